@@ -1,0 +1,52 @@
+#include "engine/random.h"
+
+namespace engine {
+namespace {
+Pcg32 g_random;
+}
+
+void Pcg32::Seed(std::uint64_t seed) {
+  state_ = 0;
+  inc_ = (seed << 1u) | 1u;
+  Next();
+  state_ += seed;
+  Next();
+}
+
+std::uint32_t Pcg32::Next() {
+  const std::uint64_t old = state_;
+  state_ = old * 6364136223846793005ULL + inc_;
+  const auto xorshifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);
+  const auto rot = static_cast<std::uint32_t>(old >> 59u);
+  return (xorshifted >> rot) | (xorshifted << ((32u - rot) & 31u));
+}
+
+std::uint32_t Pcg32::Below(std::uint32_t bound) {
+  if (bound == 0) return 0;
+  const std::uint32_t threshold = (0u - bound) % bound;
+  for (;;) {
+    const std::uint32_t r = Next();
+    if (r >= threshold) return r % bound;
+  }
+}
+
+void Random::InitState(std::uint64_t seed) { g_random.Seed(seed); }
+
+std::uint32_t Random::NextUInt() { return g_random.Next(); }
+
+int Random::Range(int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+  return static_cast<int>(static_cast<std::int64_t>(minInclusive) + g_random.Below(span));
+}
+
+float Random::value() {
+  // 24 random bits over 2^24 - 1, so both 0 and 1 can come up.
+  return static_cast<float>(g_random.Next() >> 8u) / 16777215.0f;
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+  return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
+}  // namespace engine

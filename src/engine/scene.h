@@ -1,0 +1,126 @@
+// The world of one running game: its objects, clock, routines and services.
+//
+// One frame (Step):
+//   1. the clock advances (scaled by timeScale), frameCount += 1
+//   2. services' Input phase (pointer events)
+//   3. fixed steps that fit the elapsed time: FixedUpdate, then fixed-step waits
+//   4. Start of components enabled since the last frame, then Update
+//   5. routine waits (next frame, seconds, conditions)
+//   6. services' AfterRoutines phase (tweens, animations)
+//   7. LateUpdate
+//   8. the render callback, if any
+//   9. end-of-frame waits
+//  10. objects destroyed during the frame go away
+// The most recently constructed live Scene is the active one that Time and the
+// singletons read.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/small_function.h"
+#include "engine/time.h"
+
+namespace engine {
+
+enum class FramePhase { Input, AfterRoutines, LateUpdate };
+
+// A per-scene facility (tweens, input, audio...) created on first use.
+class SceneService {
+ public:
+  virtual ~SceneService() = default;
+  virtual void OnFrame(FramePhase /*phase*/) {}
+};
+
+class Scene {
+ public:
+  explicit Scene(std::unique_ptr<Clock> clock = std::make_unique<FixedClock>());
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  static Scene* Active();
+
+  // A new active object, at the root or under parent.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Disables, calls OnDestroy and frees at the end of the frame.
+  void Destroy(GameObject& object);
+  void DestroyImmediate(GameObject& object);
+
+  void Step();                           // one frame on the scene's clock
+  void Step(double unscaledDelta);       // one frame of the given length
+  void RunFrames(int frames);
+  void RunFor(double unscaledSeconds);   // whole frames until at least this much passed
+  // Steps until pred() holds or maxSeconds of clock time passed; returns pred().
+  template <class Pred>
+  bool RunUntil(Pred pred, double maxSeconds) {
+    const double end = time_.unscaledTime + maxSeconds;
+    while (!pred()) {
+      if (time_.unscaledTime >= end) return false;
+      Step();
+    }
+    return true;
+  }
+
+  FrameTime& time() { return time_; }
+  const FrameTime& time() const { return time_; }
+  Clock& clock() { return *clock_; }
+  void SetClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+  RoutineScheduler& routines() { return routines_; }
+
+  template <class T>
+  T& Service() {
+    const std::type_index key(typeid(T));
+    for (auto& [k, s] : services_)
+      if (k == key) return static_cast<T&>(*s);
+    services_.emplace_back(key, std::make_unique<T>(*this));
+    return static_cast<T&>(*services_.back().second);
+  }
+
+  // Finds by name among root objects, or by "root/child" path.
+  GameObject* Find(std::string_view path) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (std::size_t i = 0; i < root_->childCount(); ++i)
+      if (T* t = root_->GetChild(i)->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  std::size_t rootCount() const { return root_->childCount(); }
+  GameObject* GetRoot(std::size_t index) const { return root_->GetChild(index); }
+
+  // Drawn between LateUpdate and the end-of-frame waits.
+  SmallFunction<void()> onRender;
+
+  int maxFixedStepsPerFrame = 8;
+
+ private:
+  friend class GameObject;
+  friend class Component;
+
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void CompactLive();
+  void RunFixedSteps();
+  void FlushDestroyed();
+
+  std::unique_ptr<Clock> clock_;
+  FrameTime time_;
+  double fixedAccumulator_ = 0.0;
+  RoutineScheduler routines_;
+  std::unique_ptr<GameObject> root_;
+  std::vector<Component*> live_;
+  std::vector<Component*> pendingStart_;
+  std::vector<GameObject*> pendingDestroy_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<SceneService>>> services_;
+  bool liveHoles_ = false;
+  int iterating_ = 0;
+  Scene* previousActive_ = nullptr;
+};
+
+}  // namespace engine
