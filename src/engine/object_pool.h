@@ -1,0 +1,58 @@
+// Reuses instances of templates. A pool is a component; its object holds the
+// despawned instances (inactive).
+//
+//   Spawn      takes a despawned instance of the template (or builds one), puts
+//              it under parent (the pool's object when null) with the template's
+//              authored local transform, optionally moves it to a world
+//              position, then activates it, so its OnEnable hooks reset it.
+//   Despawn    deactivates it and parks it under the pool. Despawning something
+//              this pool did not spawn, or twice, is ignored with a warning.
+//   DespawnAll despawns every instance spawned from this pool.
+// Invalidation: a spawned instance stays the same object until despawned; a
+// despawned instance may come back from any later Spawn of its template.
+// Pools never destroy instances while the scene lives.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class GameObject;
+
+class ObjectPool : public Component {
+ public:
+  GameObject* Spawn(std::string_view templatePath, GameObject* parent = nullptr);
+  GameObject* Spawn(std::string_view templatePath, const Vec3& position, GameObject* parent = nullptr);
+  void Despawn(GameObject& instance);
+  void Despawn(GameObject& instance, float delaySeconds);
+  void DespawnAll();
+  bool IsSpawned(const GameObject& instance) const;
+
+  std::size_t spawnedCount() const { return spawned_.size(); }
+  std::size_t despawnedCount(std::string_view templatePath) const;
+  // Builds instances ahead of play so the first spawns do not allocate.
+  void Prewarm(std::string_view templatePath, int count);
+
+ private:
+  class Member;
+  struct Bucket {
+    std::string path;
+    std::vector<GameObject*> free;
+  };
+
+  Bucket& BucketFor(std::string_view templatePath);
+  GameObject* Build(Bucket& bucket);
+  GameObject* Take(std::string_view templatePath, GameObject* parent);
+  Routine DespawnLater(GameObject* instance, float delaySeconds);
+
+  std::map<std::string, Bucket, std::less<>> buckets_;
+  std::vector<GameObject*> spawned_;
+};
+
+}  // namespace engine
