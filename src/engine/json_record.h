@@ -1,0 +1,267 @@
+// Plain records to and from JSON, member by member.
+//
+//   struct Level { int stars = 0; float best = 0; };
+//   MEADOW_JSON_RECORD(Level, stars, best)            // after the struct, in its namespace
+//   struct Progress { std::string name; Mode mode = Mode::Easy; std::vector<Level> levels; };
+//   MEADOW_JSON_RECORD(Progress, name, mode, levels)
+//
+// The macro defines to_json/from_json for nlohmann::ordered_json and
+// nlohmann::json, so records nest, load through Resources::Load and convert
+// with j.get<T>(). from_json throws json::type_error on bad input and may leave
+// the record partly read.
+//
+// Writing: members in the order listed (ordered_json; plain json sorts keys),
+// ints, bools and strings as themselves, floats in their shortest form (0.1f
+// writes 0.1), non-finite floats as null, enums as their underlying numbers,
+// nested records as objects, vectors as arrays.
+//
+// Reading: members missing from the text keep the value they had (a fresh
+// record's defaults); unknown members are ignored. A member of the wrong type
+// fails, naming its path ("levels[2].stars: expected integer, got string"):
+// bools only from true/false, integers from numbers without a fraction that
+// fit the member's type, floats from any number in range, strings from
+// strings, records from objects, vectors from arrays (the text replaces the
+// whole vector, so new elements start from their defaults). null is the
+// wrong type for every member.
+//
+// JsonRecord::ToJson gives compact text without spaces; invalid UTF-8 in a
+// string is written as U+FFFD rather than failing. FromJsonOverwrite is all or
+// nothing: on text that does not parse or does not fit the record it returns
+// false, leaves the record untouched and puts the reason in *error. It does
+// not throw.
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace json_record_detail {
+
+template <class J>
+concept JsonValue = std::same_as<J, nlohmann::json> || std::same_as<J, nlohmann::ordered_json>;
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+// Where and why a read failed; the path is built from the inside out, and only on failure.
+struct ReadFailure {
+  std::string path;
+  std::string reason;
+
+  void PrefixMember(std::string_view name);
+  void PrefixIndex(std::size_t index);
+  std::string Message() const;
+};
+
+bool Expected(ReadFailure& failure, std::string_view what, std::string_view got);
+bool OutOfRange(ReadFailure& failure, std::string_view what, std::string_view got);
+double ShortestFloat(float value);
+
+template <class Json, class T>
+void Write(Json& json, const T& value) {
+  if constexpr (std::is_same_v<T, float>) {
+    if (std::isfinite(value)) {
+      json = ShortestFloat(value);
+    } else {
+      json = nullptr;
+    }
+  } else if constexpr (std::is_enum_v<T>) {
+    json = static_cast<std::underlying_type_t<T>>(value);
+  } else if constexpr (IsVector<T>::value) {
+    json = Json::array();
+    for (const auto& item : value) Write(json.emplace_back(), item);
+  } else if constexpr (requires { meadow_json_record_write(json, value); }) {
+    meadow_json_record_write(json, value);
+  } else {
+    json = value;
+  }
+}
+
+template <class Json, class T>
+bool ReadInteger(const Json& json, T& out, ReadFailure& failure) {
+  if (json.is_number_unsigned()) {
+    const auto v = json.template get<std::uint64_t>();
+    if (!std::in_range<T>(v)) return OutOfRange(failure, "integer", json.dump());
+    out = static_cast<T>(v);
+  } else if (json.is_number_integer()) {
+    const auto v = json.template get<std::int64_t>();
+    if (!std::in_range<T>(v)) return OutOfRange(failure, "integer", json.dump());
+    out = static_cast<T>(v);
+  } else if (json.is_number_float()) {
+    // 3.0 is an integer written loosely; 3.5 is not.
+    const auto v = json.template get<double>();
+    if (std::trunc(v) != v) return Expected(failure, "integer", json.dump());
+    if (!(v >= -0x1p63 && v < 0x1p63) || !std::in_range<T>(static_cast<std::int64_t>(v))) {
+      return OutOfRange(failure, "integer", json.dump());
+    }
+    out = static_cast<T>(static_cast<std::int64_t>(v));
+  } else {
+    return Expected(failure, "integer", json.type_name());
+  }
+  return true;
+}
+
+template <class Json, class T>
+bool Read(const Json& json, T& out, ReadFailure& failure) {
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!json.is_boolean()) return Expected(failure, "boolean", json.type_name());
+    out = json.template get<bool>();
+  } else if constexpr (std::is_enum_v<T>) {
+    std::underlying_type_t<T> number{};
+    if (!ReadInteger(json, number, failure)) return false;
+    out = static_cast<T>(number);
+  } else if constexpr (std::is_integral_v<T>) {
+    return ReadInteger(json, out, failure);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!json.is_number()) return Expected(failure, "number", json.type_name());
+    const auto v = json.template get<double>();
+    if (std::abs(v) > static_cast<double>(std::numeric_limits<T>::max())) {
+      return OutOfRange(failure, "number", json.dump());
+    }
+    out = static_cast<T>(v);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!json.is_string()) return Expected(failure, "string", json.type_name());
+    out = json.template get_ref<const std::string&>();
+  } else if constexpr (IsVector<T>::value) {
+    if (!json.is_array()) return Expected(failure, "array", json.type_name());
+    T items;
+    items.reserve(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+      typename T::value_type item{};
+      if (!Read(json[i], item, failure)) {
+        failure.PrefixIndex(i);
+        return false;
+      }
+      items.push_back(std::move(item));
+    }
+    out = std::move(items);
+  } else if constexpr (requires { meadow_json_record_read(json, out, failure); }) {
+    return meadow_json_record_read(json, out, failure);
+  } else {
+    // Types with their own from_json.
+    try {
+      json.get_to(out);
+    } catch (const nlohmann::json::exception& e) {
+      failure.reason = e.what();
+      return false;
+    }
+  }
+  return true;
+}
+
+template <class Json, class T>
+bool ReadMember(const Json& json, std::string_view name, T& member, ReadFailure& failure) {
+  const auto it = json.find(name);
+  if (it == json.end()) return true;
+  if (Read(*it, member, failure)) return true;
+  failure.PrefixMember(name);
+  return false;
+}
+
+template <class Json, class T>
+void ReadOrThrow(const Json& json, T& record) {
+  ReadFailure failure;
+  if (!Read(json, record, failure)) throw nlohmann::json::type_error::create(302, failure.Message(), &json);
+}
+
+}  // namespace json_record_detail
+
+class JsonRecord {
+ public:
+  template <class T>
+  static std::string ToJson(const T& record, bool pretty = false) {
+    nlohmann::ordered_json json;
+    json_record_detail::Write(json, record);
+    return json.dump(pretty ? 4 : -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  }
+
+  template <class T>
+  static bool FromJsonOverwrite(std::string_view text, T& record, std::string* error = nullptr) {
+    T copy = record;
+    if (!ReadInto(text, copy, error)) return false;
+    record = std::move(copy);
+    return true;
+  }
+
+  // A fresh record read from text, or nothing (with the reason in *error).
+  template <class T>
+  static std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
+    std::optional<T> record(std::in_place);
+    if (!ReadInto(text, *record, error)) record.reset();
+    return record;
+  }
+
+ private:
+  template <class T>
+  static bool ReadInto(std::string_view text, T& record, std::string* error) {
+    nlohmann::ordered_json json;
+    try {
+      json = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+      if (error != nullptr) *error = std::string("not JSON: ") + e.what();
+      return false;
+    }
+    json_record_detail::ReadFailure failure;
+    if (json_record_detail::Read(json, record, failure)) return true;
+    if (error != nullptr) *error = failure.Message();
+    return false;
+  }
+};
+
+}  // namespace engine
+
+// Up to 256 members: each EXPAND level rescans four times.
+#define MEADOW_JSON_PARENS ()
+#define MEADOW_JSON_EXPAND(...) \
+  MEADOW_JSON_EXPAND3(MEADOW_JSON_EXPAND3(MEADOW_JSON_EXPAND3(MEADOW_JSON_EXPAND3(__VA_ARGS__))))
+#define MEADOW_JSON_EXPAND3(...) \
+  MEADOW_JSON_EXPAND2(MEADOW_JSON_EXPAND2(MEADOW_JSON_EXPAND2(MEADOW_JSON_EXPAND2(__VA_ARGS__))))
+#define MEADOW_JSON_EXPAND2(...) \
+  MEADOW_JSON_EXPAND1(MEADOW_JSON_EXPAND1(MEADOW_JSON_EXPAND1(MEADOW_JSON_EXPAND1(__VA_ARGS__))))
+#define MEADOW_JSON_EXPAND1(...) __VA_ARGS__
+#define MEADOW_JSON_FOR_EACH(macro, ...) \
+  __VA_OPT__(MEADOW_JSON_EXPAND(MEADOW_JSON_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define MEADOW_JSON_FOR_EACH_STEP(macro, first, ...) \
+  macro(first) __VA_OPT__(MEADOW_JSON_FOR_EACH_AGAIN MEADOW_JSON_PARENS(macro, __VA_ARGS__))
+#define MEADOW_JSON_FOR_EACH_AGAIN() MEADOW_JSON_FOR_EACH_STEP
+
+#define MEADOW_JSON_WRITE_MEMBER(member) ::engine::json_record_detail::Write(json_[#member], record_.member);
+#define MEADOW_JSON_READ_MEMBER(member) \
+  &&::engine::json_record_detail::ReadMember(json_, #member, record_.member, failure_)
+
+#define MEADOW_JSON_RECORD(Type, ...)                                                       \
+  template <::engine::json_record_detail::JsonValue Json_>                                  \
+  void meadow_json_record_write(Json_& json_, const Type& record_) {                        \
+    json_ = Json_::object();                                                                \
+    static_cast<void>(record_);                                                             \
+    MEADOW_JSON_FOR_EACH(MEADOW_JSON_WRITE_MEMBER, __VA_ARGS__)                             \
+  }                                                                                         \
+  template <::engine::json_record_detail::JsonValue Json_>                                  \
+  bool meadow_json_record_read(const Json_& json_, Type& record_,                           \
+                               ::engine::json_record_detail::ReadFailure& failure_) {       \
+    if (!json_.is_object())                                                                 \
+      return ::engine::json_record_detail::Expected(failure_, "object", json_.type_name()); \
+    static_cast<void>(record_);                                                             \
+    return true MEADOW_JSON_FOR_EACH(MEADOW_JSON_READ_MEMBER, __VA_ARGS__);                 \
+  }                                                                                         \
+  template <::engine::json_record_detail::JsonValue Json_>                                  \
+  void to_json(Json_& json_, const Type& record_) {                                         \
+    meadow_json_record_write(json_, record_);                                               \
+  }                                                                                         \
+  template <::engine::json_record_detail::JsonValue Json_>                                  \
+  void from_json(const Json_& json_, Type& record_) {                                       \
+    ::engine::json_record_detail::ReadOrThrow(json_, record_);                              \
+  }

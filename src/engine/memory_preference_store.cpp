@@ -1,0 +1,30 @@
+#include "engine/memory_preference_store.h"
+
+namespace engine {
+
+std::optional<PreferenceStore::Value> MemoryPreferenceStore::Find(std::string_view key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool MemoryPreferenceStore::Store(std::string_view key, const Value& value) {
+  if (const auto it = values_.find(key); it != values_.end()) {
+    it->second = value;
+  } else {
+    values_.emplace(std::string(key), value);
+  }
+  return true;
+}
+
+bool MemoryPreferenceStore::Erase(std::string_view key) {
+  if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
+  return true;
+}
+
+bool MemoryPreferenceStore::EraseAll() {
+  values_.clear();
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/preference_store.h"
+
+namespace engine {
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  if (auto value = Find(key)) {
+    if (auto* text = std::get_if<std::string>(&*value)) return std::move(*text);
+  }
+  return std::string(defaultValue);
+}
+
+std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+  if (const auto value = Find(key)) {
+    if (const auto* number = std::get_if<std::int32_t>(&*value)) return *number;
+  }
+  return defaultValue;
+}
+
+bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  return Store(key, Value(std::in_place_type<std::string>, value));
+}
+
+bool PreferenceStore::SetInt(std::string_view key, std::int32_t value) { return Store(key, Value(value)); }
+
+bool PreferenceStore::HasKey(std::string_view key) const { return Find(key).has_value(); }
+bool PreferenceStore::DeleteKey(std::string_view key) { return Erase(key); }
+bool PreferenceStore::DeleteAll() { return EraseAll(); }
+bool PreferenceStore::Save() { return Flush(); }
+
+}  // namespace engine

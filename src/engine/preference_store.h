@@ -1,0 +1,51 @@
+// Small player settings (music on, last level, player name...) as strings and
+// 32-bit integers under string keys.
+//
+// A key holds one value of one kind: setting it again, of either kind,
+// replaces it. Reading a key as the other kind, or a key that is not there,
+// yields the default. Set*/Delete* return false when the store could not make
+// the change (a store on disk logs why); the previous value is then kept.
+// Save() makes earlier writes as durable as the store can make them; it is a
+// no-op where every write already is.
+//
+// Stores are not thread-safe: the game uses them from its main thread.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class PreferenceStore {
+ public:
+  using Value = std::variant<std::int32_t, std::string>;
+
+  virtual ~PreferenceStore() = default;
+
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
+  bool SetString(std::string_view key, std::string_view value);
+  bool SetInt(std::string_view key, std::int32_t value);
+  bool HasKey(std::string_view key) const;
+  // Deleting a key that is not there succeeds.
+  bool DeleteKey(std::string_view key);
+  bool DeleteAll();
+  bool Save();
+
+ protected:
+  PreferenceStore() = default;
+  PreferenceStore(const PreferenceStore&) = default;
+  PreferenceStore& operator=(const PreferenceStore&) = default;
+
+  // The stored value, or nothing when the key is absent (or unreadable).
+  virtual std::optional<Value> Find(std::string_view key) const = 0;
+  virtual bool Store(std::string_view key, const Value& value) = 0;
+  virtual bool Erase(std::string_view key) = 0;
+  virtual bool EraseAll() = 0;
+  virtual bool Flush() = 0;
+};
+
+}  // namespace engine

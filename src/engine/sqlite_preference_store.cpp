@@ -1,0 +1,279 @@
+#include "engine/sqlite_preference_store.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <limits>
+
+#include "engine/data_folder.h"
+#include "engine/log.h"
+
+namespace engine {
+namespace {
+
+// No declared type on value, so each row keeps the storage class it was bound
+// with: INTEGER for ints, TEXT for strings. That is what keeps the kinds apart.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kFind = "SELECT value FROM preferences WHERE key = ?1";
+constexpr const char* kStore =
+    "INSERT INTO preferences (key, value) VALUES (?1, ?2) "
+    "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+constexpr const char* kErase = "DELETE FROM preferences WHERE key = ?1";
+constexpr const char* kEraseAll = "DELETE FROM preferences";
+
+bool IsDamaged(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+bool Exists(const std::string& path) {
+  struct stat info {};
+  return lstat(path.c_str(), &info) == 0;
+}
+
+std::string ParentOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Resets the statement when the use ends, so it never holds a read lock or a
+// binding to the caller's (SQLITE_STATIC) key bytes past the call.
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+  ~StatementUse() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+// Runs a PRAGMA, giving the first column of its first few rows joined by "; ".
+int QueryText(sqlite3* db, const char* sql, std::string& out, int maxRows = 1) {
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  out.clear();
+  for (int row = 0; row < maxRows && (rc = sqlite3_step(raw)) == SQLITE_ROW; ++row) {
+    if (row > 0) out += "; ";
+    if (const auto* text = sqlite3_column_text(raw, 0)) {
+      out.append(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(raw, 0)));
+    }
+  }
+  if (rc == SQLITE_ROW || rc == SQLITE_DONE) rc = SQLITE_OK;
+  sqlite3_finalize(raw);
+  return rc;
+}
+
+// "<path>.corrupt", or "<path>.<n>.corrupt" when an earlier one is still there.
+std::string AsideName(const std::string& path) {
+  std::string name = path + ".corrupt";
+  for (int n = 2; Exists(name) || Exists(name + "-wal"); ++n) {
+    name = path + "." + std::to_string(n) + ".corrupt";
+  }
+  return name;
+}
+
+}  // namespace
+
+void SqlitePreferenceStore::CloseDatabase::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void SqlitePreferenceStore::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(Token /*from Open*/, std::string path, Database db)
+    : path_(std::move(path)), db_(std::move(db)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() = default;
+
+int SqlitePreferenceStore::Connect(const std::string& path, Database& db, std::string& message) {
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db.reset(raw);  // even a failed open hands back a handle to close
+  const auto fail = [&](int code) {
+    message = db ? sqlite3_errmsg(db.get()) : sqlite3_errstr(code);
+    db.reset();
+    return code;
+  };
+  if (rc != SQLITE_OK) return fail(rc);
+  sqlite3_extended_result_codes(db.get(), 1);
+  sqlite3_busy_timeout(db.get(), 1000);
+
+  std::string mode;
+  if ((rc = QueryText(db.get(), "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK) return fail(rc);
+  if (mode != "wal") {
+    Log::Warning("preferences ", path, ": no WAL journal here (", mode, "), writes are still atomic");
+  }
+  if ((rc = sqlite3_exec(db.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
+    return fail(rc);
+  }
+  std::string check;
+  if ((rc = QueryText(db.get(), "PRAGMA quick_check", check, 4)) != SQLITE_OK) return fail(rc);
+  if (check != "ok") {
+    message = "quick check: " + check;
+    db.reset();
+    return SQLITE_CORRUPT;
+  }
+  if ((rc = sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
+  return SQLITE_OK;
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(std::string_view pathOrName,
+                                                                   std::string* error) {
+  const auto fail = [&](std::string text) -> std::unique_ptr<SqlitePreferenceStore> {
+    Log::Error(text);
+    if (error != nullptr) *error = std::move(text);
+    return nullptr;
+  };
+  const auto resolved = DataFolder::Resolve(pathOrName);
+  if (!resolved) return fail("preferences: bad file name '" + std::string(pathOrName) + "'");
+  const std::string& path = *resolved;
+  std::string folderError;
+  if (!DataFolder::CreateFolders(ParentOf(path), &folderError)) return fail("preferences: " + folderError);
+
+  Database db;
+  std::string message;
+  int rc = Connect(path, db, message);
+  if (IsDamaged(rc)) {
+    // Keep the damaged file (and the WAL that belongs to it) for a later rescue;
+    // the shared-memory index is only a cache of the WAL and is dropped.
+    const std::string aside = AsideName(path);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+      return fail("preferences " + path + " is damaged (" + message + ") and cannot be moved aside");
+    }
+    // A WAL left beside the fresh file would be replayed into it.
+    if (Exists(path + "-wal") && std::rename((path + "-wal").c_str(), (aside + "-wal").c_str()) != 0) {
+      return fail("preferences " + path + " is damaged (" + message + ") and its WAL cannot be moved aside");
+    }
+    unlink((path + "-shm").c_str());
+    Log::Error("preferences ", path, " is damaged (", message, "); kept it as ", aside,
+               " and started a fresh store");
+    rc = Connect(path, db, message);
+  }
+  if (rc != SQLITE_OK) return fail("preferences: cannot open " + path + ": " + message);
+
+  auto store = std::make_unique<SqlitePreferenceStore>(Token{}, path, std::move(db));
+  if (!store->Prepare(message)) return fail("preferences: cannot prepare " + path + ": " + message);
+  return store;
+}
+
+bool SqlitePreferenceStore::Prepare(std::string& message) {
+  const auto prepare = [&](const char* sql, Statement& out) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+    out.reset(raw);
+    if (rc != SQLITE_OK) message = sqlite3_errmsg(db_.get());
+    return rc == SQLITE_OK;
+  };
+  return prepare(kFind, find_) && prepare(kStore, store_) && prepare(kErase, erase_) &&
+         prepare(kEraseAll, eraseAll_);
+}
+
+std::optional<PreferenceStore::Value> SqlitePreferenceStore::Find(std::string_view key) const {
+  sqlite3_stmt* statement = find_.get();
+  const StatementUse use(statement);
+  int rc = BindText(statement, 1, key);
+  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE) return std::nullopt;
+  if (rc != SQLITE_ROW) {
+    Log::Error("preferences: cannot read '", key, "' from ", path_, ": ", sqlite3_errmsg(db_.get()));
+    return std::nullopt;
+  }
+  switch (sqlite3_column_type(statement, 0)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 number = sqlite3_column_int64(statement, 0);
+      if (number < std::numeric_limits<std::int32_t>::min() ||
+          number > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+      }
+      return Value(static_cast<std::int32_t>(number));
+    }
+    case SQLITE_TEXT: {
+      const auto* text = sqlite3_column_text(statement, 0);
+      const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, 0));
+      return Value(std::in_place_type<std::string>, reinterpret_cast<const char*>(text), size);
+    }
+    default: return std::nullopt;
+  }
+}
+
+bool SqlitePreferenceStore::RunWrite(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
+  const int rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE) return true;
+  Log::Error("preferences: cannot ", what, " '", key, "' in ", path_, ": ", sqlite3_errmsg(db_.get()));
+  return false;
+}
+
+bool SqlitePreferenceStore::Store(std::string_view key, const Value& value) {
+  sqlite3_stmt* statement = store_.get();
+  const StatementUse use(statement);
+  int rc = BindText(statement, 1, key);
+  if (rc == SQLITE_OK) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) {
+      rc = sqlite3_bind_int(statement, 2, *number);
+    } else {
+      rc = BindText(statement, 2, std::get<std::string>(value));
+    }
+  }
+  if (rc != SQLITE_OK) {
+    Log::Error("preferences: cannot bind '", key, "' in ", path_, ": ", sqlite3_errmsg(db_.get()));
+    return false;
+  }
+  return RunWrite(statement, "write", key);
+}
+
+bool SqlitePreferenceStore::Erase(std::string_view key) {
+  sqlite3_stmt* statement = erase_.get();
+  const StatementUse use(statement);
+  if (BindText(statement, 1, key) != SQLITE_OK) {
+    Log::Error("preferences: cannot bind '", key, "' in ", path_, ": ", sqlite3_errmsg(db_.get()));
+    return false;
+  }
+  return RunWrite(statement, "delete", key);
+}
+
+bool SqlitePreferenceStore::EraseAll() {
+  const StatementUse use(eraseAll_.get());
+  return RunWrite(eraseAll_.get(), "delete", "every key");
+}
+
+bool SqlitePreferenceStore::Flush() {
+  const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (rc == SQLITE_OK) return true;
+  Log::Error("preferences: cannot checkpoint ", path_, ": ", sqlite3_errmsg(db_.get()));
+  return false;
+}
+
+bool SqlitePreferenceStore::CheckIntegrity(std::string* report) const {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db_.get(), "PRAGMA integrity_check", -1, &raw, nullptr) != SQLITE_OK) {
+    if (report != nullptr) *report = sqlite3_errmsg(db_.get());
+    return false;
+  }
+  const Statement statement(raw);
+  std::string lines;
+  int rc;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    if (!lines.empty()) lines += '\n';
+    if (const auto* text = sqlite3_column_text(raw, 0)) lines += reinterpret_cast<const char*>(text);
+  }
+  if (rc != SQLITE_DONE) lines = sqlite3_errmsg(db_.get());
+  const bool ok = rc == SQLITE_DONE && lines == "ok";
+  if (report != nullptr) *report = std::move(lines);
+  return ok;
+}
+
+}  // namespace engine

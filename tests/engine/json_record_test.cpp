@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/json_record.h"
+
+namespace {
+
+using engine::JsonRecord;
+
+enum class Mode : std::uint8_t { Easy, Hard = 7 };
+
+struct Level {
+  int stars = 0;
+  float best = 0.5f;
+  bool locked = true;
+  bool operator==(const Level&) const = default;
+};
+MEADOW_JSON_RECORD(Level, stars, best, locked)
+
+// Members deliberately out of alphabetical order.
+struct Progress {
+  std::string name = "player";
+  int zeta = 1;
+  int alpha = 2;
+  Mode mode = Mode::Easy;
+  Level current;
+  std::vector<Level> levels;
+  std::vector<int> scores;
+  std::vector<std::string> tags;
+  bool operator==(const Progress&) const = default;
+};
+MEADOW_JSON_RECORD(Progress, name, zeta, alpha, mode, current, levels, scores, tags)
+
+struct Empty {};
+MEADOW_JSON_RECORD(Empty)
+
+Progress Filled() {
+  Progress p;
+  p.name = "Bea \"the\" Bee";
+  p.zeta = -3;
+  p.alpha = 2147483647;
+  p.mode = Mode::Hard;
+  p.current = {4, 0.1f, false};
+  p.levels = {{1, 2.25f, false}, {}, {3, -1e-7f, true}};
+  p.scores = {0, -1, 99};
+  p.tags = {"", "daily"};
+  return p;
+}
+
+TEST(JsonRecord, WritesCompactTextInDeclarationOrder) {
+  EXPECT_EQ(JsonRecord::ToJson(Progress{}),
+            R"({"name":"player","zeta":1,"alpha":2,"mode":0,"current":{"stars":0,"best":0.5,"locked":true},)"
+            R"("levels":[],"scores":[],"tags":[]})");
+  Level level;
+  level.best = 0.1f;
+  EXPECT_EQ(JsonRecord::ToJson(level), R"({"stars":0,"best":0.1,"locked":true})")
+      << "floats in shortest form";
+  level.best = NAN;
+  EXPECT_EQ(JsonRecord::ToJson(level), R"({"stars":0,"best":null,"locked":true})");
+  EXPECT_EQ(JsonRecord::ToJson(Empty{}), "{}");
+
+  Progress bad;
+  bad.name = "\xff\xfe";
+  std::string text;
+  EXPECT_NO_THROW(text = JsonRecord::ToJson(bad));
+  EXPECT_NE(text.find("\xEF\xBF\xBD"), std::string::npos) << "invalid UTF-8 becomes U+FFFD";
+}
+
+TEST(JsonRecord, NestedRecordsAndVectorsRoundTrip) {
+  const Progress original = Filled();
+  std::string error;
+  const auto back = JsonRecord::FromJson<Progress>(JsonRecord::ToJson(original), &error);
+  ASSERT_TRUE(back) << error;
+  EXPECT_EQ(*back, original);
+
+  // The same functions serve nlohmann's own conversions, for both json kinds.
+  const nlohmann::ordered_json ordered = original;
+  EXPECT_EQ(ordered.get<Progress>(), original);
+  EXPECT_EQ(ordered.begin().key(), "name");
+  const nlohmann::json sorted = original;
+  EXPECT_EQ(sorted.get<Progress>(), original);
+  EXPECT_EQ(sorted.begin().key(), "alpha") << "plain json sorts its keys";
+}
+
+TEST(JsonRecord, MissingMembersKeepTheirValues) {
+  std::string error;
+  const auto fresh =
+      JsonRecord::FromJson<Progress>(R"({"alpha":3.0,"unknown":[1],"current":{"stars":5}})", &error);
+  ASSERT_TRUE(fresh) << error;
+  Progress expected;
+  expected.alpha = 3;
+  expected.current.stars = 5;
+  EXPECT_EQ(*fresh, expected);
+
+  // Overwrite leaves whatever the text does not mention, nested members too,
+  // but a vector in the text replaces the whole vector.
+  Progress record = Filled();
+  ASSERT_TRUE(JsonRecord::FromJsonOverwrite(R"({"zeta":8,"current":{"locked":true},"levels":[{"stars":9}]})",
+                                            record, &error))
+      << error;
+  Progress want = Filled();
+  want.zeta = 8;
+  want.current.locked = true;
+  want.levels = {Level{9, 0.5f, true}};
+  EXPECT_EQ(record, want);
+}
+
+TEST(JsonRecord, BadTextIsReportedAndLeavesTheRecordAsItWas) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"alpha":"9"})", "alpha: expected integer, got string"},
+      {R"({"current":{"locked":1}})", "current.locked: expected boolean, got number"},
+      {R"({"levels":[{},{"stars":1.5}]})", "levels[1].stars: expected integer, got 1.5"},
+      {R"({"scores":[1,2,"x"]})", "scores[2]: expected integer, got string"},
+      {R"({"tags":"daily"})", "tags: expected array, got string"},
+      {R"({"current":[]})", "current: expected object, got array"},
+      {R"({"zeta":3000000000})", "zeta: integer out of range: 3000000000"},
+      {R"({"zeta":-3000000000})", "zeta: integer out of range: -3000000000"},
+      {R"({"mode":300})", "mode: integer out of range: 300"},
+      {R"({"mode":-1})", "mode: integer out of range: -1"},
+      {R"({"alpha":1e10})", "alpha: integer out of range"},
+      {R"({"current":{"best":1e300}})", "current.best: number out of range"},
+      {R"({"name":null})", "name: expected string, got null"},
+      {R"([1,2])", "expected object, got array"},
+      {R"({"alpha":)", "not JSON"},
+      {"", "not JSON"},
+      // The first members are good: a failure after them must not leave them applied.
+      {R"({"name":"new","zeta":5,"alpha":true})", "alpha: expected integer, got boolean"},
+  };
+  for (const Case& c : cases) {
+    Progress record = Filled();
+    std::string error;
+    bool ok = true;
+    EXPECT_NO_THROW(ok = JsonRecord::FromJsonOverwrite(c.text, record, &error)) << c.text;
+    EXPECT_FALSE(ok) << c.text;
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.text << " gave: " << error;
+    EXPECT_EQ(record, Filled()) << c.text;
+    EXPECT_FALSE(JsonRecord::FromJson<Progress>(c.text)) << c.text;
+  }
+
+  // nlohmann's callers (asset loading) get a type_error naming the member.
+  const auto json = nlohmann::ordered_json::parse(R"({"levels":[{"locked":"no"}]})");
+  try {
+    static_cast<void>(json.get<Progress>());
+    ADD_FAILURE() << "no exception";
+  } catch (const nlohmann::json::type_error& e) {
+    EXPECT_NE(std::string(e.what()).find("levels[0].locked"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,502 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/data_folder.h"
+#include "engine/log.h"
+#include "engine/memory_preference_store.h"
+#include "engine/player_prefs.h"
+#include "engine/preference_store.h"
+#include "engine/sqlite_preference_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::DataFolder;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::PlayerPrefs;
+using engine::PreferenceStore;
+using engine::SqlitePreferenceStore;
+
+class TempFolder {
+ public:
+  TempFolder() {
+    char name[] = "/tmp/meadow-prefs-XXXXXX";
+    path_ = mkdtemp(name) != nullptr ? name : "";
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+  std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+ private:
+  std::string path_;
+};
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::unique_ptr<SqlitePreferenceStore> OpenOrFail(const std::string& path) {
+  std::string error;
+  auto store = SqlitePreferenceStore::Open(path, &error);
+  EXPECT_NE(store, nullptr) << error;
+  return store;
+}
+
+// --- both stores -----------------------------------------------------------
+
+struct StoreKind {
+  const char* name;
+  std::unique_ptr<PreferenceStore> (*make)(const TempFolder& dir);
+};
+
+class PreferenceStoreTest : public ::testing::TestWithParam<StoreKind> {
+ protected:
+  void SetUp() override {
+    store_ = GetParam().make(dir_);
+    ASSERT_NE(store_, nullptr);
+  }
+  TempFolder dir_;
+  std::unique_ptr<PreferenceStore> store_;
+};
+
+TEST_P(PreferenceStoreTest, RoundTripsStringsAndIntegers) {
+  PreferenceStore& store = *store_;
+  const std::vector<std::string> strings = {"", "player one", "Grüße 🌼", std::string("nul\0inside", 10),
+                                            std::string(5000, 'x')};
+  for (std::size_t i = 0; i < strings.size(); ++i) {
+    ASSERT_TRUE(store.SetString("s" + std::to_string(i), strings[i]));
+  }
+  const std::vector<std::int32_t> ints = {0, 1, -1, INT32_MIN, INT32_MAX};
+  for (std::size_t i = 0; i < ints.size(); ++i) ASSERT_TRUE(store.SetInt("i" + std::to_string(i), ints[i]));
+  ASSERT_TRUE(store.Save());
+
+  for (std::size_t i = 0; i < strings.size(); ++i) {
+    EXPECT_EQ(store.GetString("s" + std::to_string(i), "?"), strings[i]) << i;
+  }
+  for (std::size_t i = 0; i < ints.size(); ++i)
+    EXPECT_EQ(store.GetInt("i" + std::to_string(i), 7), ints[i]) << i;
+
+  ASSERT_TRUE(store.SetInt("i0", 99));
+  ASSERT_TRUE(store.SetString("s1", "renamed"));
+  EXPECT_EQ(store.GetInt("i0"), 99);
+  EXPECT_EQ(store.GetString("s1"), "renamed");
+  EXPECT_EQ(store.GetString("missing", "fallback"), "fallback");
+  EXPECT_EQ(store.GetInt("missing", 42), 42);
+  EXPECT_EQ(store.GetString("missing"), "");
+  EXPECT_EQ(store.GetInt("missing"), 0);
+}
+
+TEST_P(PreferenceStoreTest, AKeyHoldsOneKindAndTheOtherReadsAsDefault) {
+  PreferenceStore& store = *store_;
+  ASSERT_TRUE(store.SetInt("IsMusicOn", 1));
+  EXPECT_TRUE(store.HasKey("IsMusicOn"));
+  EXPECT_EQ(store.GetString("IsMusicOn", "none"), "none");
+
+  // Setting the other kind replaces the value rather than adding a second one.
+  ASSERT_TRUE(store.SetString("IsMusicOn", "12"));
+  EXPECT_EQ(store.GetInt("IsMusicOn", -5), -5) << "a numeric string is not parsed";
+  EXPECT_EQ(store.GetString("IsMusicOn"), "12");
+  ASSERT_TRUE(store.SetInt("IsMusicOn", 0));
+  EXPECT_EQ(store.GetString("IsMusicOn", "none"), "none");
+  EXPECT_EQ(store.GetInt("IsMusicOn", 1), 0);
+}
+
+TEST_P(PreferenceStoreTest, DeleteKeyAndDeleteAll) {
+  PreferenceStore& store = *store_;
+  ASSERT_TRUE(store.SetInt("a", 1));
+  ASSERT_TRUE(store.SetString("b", "two"));
+  ASSERT_TRUE(store.SetInt("c", 3));
+
+  EXPECT_TRUE(store.DeleteKey("a"));
+  EXPECT_FALSE(store.HasKey("a"));
+  EXPECT_EQ(store.GetInt("a", -1), -1);
+  EXPECT_TRUE(store.HasKey("b"));
+  EXPECT_TRUE(store.DeleteKey("a")) << "deleting an absent key succeeds";
+
+  EXPECT_TRUE(store.DeleteAll());
+  EXPECT_FALSE(store.HasKey("b"));
+  EXPECT_FALSE(store.HasKey("c"));
+  ASSERT_TRUE(store.SetInt("c", 4)) << "the store stays usable";
+  EXPECT_EQ(store.GetInt("c"), 4);
+}
+
+TEST_P(PreferenceStoreTest, SqlLookingKeysAndValuesAreStoredVerbatim) {
+  PreferenceStore& store = *store_;
+  const std::vector<std::string> texts = {
+      "'; DROP TABLE preferences; --",   "a' OR '1'='1", "\"quoted\"", "%", "_", "?1",
+      "x'); DELETE FROM preferences; --"};
+  for (const auto& text : texts) ASSERT_TRUE(store.SetString(text, text + " value"));
+  ASSERT_TRUE(store.SetInt("plain", 5));
+  for (const auto& text : texts) EXPECT_EQ(store.GetString(text), text + " value") << text;
+  EXPECT_EQ(store.GetInt("plain"), 5);
+  EXPECT_FALSE(store.HasKey("a")) << "no pattern matching on keys";
+  ASSERT_TRUE(store.DeleteKey("%"));
+  EXPECT_TRUE(store.HasKey("_"));
+  EXPECT_EQ(store.GetInt("plain"), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, PreferenceStoreTest,
+    ::testing::Values(StoreKind{"Memory",
+                                [](const TempFolder&) -> std::unique_ptr<PreferenceStore> {
+                                  return std::make_unique<engine::MemoryPreferenceStore>();
+                                }},
+                      StoreKind{"Sqlite",
+                                [](const TempFolder& dir) -> std::unique_ptr<PreferenceStore> {
+                                  return SqlitePreferenceStore::Open(dir / "prefs.db");
+                                }}),
+    [](const ::testing::TestParamInfo<StoreKind>& param) { return std::string(param.param.name); });
+
+// --- on disk ---------------------------------------------------------------
+
+TEST(SqlitePreferenceStore, PersistsAcrossReopenInAFolderItCreates) {
+  TempFolder dir;
+  const std::string path = dir / "nested/deeper/prefs.db";
+  {
+    auto store = OpenOrFail(path);
+    ASSERT_NE(store, nullptr);
+    ASSERT_TRUE(store->SetInt("LastLevel", 12));
+    ASSERT_TRUE(store->SetString("Name", "Bea"));
+    ASSERT_TRUE(store->SetInt("Gone", 1));
+    ASSERT_TRUE(store->DeleteKey("Gone"));
+  }
+  struct stat info {};
+  ASSERT_EQ(stat((dir / "nested").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+  auto store = OpenOrFail(path);
+  ASSERT_NE(store, nullptr);
+  EXPECT_EQ(store->GetInt("LastLevel"), 12);
+  EXPECT_EQ(store->GetString("Name"), "Bea");
+  EXPECT_FALSE(store->HasKey("Gone"));
+  EXPECT_EQ(store->path(), path);
+}
+
+std::string Garbage(std::size_t size) {
+  std::string bytes;
+  for (std::size_t i = 0; bytes.size() < size; ++i)
+    bytes += "not a database " + std::to_string(i * 7919) + "\n";
+  bytes.resize(size);
+  return bytes;
+}
+
+struct Damage {
+  const char* name;
+  void (*apply)(const std::string& path);
+};
+
+class DamagedFileTest : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedFileTest, IsLoggedKeptAsideAndAFreshStoreStarts) {
+  TempFolder dir;
+  const std::string path = dir / "prefs.db";
+  {
+    auto store = OpenOrFail(path);
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i < 300; ++i)
+      ASSERT_TRUE(store->SetString("key" + std::to_string(i), std::string(200, 'v')));
+  }
+  GetParam().apply(path);
+  const std::string first = ReadBytes(path);
+  const std::string second = Garbage(5000);
+
+  for (const auto& [damaged, aside] :
+       {std::pair{first, path + ".corrupt"}, std::pair{second, path + ".2.corrupt"}}) {
+    WriteBytes(path, damaged);
+    LogCapture log;
+    auto store = OpenOrFail(path);
+    ASSERT_NE(store, nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "damaged")) << aside;
+    EXPECT_TRUE(log.Contains(aside));
+    EXPECT_EQ(ReadBytes(aside), damaged) << "the player's file is kept byte for byte";
+    EXPECT_FALSE(store->HasKey("key1"));
+    ASSERT_TRUE(store->SetInt("fresh", 1));
+    EXPECT_EQ(store->GetInt("fresh"), 1);
+  }
+  EXPECT_EQ(ReadBytes(path + ".corrupt"), first) << "a later damage does not replace an earlier copy";
+  auto reopened = OpenOrFail(path);
+  ASSERT_NE(reopened, nullptr);
+  EXPECT_EQ(reopened->GetInt("fresh"), 1) << "the fresh store is a real one";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SqlitePreferenceStore, DamagedFileTest,
+    ::testing::Values(Damage{"GarbageBytes",
+                             [](const std::string& path) { WriteBytes(path, Garbage(20000)); }},
+                      Damage{"GarbagePagesBehindAValidHeader",
+                             [](const std::string& path) {
+                               std::string bytes = ReadBytes(path);
+                               ASSERT_GT(bytes.size(), 8192u);
+                               const std::string junk = Garbage(bytes.size() - 4096);
+                               bytes.replace(4096, junk.size(), junk);
+                               WriteBytes(path, bytes);
+                             }},
+                      // Every tree readable, only a page no tree reaches: the
+                      // quick check's report is the one sign.
+                      Damage{"APageNothingReaches",
+                             [](const std::string& path) {
+                               std::string bytes = ReadBytes(path);
+                               ASSERT_EQ(bytes.size() % 4096, 0u);
+                               const std::uint32_t pages =
+                                   static_cast<std::uint32_t>(bytes.size() / 4096) + 1;
+                               for (int i = 0; i < 4; ++i)
+                                 bytes[28 + i] = static_cast<char>(pages >> (24 - 8 * i));
+                               bytes.append(4096, '\0');
+                               WriteBytes(path, bytes);
+                             }}),
+    [](const ::testing::TestParamInfo<Damage>& param) { return std::string(param.param.name); });
+
+TEST(SqlitePreferenceStore, AFileItCannotOpenIsReportedAndLeftAlone) {
+  TempFolder dir;
+  const std::string path = dir / "prefs.db";
+  ASSERT_EQ(mkdir(path.c_str(), 0700), 0);  // a folder where the file should be
+  LogCapture log;
+  std::string error;
+  EXPECT_EQ(SqlitePreferenceStore::Open(path, &error), nullptr);
+  EXPECT_NE(error.find(path), std::string::npos) << error;
+  EXPECT_TRUE(log.Contains(LogLevel::Error, path));
+  EXPECT_TRUE(fs::is_directory(path));
+  EXPECT_FALSE(fs::exists(path + ".corrupt"));
+}
+
+// What the writer in the child puts in slot i % kSlots: long enough for some
+// values to spill onto overflow pages, and checkable for tearing.
+constexpr int kSlots = 64;
+std::string SlotKey(int i) { return "slot" + std::to_string(i % kSlots); }
+std::string SlotValue(int i) {
+  std::string value = "v" + std::to_string(i) + ":";
+  value.append(static_cast<std::size_t>(300 + (i % 5) * 1500), static_cast<char>('a' + i % 26));
+  return value;
+}
+
+TEST(SqlitePreferenceStore, SurvivesAWriterKilledInTheMiddleOfWriting) {
+  TempFolder dir;
+  const std::string path = dir / "prefs.db";
+  int progress[2];
+  ASSERT_EQ(pipe(progress), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(progress[0]);
+    auto store = SqlitePreferenceStore::Open(path);
+    if (store == nullptr) _exit(2);
+    for (int i = 0;; ++i) {
+      if (!store->SetString(SlotKey(i), SlotValue(i)) || !store->SetInt("counter", i)) _exit(3);
+      const char tick = 1;
+      if (write(progress[1], &tick, 1) != 1) _exit(4);
+    }
+  }
+  close(progress[1]);
+  int seen = 0;
+  char ticks[256];
+  while (seen < 400) {
+    const ssize_t n = read(progress[0], ticks, sizeof ticks);
+    if (n <= 0) break;
+    seen += static_cast<int>(n);
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(progress[0]);
+  ASSERT_GE(seen, 400) << "writer stopped early, exit code " << WEXITSTATUS(status);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+  LogCapture log;
+  auto store = OpenOrFail(path);
+  ASSERT_NE(store, nullptr);
+  EXPECT_FALSE(fs::exists(path + ".corrupt"));
+  std::string report;
+  EXPECT_TRUE(store->CheckIntegrity(&report)) << report;
+
+  // Each tick followed two complete writes; the kill may have landed between
+  // the slot write of the next round and its counter write.
+  const int counter = store->GetInt("counter", -1);
+  EXPECT_GE(counter, seen - 1);
+  for (int slot = 0; slot < kSlots; ++slot) {
+    const int last = counter - ((counter - slot) % kSlots + kSlots) % kSlots;  // latest i <= counter in slot
+    const std::string value = store->GetString(SlotKey(slot), "<absent>");
+    if (slot == (counter + 1) % kSlots && value == SlotValue(counter + 1)) continue;
+    EXPECT_EQ(value, SlotValue(last)) << "slot " << slot << " counter " << counter;
+  }
+  EXPECT_TRUE(store->SetInt("after", 1));
+}
+
+// --- front door --------------------------------------------------------------
+
+TEST(PlayerPrefs, UsesMemoryUntilAStoreIsInstalled) {
+  PlayerPrefs::Reset();
+  EXPECT_EQ(PlayerPrefs::GetInt("IsMusicOn", 1), 1);
+  ASSERT_TRUE(PlayerPrefs::SetInt("IsMusicOn", 0));
+  EXPECT_EQ(PlayerPrefs::GetInt("IsMusicOn", 1), 0);
+
+  engine::MemoryPreferenceStore borrowed;
+  PlayerPrefs::Use(borrowed);
+  EXPECT_FALSE(PlayerPrefs::HasKey("IsMusicOn")) << "the installed store, not the internal one";
+  ASSERT_TRUE(PlayerPrefs::SetString("Name", "Bea"));
+  EXPECT_EQ(borrowed.GetString("Name"), "Bea");
+
+  auto owned = std::make_unique<engine::MemoryPreferenceStore>();
+  auto* ownedView = owned.get();
+  PlayerPrefs::Use(std::move(owned));
+  ASSERT_TRUE(PlayerPrefs::SetInt("Level", 3));
+  EXPECT_EQ(ownedView->GetInt("Level"), 3);
+  EXPECT_EQ(&PlayerPrefs::Store(), ownedView);
+
+  PlayerPrefs::Reset();
+  EXPECT_FALSE(PlayerPrefs::HasKey("IsMusicOn")) << "reset starts from nothing";
+  EXPECT_FALSE(PlayerPrefs::HasKey("Level"));
+  EXPECT_EQ(borrowed.GetString("Name"), "Bea");
+}
+
+// --- data folder -------------------------------------------------------------
+
+class DataFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = DataFolder::Path();
+    DataFolder::SetPath(dir_.path() + "/data");
+  }
+  void TearDown() override { DataFolder::SetPath(saved_); }
+  TempFolder dir_;
+  std::string saved_;
+};
+
+void SetEnv(const char* name, const std::optional<std::string>& value) {
+  if (value) {
+    setenv(name, value->c_str(), 1);
+  } else {
+    unsetenv(name);
+  }
+}
+
+std::optional<std::string> GetEnv(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+TEST_F(DataFolderTest, DefaultComesFromXdgDataHomeThenHome) {
+  const auto xdg = GetEnv("XDG_DATA_HOME");
+  const auto home = GetEnv("HOME");
+  SetEnv("HOME", "/home/bea");
+  struct Case {
+    std::optional<std::string> xdg;
+    std::string expected;
+  };
+  for (const Case& c : {Case{"/xdg/data", "/xdg/data/meadow-mayhem"},
+                        Case{"relative/data", "/home/bea/.local/share/meadow-mayhem"},
+                        Case{"", "/home/bea/.local/share/meadow-mayhem"},
+                        Case{std::nullopt, "/home/bea/.local/share/meadow-mayhem"}}) {
+    SetEnv("XDG_DATA_HOME", c.xdg);
+    DataFolder::SetPath("");
+    EXPECT_EQ(DataFolder::Path(), c.expected) << c.xdg.value_or("(unset)");
+  }
+  SetEnv("XDG_DATA_HOME", xdg);
+  SetEnv("HOME", home);
+
+  DataFolder::SetPath("/var/games/meadow//");
+  EXPECT_EQ(DataFolder::Path(), "/var/games/meadow");
+  DataFolder::SetPath("saves");
+  EXPECT_EQ(DataFolder::Path(), (fs::current_path() / "saves").string());
+}
+
+TEST_F(DataFolderTest, FilePathJoinsNamesAndRefusesOnesThatLeaveTheFolder) {
+  const std::string root = DataFolder::Path();
+  EXPECT_EQ(DataFolder::FilePath("progress.bin"), root + "/progress.bin");
+  EXPECT_EQ(DataFolder::FilePath("saves/slot1.bin"), root + "/saves/slot1.bin");
+  EXPECT_EQ(DataFolder::FilePath("..hidden"), root + "/..hidden");
+
+  LogCapture log;
+  const std::vector<std::string> refused = {"",     "/etc/passwd", "..", "../x", "saves/../../x",
+                                            "a//b", "./a",         "a/", "a/.",  std::string("a\0b", 3)};
+  for (const auto& bad : refused) {
+    EXPECT_EQ(DataFolder::FilePath(bad), std::nullopt) << bad;
+  }
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "refused"));
+  EXPECT_EQ(DataFolder::Resolve("/abs/file"), "/abs/file") << "absolute paths are the caller's";
+}
+
+TEST_F(DataFolderTest, WriteFileAtomicReplacesWholeFilesWithTheirMode) {
+  const std::string bytes("\x00\x01progress\xff", 11);
+  ASSERT_TRUE(DataFolder::WriteFileAtomic("secret.key", bytes, 0600));
+  const std::string file = DataFolder::Path() + "/secret.key";
+  struct stat info {};
+  ASSERT_EQ(stat(DataFolder::Path().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u) << "the folder is created owner-only";
+  ASSERT_EQ(stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+  const mode_t oldMask = umask(0077);
+  ASSERT_TRUE(DataFolder::WriteFileAtomic("secret.key", "second", 0644));
+  umask(oldMask);
+  ASSERT_EQ(stat(file.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0644u) << "the asked mode, whatever the umask";
+
+  const auto read = DataFolder::ReadFile("secret.key");
+  ASSERT_TRUE(read) << read.error;
+  EXPECT_EQ(*read.bytes, "second");
+  ASSERT_TRUE(DataFolder::WriteFileAtomic(file, bytes)) << "an absolute path works as well";
+  EXPECT_EQ(DataFolder::ReadFile(file).bytes, bytes);
+
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(DataFolder::Path()))
+    names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"secret.key"}) << "no temp file is left behind";
+}
+
+TEST_F(DataFolderTest, FailuresComeBackAsValues) {
+  LogCapture log;
+  const auto missing = DataFolder::ReadFile("never-written.bin");
+  EXPECT_FALSE(missing);
+  EXPECT_TRUE(missing.missing);
+  EXPECT_EQ(missing.error, "");
+  EXPECT_TRUE(log.messages().empty()) << "a first run is not an error";
+
+  std::string error;
+  EXPECT_FALSE(DataFolder::WriteFileAtomic("../escape.bin", "x", 0600, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(fs::exists(dir_ / "escape.bin"));
+
+  // A file where a folder should be.
+  ASSERT_TRUE(DataFolder::WriteFileAtomic("plain", "x"));
+  error.clear();
+  EXPECT_FALSE(DataFolder::WriteFileAtomic("plain/inner.bin", "x", 0600, &error));
+  EXPECT_NE(error.find("plain"), std::string::npos) << error;
+  const auto unreadable = DataFolder::ReadFile(DataFolder::Path());
+  EXPECT_FALSE(unreadable);
+  EXPECT_FALSE(unreadable.missing);
+  EXPECT_FALSE(unreadable.error.empty());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, DataFolder::Path()));
+}
+
+}  // namespace
