@@ -1,6 +1,6 @@
-// One engine frame with many live components and routines (and tweens once the
-// tween facility is in): cost per frame and heap allocations per frame after
-// warm-up. The target is zero allocations per frame.
+// One engine frame with many live components, routines and tweens: cost per
+// frame and heap allocations per frame after warm-up. The target is zero
+// allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -9,6 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "engine/tween_manager.h"
 
 namespace {
 
@@ -44,6 +45,15 @@ Routine Busy(engine::Component& owner, int& counter, int salt) {
   }
 }
 
+// Bounces between two points forever: each completion starts the next tween,
+// so records are churned through the pool every few frames.
+void Bounce(engine::TweenManager& tweens, engine::Transform& t, int leg) {
+  const engine::Vec3 to = leg % 2 == 0 ? engine::Vec3{1, 0, 0} : engine::Vec3{0, 1, 0};
+  tweens.LocalMove(t, to, 0.1f + 0.02f * static_cast<float>(leg % 7))
+      .SetEase(leg % 3 == 0 ? engine::Ease::OutBack : engine::Ease::InQuad)
+      .OnComplete([&tweens, &t, leg] { Bounce(tweens, t, leg + 1); });
+}
+
 void BM_EngineFrame(benchmark::State& state) {
   const int objects = static_cast<int>(state.range(0));
   engine::Scene scene;
@@ -54,7 +64,12 @@ void BM_EngineFrame(benchmark::State& state) {
     engine::GameObject& o = scene.CreateObject("item");
     owners.push_back(&o.AddComponent<Wobble>());
   }
-  for (int i = 0; i < objects; ++i) owners[static_cast<std::size_t>(i)]->StartRoutine(Busy(*owners[static_cast<std::size_t>(i)], counter, i));
+  auto& tweens = scene.Service<engine::TweenManager>();
+  for (int i = 0; i < objects; ++i) {
+    engine::Component& owner = *owners[static_cast<std::size_t>(i)];
+    owner.StartRoutine(Busy(owner, counter, i));
+    Bounce(tweens, owner.transform(), i);
+  }
   scene.RunFrames(600);  // warm-up: pools and lists reach their working size
 
   const std::uint64_t before = bench::AllocationCount();
@@ -66,6 +81,7 @@ void BM_EngineFrame(benchmark::State& state) {
   const std::uint64_t allocations = bench::AllocationCount() - before;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
   state.counters["routines"] = static_cast<double>(scene.routines().activeCount());
+  state.counters["tweens"] = static_cast<double>(tweens.activeCount());
   state.counters["components"] = objects;
   benchmark::DoNotOptimize(counter);
 }
