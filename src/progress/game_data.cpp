@@ -1,0 +1,245 @@
+#include "progress/game_data.h"
+
+#include <algorithm>
+#include <cassert>
+#include <chrono>
+#include <utility>
+
+#include "board/game_config.h"
+#include "engine/log.h"
+#include "engine/player_prefs.h"
+#include "engine/resources.h"
+#include "menus/main_menu.h"
+#include "menus/story_menu.h"
+#include "progress/access_token_store.h"
+#include "progress/countdown_manager.h"
+#include "progress/local_count_down.h"
+
+namespace {
+
+constexpr int kCharacterEvery = 20;  // levels between character rewards
+
+// The parser's message quotes the text it stopped at, which may hold the
+// token of an old record: keep the position, drop the quote.
+std::string WithoutQuotedText(std::string message) {
+  if (const auto cut = message.find("; last read"); cut != std::string::npos) message.erase(cut);
+  return message;
+}
+
+}  // namespace
+
+void GameData::Awake() {
+  BlockConfigInfo = engine::Resources::Load<::BlockConfigInfo>(::BlockConfigInfo::kResourcePath);
+  Load();
+}
+
+// --- properties ---------------------------------------------------------------
+
+void GameData::SetLife(int value) {
+  const int old = Data.Life;
+  Data.Life = std::clamp(value, 0, GameConfig::MaxLife);
+  Save();
+  bool fromStart = old == GameConfig::MaxLife && value < GameConfig::MaxLife;
+  if (IsCountDownChangedLife) {
+    fromStart = true;
+    IsCountDownChangedLife = false;
+  }
+  OnLifeChanged.Raise(fromStart);
+}
+
+void GameData::Write(int& member, int value, engine::Event<>& changed) {
+  member = value;
+  Save();
+  changed.Raise();
+}
+
+void GameData::SetCoin(int value) { Write(Data.Coin, value, OnCoinChanged); }
+void GameData::SetNumFreeSpin(int value) { Write(Data.NumFreeSpin, value, OnNumFreeSpinChanged); }
+void GameData::SetNumOfAdsSpin(int value) { Write(Data.AmountOfAdsSpin, value, OnNumAdsSpinChanged); }
+
+void GameData::SetIsUnLimitLive(bool value) {
+  Data.UnLimitLive = value;
+  Save();
+  OnUnLimitLiveChanged.Raise();
+}
+
+void GameData::SetCountStars(int value) {
+  Data.CountStars = value;
+  Save();
+}
+
+void GameData::SetIsFirstUseSpin(int value) {
+  Data.IsFirstUseSpin = value;
+  Save();
+}
+
+void GameData::SetNumOfRowBreaker(int value) { Write(Data.NumOfRowBreaker, value, OnNumOfRowBreakerChanged); }
+void GameData::SetNumOfColumnBreaker(int value) { Write(Data.NumOfColumnBreaker, value, OnNumOfColumnBreakerChanged); }
+void GameData::SetNumberOfResetBreaker(int value) {
+  Write(Data.NumberOfResetBreaker, value, OnNumberOfResetBreakerChanged);
+}
+void GameData::SetNumberOfBombBreaker(int value) {
+  Write(Data.NumberOfBombBreaker, value, OnNumberOfBombBreakerChanged);
+}
+void GameData::SetNumberOfRainBowBreaker(int value) {
+  Write(Data.NumberOfRainBowBreaker, value, OnNumberOfRainBowBreakerChanged);
+}
+void GameData::SetNumberOfSingleBreaker(int value) {
+  Write(Data.NumberOfSingleBreaker, value, OnNumberOfSingleBreakerChanged);
+}
+void GameData::SetNumberOfBeginRocket(int value) {
+  Write(Data.NumberOfBeginRocket, value, OnNumberOfBeginRocketChanged);
+}
+void GameData::SetNumberOfHummer(int value) { Write(Data.NumberOfHummer, value, OnNumberOfHummerChanged); }
+
+void GameData::SetCurLevelIndex(int value) {
+  Data.CurLevel = value;
+  Save();
+}
+
+void GameData::SetMaxLevelPlayed(int value) {
+  Data.MaxLevelPlayed = value;
+  Save();
+}
+
+void GameData::SetOldLevel(int value) {
+  Data.OldLevel = value;
+  Save();
+}
+
+void GameData::SetPlayerName(std::string value) {
+  Data.PlayerName = std::move(value);
+  Save();
+}
+
+// --- level results ------------------------------------------------------------
+
+bool GameData::HasEntry(int levelIndex) const {
+  return levelIndex >= 0 && static_cast<std::size_t>(levelIndex) < Data.Levels.size();
+}
+
+void GameData::SetStar(int levelIndex, int numOfStar, int score) {
+  assert(HasEntry(levelIndex) && "SetStar: no level entry at this index");
+  if (!HasEntry(levelIndex)) return;
+  LevelUnlockInfoItem& entry = Data.Levels[static_cast<std::size_t>(levelIndex)];
+  entry.Star = std::max(entry.Star, numOfStar);
+  entry.Score = std::max(entry.Score, score);
+  Save();
+}
+
+void GameData::UpdateStar(int level, int amount) {
+  if (!HasEntry(level)) return;
+  LevelUnlockInfoItem& entry = Data.Levels[static_cast<std::size_t>(level)];
+  if (entry.Star >= amount) return;
+  entry.Star = amount;
+  StoryMenu::IsUnlockNewLevel = true;
+  Save();
+}
+
+void GameData::UnlockLevel(int levelUnlock) {
+  if (Data.MaxLevelPlayed < levelUnlock + 1) {
+    Data.MaxLevelPlayed = levelUnlock + 1;
+    Save();
+  }
+  if (levelUnlock > 0 && levelUnlock % kCharacterEvery == 0) {
+    MainMenu::CharacterUnlockedIndex = levelUnlock / kCharacterEvery;
+  }
+  // Winning the last level unlocks nothing further, but the last entry itself
+  // must still open when the one before it is won.
+  if (!HasEntry(levelUnlock)) return;
+  LevelUnlockInfoItem& entry = Data.Levels[static_cast<std::size_t>(levelUnlock)];
+  if (entry.IsOpen) return;
+  OnUnlockLevel.Raise();
+  StoryMenu::IsUnlockNewLevel = true;
+  entry.IsOpen = true;
+  Save();
+}
+
+void GameData::SetComplete(int levelIndex) {
+  assert(HasEntry(levelIndex) && "SetComplete: no level entry at this index");
+  if (!HasEntry(levelIndex)) return;
+  Data.Levels[static_cast<std::size_t>(levelIndex)].IsCompleted = true;
+  Save();
+}
+
+bool GameData::IsUnlocked(int levelIndex) const {
+  assert(HasEntry(levelIndex) && "IsUnlocked: no level entry at this index");
+  return HasEntry(levelIndex) && Data.Levels[static_cast<std::size_t>(levelIndex)].IsOpen;
+}
+
+bool GameData::IsCompleted(int levelIndex) const {
+  assert(HasEntry(levelIndex) && "IsCompleted: no level entry at this index");
+  return HasEntry(levelIndex) && Data.Levels[static_cast<std::size_t>(levelIndex)].IsCompleted;
+}
+
+bool GameData::RecordWin(int numOfStar, int score) {
+  const int level = CurLevelIndex();
+  SetStar(level, numOfStar, score);
+  const bool firstWin = !IsCompleted(level);
+  if (firstWin) UnlockLevel(level + 1);
+  SetComplete(level);
+  UpdateStar(level, numOfStar);
+  return firstWin;
+}
+
+// --- tutorials and unlimited lives ---------------------------------------------
+
+void GameData::AddDoneTutorial(TutorialState state) {
+  if (IsDoneTutorialState(state)) return;
+  Data.TutorialDoneState.push_back(state);
+  Save();
+}
+
+bool GameData::IsDoneTutorialState(TutorialState state) const {
+  const auto& done = Data.TutorialDoneState;
+  return std::find(done.begin(), done.end(), state) != done.end();
+}
+
+void GameData::SetUnLimitLive(int duration) {
+  CountdownManager* manager = CountdownManager::Instance();
+  if (manager != nullptr && manager->UnLimitLive != nullptr) {
+    LocalCountDown& countdown = *manager->UnLimitLive;
+    const std::chrono::seconds wanted(duration);
+    if (countdown.timeCount < wanted) countdown.timeCount = wanted;
+  }
+  SetIsUnLimitLive(true);
+}
+
+// --- the stored record ----------------------------------------------------------
+
+void GameData::MoveTokenToStore() {
+  if (Data.TokenString.empty()) return;
+  if (!AccessTokenStore::Save(Data.TokenString)) {
+    engine::Log::Warning("could not keep the social network token; the next login fetches a new one");
+  }
+  Data.TokenString.clear();
+}
+
+bool GameData::Save() {
+  MoveTokenToStore();
+  return engine::PlayerPrefs::SetString(kPrefsKey, engine::JsonRecord::ToJson(Data));
+}
+
+void GameData::Load() {
+  const std::string text = engine::PlayerPrefs::GetString(kPrefsKey);
+  Data = GameDataSaveInfo();
+  std::string error;
+  if (!text.empty() && !engine::JsonRecord::FromJsonOverwrite(text, Data, &error)) {
+    const bool kept = engine::PlayerPrefs::SetString(kCorruptPrefsKey, text);
+    engine::Log::Error("saved game data under \"", kPrefsKey, "\" is unreadable (", WithoutQuotedText(error), "); ",
+                       kept ? "kept it under \"" : "could not keep it under \"", kCorruptPrefsKey,
+                       "\" and started a new record");
+  }
+  Data.Life = std::clamp(Data.Life, 0, GameConfig::MaxLife);
+  LoadLevelUnlockInfo();
+  if (!Data.TokenString.empty()) Save();  // moves the token out and rewrites the record without it
+}
+
+void GameData::LoadLevelUnlockInfo() {
+  if (Data.Levels.size() < static_cast<std::size_t>(GameConfig::MaxLevel)) {
+    Data.Levels.resize(static_cast<std::size_t>(GameConfig::MaxLevel));
+  }
+  Data.Levels[0].IsOpen = true;  // the first level is always playable
+}
+
+void GameData::ResetGameData() { engine::PlayerPrefs::DeleteKey(kPrefsKey); }
