@@ -3,7 +3,7 @@ BUILD ?= build
 CONFIG ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test bench clean
+.PHONY: deps configure build test play bench clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -16,6 +16,11 @@ build: configure
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Until the window exists, playing means the headless runner on a level.
+LEVEL ?= 1
+play: build
+	$(BUILD)/src/tools/meadow-sim show --level $(LEVEL)
 
 bench: build
 	$(BUILD)/bench/engine_bench

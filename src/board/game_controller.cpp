@@ -1,0 +1,64 @@
+#include "board/game_controller.h"
+
+#include "board/item_grid.h"
+#include "board/level_info.h"
+#include "board/stage_loader.h"
+#include "config_tables/block_config_info.h"
+#include "progress/game_data.h"
+#include "engine/audio.h"
+#include "engine/audio_clip.h"
+#include "engine/game_object.h"
+#include "engine/player_prefs.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "items/game_pool.h"
+
+bool GameController::IsEditorPlay() { return engine::PlayerPrefs::GetInt("IsEditorPlay", 0) == 1; }
+void GameController::SetIsEditorPlay(bool value) { engine::PlayerPrefs::SetInt("IsEditorPlay", value ? 1 : 0); }
+int GameController::LevelEditorPlay() { return engine::PlayerPrefs::GetInt("LevelEditorPlay", 0); }
+void GameController::SetLevelEditorPlay(int level) { engine::PlayerPrefs::SetInt("LevelEditorPlay", level); }
+
+void GameController::StartGame(bool /*withLoading*/, const LevelInfo* level) {
+  if (IsPlaying) return;
+  IsPlaying = true;
+  // The start behind the loading screen arrives with that screen; both ways
+  // load and build the same board.
+  if (StageLoader* loader = StageLoader::instance()) {
+    const BlockConfigInfo* palette = StageLoader::Palette();
+    if (level != nullptr && palette != nullptr) {
+      const GameData* data = GameData::Instance();
+      loader->LoadLevel(*level, data != nullptr ? data->CurLevelView() : 1, *palette);
+    } else {
+      loader->LoadLevel();
+    }
+  }
+  if (itemGrid* grid = itemGrid::Instance()) grid->StartGame();
+  OnGameStarted.Raise();
+  PlayInGameBackgroundMusic();
+}
+
+void GameController::StopGame() {
+  IsPlaying = false;
+  if (itemGrid* grid = itemGrid::Instance()) {
+    grid->StopAllRoutines();
+    grid->nodes.clear();
+  }
+  if (GamePool::BoardPool != nullptr) GamePool::BoardPool->DespawnAll();
+  if (GamePool::EffectPool != nullptr) GamePool::EffectPool->DespawnAll();
+  // Border pieces hang under tiles; DespawnAll parks each under its own pool.
+  if (GamePool::BorderPool != nullptr) GamePool::BorderPool->DespawnAll();
+}
+
+void GameController::PlayInGameBackgroundMusic() {
+  static constexpr const char* kTracks[] = {"gamePlay1", "gamePlay2", "gamePlay3"};
+  // The tracks are known by name and length here; the sound set makes them audible.
+  for (const char* track : kTracks)
+    if (!engine::AudioClipRegistry::Has(track)) engine::AudioClipRegistry::Register(track, {.length = 90.0f});
+  if (gamePlaySoundIndex == -1) gamePlaySoundIndex = engine::Random::Range(0, 3);
+  if (gamePlaySoundIndex > 2) gamePlaySoundIndex = 0;
+  currentMusic_ = kTracks[gamePlaySoundIndex];
+  auto& audio = scene().Service<engine::Audio>();
+  if (musicVoice_ != engine::kNoVoice) audio.backend().Stop(musicVoice_);
+  musicVoice_ = audio.PlayClip(currentMusic_, 1.0f, true);
+  ++gamePlaySoundIndex;
+}

@@ -1,0 +1,41 @@
+// Starts and stops a level, and rotates the in-level music.
+#pragma once
+
+#include <cstdint>
+
+#include "common/manual_singleton.h"
+#include "engine/event.h"
+
+struct LevelInfo;
+
+class GameController : public ManualSingleton<GameController> {
+ public:
+  static inline bool IsPlaying = false;
+  static inline engine::Event<> OnGameStarted;
+  static inline engine::Event<> OnNumMoveChanged;
+  static inline engine::Event<int> OnScoreChanged;
+  static inline engine::Event<int, bool> OnUpdateTarget;  // goal index, play the collect sound
+  static inline engine::Event<bool> OnShowSkillFinish;
+  static inline engine::Event<> OnUseBoosterCompleted;
+
+  bool IsUseTutorial = false;
+  int gamePlaySoundIndex = -1;
+
+  // Preference-store switches of the level-editor launch.
+  static bool IsEditorPlay();
+  static void SetIsEditorPlay(bool value);
+  static int LevelEditorPlay();
+  static void SetLevelEditorPlay(int level);
+
+  // Ignored while a level runs. The level is the one chosen in the saved
+  // data, or the given one (a level file opened by a tool).
+  void StartGame(bool withLoading, const LevelInfo* level = nullptr);
+  void StopGame();
+  void PlayInGameBackgroundMusic();
+  // The looping track now playing ("" for none).
+  const char* currentMusic() const { return currentMusic_; }
+
+ private:
+  const char* currentMusic_ = "";
+  std::uint32_t musicVoice_ = 0;  // the audio voice of the track, 0 for none
+};

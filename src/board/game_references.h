@@ -1,0 +1,46 @@
+// Scene references shared by the board, the items and the screens: templates,
+// sprite names and lists set with the scene.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/board_enums.h"
+#include "common/manual_singleton.h"
+#include "engine/template_ref.h"
+
+namespace engine {
+class GameObject;
+}
+
+struct NormalItemDataEntry {
+  std::vector<std::string> Sprites;  // the pictures of one colour box
+};
+
+struct LevelUiRefs {
+  std::vector<std::string> LevelStarSprites;
+  std::vector<std::string> LevelBgSprites;
+};
+
+class GameReferences : public ManualSingleton<GameReferences> {
+ public:
+  std::vector<std::string> defaultAvatars;
+  engine::TemplateRef Rocket = "Prefabs/Items/RowRocket";
+  std::string LightTileSprite = "tile_light";
+  std::vector<std::string> StartBoosterIcon1Sprites;
+  std::vector<std::string> OnBoosterIcon1Sprites;
+  std::vector<std::string> StartBoosterIcon2Sprites;
+  engine::TemplateRef ScoreUp = "Effects/ScoreUp";
+  engine::TemplateRef ScoreUpBig = "Effects/ScoreUpBig";
+  std::vector<NormalItemDataEntry> NormalItemData;
+  std::vector<engine::TemplateRef> Rainbows;
+  std::vector<engine::TemplateRef> Rockets;
+  engine::TemplateRef Bomb = "Prefabs/Items/Bomb";
+  engine::TemplateRef CombineEffect = "Effects/CombineEffect";
+  engine::TemplateRef SpecialItemBackgroundEffect = "Effects/SpecialItemBackground";
+  std::vector<ITEM_TYPE> ColorItemType = {BLUEBOX, GREENBOX, YELLOWBOX, PINKBOX, REDBOX};
+  LevelUiRefs LevelUiRef;
+
+  // A score pop-up from the effect pool (the big one when isBig).
+  engine::GameObject* GetScoreUp(bool isBig) const;
+};

@@ -1,0 +1,318 @@
+#include "board/item_grid.h"
+
+#include <algorithm>
+
+#include "board/game_controller.h"
+#include "board/node.h"
+#include "board/stage_loader.h"
+#include "board/tile.h"
+#include "config_tables/bg_config_infor.h"
+#include "config_tables/block_config_info.h"
+#include "engine/game_object.h"
+#include "engine/player_prefs.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/time.h"
+#include "items/above_of_item.h"
+#include "items/cage.h"
+#include "items/game_pool.h"
+#include "items/item.h"
+
+namespace {
+bool IsPowerUp(ITEM_TYPE t) { return (t >= BLUERAINBOW && t <= REDRAINBOW) || (t >= ITEM_COLUMN && t <= ITEM_RAINBOW); }
+}  // namespace
+
+itemGrid::itemGrid() { instance_ = this; }
+itemGrid::~itemGrid() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void itemGrid::SetScore(int value) {
+  _score = value;
+  OnTotalScoreChanged.Raise();
+  GameController::OnScoreChanged.Raise(value);
+}
+
+// --- queries ----------------------------------------------------------------------------
+
+Node* itemGrid::GetNode(int r, int c) const {
+  if (r < 0 || c < 0 || r >= row || c >= column) return nullptr;
+  const auto index = static_cast<std::size_t>(c + r * column);
+  return index < nodes.size() ? nodes[index] : nullptr;
+}
+
+engine::Vec3 itemGrid::CalculateFirstNodePosition() const {
+  return engine::Vec3{-Width * static_cast<float>(column - 1) * 0.5f, Height * static_cast<float>(row - 1) * 0.5f,
+                      0.0f} +
+         engine::Vec3{0.0f, -1.0f, 0.0f};
+}
+
+engine::Vec3 itemGrid::NodeLocalPosition(int i, int j) {
+  if (firstNodePosition == engine::Vec3::zero()) firstNodePosition = CalculateFirstNodePosition();
+  return firstNodePosition + engine::Vec3{Width * static_cast<float>(j), -Height * static_cast<float>(i), 0.0f};
+}
+
+std::vector<Item*> itemGrid::GetListItems() const {
+  std::vector<Item*> out;
+  out.reserve(nodes.size());
+  for (const Node* n : nodes) out.push_back(n->item);
+  return out;
+}
+
+std::vector<Node*> itemGrid::GetListNodes() const {
+  std::vector<Node*> out;
+  for (Node* n : nodes)
+    if (n->tile != nullptr && n->tile->type != TILE_TYPE::PASS_THROUGH) out.push_back(n);
+  return out;
+}
+
+std::vector<Item*> itemGrid::GetListItemsInLastRow() const {
+  std::vector<Item*> out;
+  for (int j = 0; j < column; ++j)
+    if (const Node* n = GetNode(row - 1, j)) out.push_back(n->item);
+  return out;
+}
+
+std::vector<Item*> itemGrid::GetListCookies(const std::vector<Item*>& items) const {
+  std::vector<Item*> out;
+  for (Item* it : items)
+    if (it != nullptr && it->isNormal && it->Moveable()) out.push_back(it);
+  return out;
+}
+
+namespace {
+template <class T, class Get>
+std::vector<T> Square(const itemGrid& g, const Node* center, int radius, Get get) {
+  std::vector<T> out;
+  if (center == nullptr) return out;
+  for (int i = center->i - radius; i <= center->i + radius; ++i)
+    for (int j = center->j - radius; j <= center->j + radius; ++j)
+      if (Node* n = g.GetNode(i, j)) out.push_back(get(n));
+  return out;
+}
+}  // namespace
+
+std::vector<Item*> itemGrid::ItemAround(const Node* node) const {
+  return Square<Item*>(*this, node, 1, [](Node* n) { return n->item; });
+}
+
+std::vector<Node*> itemGrid::NodeAround(const Node* node) const {
+  return Square<Node*>(*this, node, 1, [](Node* n) { return n; });
+}
+
+std::vector<Item*> itemGrid::ItemComboBomBom(const Node* node) const {
+  return Square<Item*>(*this, node, 3, [](Node* n) { return n->item; });
+}
+
+std::vector<Item*> itemGrid::GetRandomItems(int number) const {
+  std::vector<Item*> candidates;
+  for (const Node* n : nodes)
+    if (n->item != nullptr && n->item->isNormal && !n->item->dropping && n->canAdd) candidates.push_back(n->item);
+  std::vector<Item*> out;
+  for (int draws = 0; draws < 1000 && static_cast<int>(out.size()) < number && !candidates.empty(); ++draws) {
+    const int k = engine::Random::Range(0, static_cast<int>(candidates.size()));
+    out.push_back(candidates[static_cast<std::size_t>(k)]);
+    candidates.erase(candidates.begin() + k);
+  }
+  return out;
+}
+
+std::vector<Item*> itemGrid::GetAllSpecialItems() const {
+  std::vector<Item*> out;
+  for (const Node* n : nodes)
+    if (n->item != nullptr && IsPowerUp(n->item->type)) out.push_back(n->item);
+  return out;
+}
+
+Item* itemGrid::FindItemWithType(ITEM_TYPE type) const {
+  for (const Node* n : nodes)
+    if (n->item != nullptr && n->item->type == type) return n->item;
+  return nullptr;
+}
+
+// --- level start and board generation ----------------------------------------------------
+
+void itemGrid::StartGame() {
+  IsPlaying = true;
+  isWined = false;
+  StartTime = engine::Time::time();
+  canPressSetting = true;
+  _score = 0;
+  droppingCount = spawnFlyCount = collectingCount = runningCount = 0;
+  SetScore(0);
+  IsCombining = false;
+  isDrop = false;
+  canTouch = true;
+  countClick = 0;
+  mushroomList.clear();
+  numOfMushroomCleared = 0;
+
+  StageLoader* loader = StageLoader::instance();
+  if (loader != nullptr && loader->Stage == 1) isFirstTouch = true;
+  add5moves = false;
+  nodes.clear();  // the cells went back to the pool when the last level stopped
+  booster = BOOSTER_TYPE::NONE;
+  state = GAME_STATE::PREPARING_LEVEL;
+  _targetInfors = loader != nullptr ? loader->TargetInfos : std::vector<TargetInfo>(4);
+  moveLeft = loader != nullptr ? loader->moves : 0;
+  Targets.assign(4, 0);
+  for (std::size_t k = 0; k < _targetInfors.size() && k < Targets.size(); ++k)
+    Targets[k] = _targetInfors[k].Type == TARGET_TYPE::NONE ? 0 : _targetInfors[k].TargetAmount;
+  row = loader != nullptr ? loader->row : 0;
+  column = loader != nullptr ? loader->column : 0;
+  firstNodePosition = engine::Vec3::zero();
+
+  GenerateBoard();
+  BeginBooster();
+  StartRoutine(FindHint(false));
+  FindSpecialHint();
+
+  float tutorialDelay = 0.0f;
+  if (engine::PlayerPrefs::GetInt("showStartAnim", 0) == 1) {
+    engine::PlayerPrefs::SetInt("showStartAnim", 0);
+    state = GAME_STATE::WAITING_USER_SWAP;
+  } else {
+    // The start banner arrives with the in-level screens; until then the
+    // level still waits for it before taking taps.
+    StartRoutine(DelayStart());
+    tutorialDelay = 4.5f;
+  }
+  StartRoutine(CheckInGameTutorial(tutorialDelay));
+}
+
+
+void itemGrid::GenerateBoard() {
+  if (BgConfigInfo == nullptr) BgConfigInfo = engine::Resources::Load<BgConfigInfor>(BgConfigInfor::kResourcePath);
+  nodes.reserve(static_cast<std::size_t>(row * column));
+  for (int i = 0; i < row; ++i) {
+    for (int j = 0; j < column; ++j) {
+      engine::GameObject* o = GamePool::BoardPool->Spawn(NodePrefab.path, &gameObject());
+      Node* n = o != nullptr ? o->GetComponent<Node>() : nullptr;
+      if (n == nullptr) continue;  // no cell template: logged by the pool
+      const engine::Vec3 p = NodeLocalPosition(i, j);
+      o->transform().localPosition = {p.x, p.y, static_cast<float>(i) / 1000.0f};
+      o->SetName("Node " + std::to_string(NodeOrder(i, j)));
+      n->grid = this;
+      n->i = i;
+      n->j = j;
+      nodes.push_back(n);
+    }
+  }
+  GenerateTileLayer();
+  GenerateTileBorder();
+  GenerateBreakableLayer();
+  GenerateItemLayer();
+  if (StageLoader* loader = StageLoader::instance(); loader != nullptr && loader->haveLock) GenerateCageLayer();
+}
+
+void itemGrid::GenerateTileLayer() {
+  const StageLoader* loader = StageLoader::instance();
+  for (Node* n : nodes) {
+    const auto order = static_cast<std::size_t>(n->OrderOnBoard());
+    const TILE_TYPE type = order < loader->tileLayerData.size() ? loader->tileLayerData[order] : TILE_TYPE::NONE;
+    const engine::TemplateRef* prefab = &NoneTilePrefab;
+    const char* name = "Tile-None";
+    switch (type) {
+      case TILE_TYPE::NONE: break;
+      case TILE_TYPE::PASS_THROUGH: name = "Tile-Through"; break;
+      case TILE_TYPE::LIGHT_TILE: prefab = &LightTilePrefab, name = "Tile-Light"; break;
+      case TILE_TYPE::DARD_TILE: prefab = &DarkTilePrefab, name = "Tile-Dark"; break;
+    }
+    engine::GameObject* o = GamePool::BoardPool->Spawn(prefab->path, &n->gameObject());
+    Tile* tile = o != nullptr ? o->GetComponent<Tile>() : nullptr;
+    if (tile == nullptr) continue;
+    o->SetName(name);
+    o->SetAsFirstSibling();
+    o->transform().localPosition = {};
+    tile->type = type;
+    tile->node = n;
+    n->tile = tile;
+  }
+}
+
+void itemGrid::GenerateTileBorder() {
+  for (Node* n : nodes)
+    if (n->tile != nullptr) n->tile->SetBorder(n->i, n->j);
+}
+
+void itemGrid::GenerateBreakableLayer() {
+  const StageLoader* loader = StageLoader::instance();
+  const BlockConfigInfo* palette = StageLoader::Palette();
+  if (palette == nullptr) return;
+  for (Node* n : nodes) {
+    const auto order = static_cast<std::size_t>(n->OrderOnBoard());
+    const WAFFLE_TYPE type =
+        order < loader->breakableLayerData.size() ? loader->breakableLayerData[order] : WAFFLE_TYPE::NONE;
+    const BlockConfigInfoItem* row_ = palette->FindOverById(static_cast<int>(type));
+    if (row_ == nullptr) continue;
+    const std::string path = BlockConfigInfo::OverTemplatePath(*row_);
+    if (path.empty()) continue;
+    engine::GameObject* o = GamePool::BoardPool->Spawn(path, &n->gameObject());
+    AboveOfItem* layer = o != nullptr ? o->GetComponent<AboveOfItem>() : nullptr;
+    if (layer == nullptr) continue;
+    o->SetName("Waffle");
+    o->transform().localPosition = {};
+    layer->type = type;
+    layer->node = n;
+    n->above = layer;
+  }
+}
+
+void itemGrid::GenerateItemLayer() {
+  const StageLoader* loader = StageLoader::instance();
+  for (Node* n : nodes) {
+    if (!n->CanStoreItem()) continue;
+    const auto order = static_cast<std::size_t>(n->OrderOnBoard());
+    n->GenerateItem(order < loader->itemLayerData.size() ? loader->itemLayerData[order] : NONE, 0);
+  }
+}
+
+void itemGrid::GenerateCageLayer() {
+  const StageLoader* loader = StageLoader::instance();
+  for (Node* n : nodes) {
+    const auto order = static_cast<std::size_t>(n->OrderOnBoard());
+    if (order >= loader->lockLayerData.size() || loader->lockLayerData[order] != LOCK_TYPE::LOCK_1) continue;
+    engine::GameObject* o = GamePool::BoardPool->Spawn(Lock1.path, &n->gameObject());
+    Cage* cage = o != nullptr ? o->GetComponent<Cage>() : nullptr;
+    if (cage == nullptr) continue;
+    o->SetName("Lock");
+    o->transform().localPosition = {0.0f, -0.105f, 0.0f};
+    cage->type = LOCK_TYPE::LOCK_1;
+    cage->node = n;
+    n->cage = cage;
+  }
+}
+
+engine::Routine itemGrid::DelayStart() {
+  co_await engine::WaitForSeconds(3.5);
+  state = GAME_STATE::WAITING_USER_SWAP;
+  if (GameController* controller = GameController::Instance()) controller->PlayInGameBackgroundMusic();
+}
+
+// --- hooks the items call ---------------------------------------------------------------------
+
+void itemGrid::Update() {
+  if (DelayMatchedBlockSound > 0.0f) DelayMatchedBlockSound -= engine::Time::deltaTime();
+}
+
+void itemGrid::SetIsDrop(float delayTime) {
+  delayDrop = std::max(delayDrop, delayTime);
+  isDrop = true;
+}
+
+void itemGrid::HitItem(Item* /*item*/) {}
+void itemGrid::DestroyBoosterItems(Item* /*item*/) {}
+void itemGrid::DestroyMatches(std::vector<Item*> /*list*/, bool /*isSpecial*/, bool /*destroyNeighbor*/) {}
+void itemGrid::DestroyNeighbors(Item* /*item*/) {}
+void itemGrid::CheckTopOfNeighbors(Item* /*item*/) {}
+engine::Routine itemGrid::CheckCombo(Item* /*item*/, bool /*haveRainbow*/, bool /*haveBoom*/,
+                                     bool /*haveRowColumn*/, bool /*doubleRainbow*/, int /*colorRainbow*/,
+                                     bool /*doubleBoom*/, std::vector<Item*> /*list*/) {
+  co_return;
+}
+void itemGrid::CheckWin() {}
+void itemGrid::CheckFirstCombine(Item* /*item*/) {}
+void itemGrid::BeginBooster() {}
+engine::Routine itemGrid::FindHint(bool /*force*/) { co_return; }
+void itemGrid::FindSpecialHint() {}
+engine::Routine itemGrid::CheckInGameTutorial(float /*delay*/) { co_return; }

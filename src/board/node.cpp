@@ -1,0 +1,132 @@
+#include "board/node.h"
+
+#include "board/item_grid.h"
+#include "board/stage_loader.h"
+#include "board/tile.h"
+#include "config_tables/block_config_info.h"
+#include "engine/game_object.h"
+#include "engine/template_registry.h"
+#include "items/above_of_item.h"
+#include "items/cage.h"
+#include "items/game_pool.h"
+#include "items/item.h"
+
+void Node::OnEnable() { canAdd = true; }
+void Node::OnDisable() { ResetNode(); }
+
+void Node::ResetNode() {
+  tile = nullptr;
+  above = nullptr;
+  item = nullptr;
+  cage = nullptr;
+}
+
+Node* Node::LeftNeighbor() const { return grid->GetNode(i, j - 1); }
+Node* Node::RightNeighbor() const { return grid->GetNode(i, j + 1); }
+Node* Node::TopNeighbor() const { return grid->GetNode(i - 1, j); }
+Node* Node::BottomNeighbor() const { return grid->GetNode(i + 1, j); }
+Node* Node::TopLeftNeighbor() const { return grid->GetNode(i - 1, j - 1); }
+Node* Node::TopRightNeighbor() const { return grid->GetNode(i - 1, j + 1); }
+Node* Node::BottomLeftNeighbor() const { return grid->GetNode(i + 1, j - 1); }
+Node* Node::BottomRightNeighbor() const { return grid->GetNode(i + 1, j + 1); }
+
+void Node::UpdateNeighbor() {
+  top = TopNeighbor();
+  bottom = BottomNeighbor();
+  left = LeftNeighbor();
+  right = RightNeighbor();
+}
+
+int Node::OrderOnBoard() const { return grid->NodeOrder(i, j); }
+
+Item* Node::GenerateItem(ITEM_TYPE type, int c) {
+  if (type == ITEM_RANDOM) {
+    GenerateRandomCookie();
+    return nullptr;
+  }
+  return InstantiateItem(type, c);
+}
+
+void Node::GenerateRandomCookie() {
+  const StageLoader* loader = StageLoader::instance();
+  InstantiateItem(loader != nullptr ? loader->RandomItems() : BLUEBOX, 0);
+}
+
+Item* Node::InstantiateItem(ITEM_TYPE type, int /*h*/) {
+  const BlockConfigInfo* palette = StageLoader::Palette();
+  const BlockConfigInfoItem* row = palette != nullptr ? palette->FindItemByType(type) : nullptr;
+  if (row == nullptr || GamePool::BoardPool == nullptr) return nullptr;
+  const std::string path = BlockConfigInfo::ItemTemplatePath(*row);
+  if (path.empty()) return nullptr;
+  engine::GameObject* o = GamePool::BoardPool->Spawn(path, &gameObject());
+  if (o == nullptr) return nullptr;
+  Item* created = o->GetComponent<Item>();
+  if (created == nullptr) {
+    GamePool::BoardPool->Despawn(*o);
+    return nullptr;
+  }
+  created->node = this;
+  created->board = grid;
+  created->color = row->TargetColor;
+  created->type = type;
+  created->isBlank = type == BLANK;
+  item = created;
+  created->isMovable = row->isMovable;
+  created->isBreaker = row->isBreaker;
+  created->isBig = row->isBig;
+  created->canThrough = row->canThrough;
+  created->isAroundCanBreak = row->AroundCanBreak;
+  o->transform().localPosition = {};
+  return created;
+}
+
+bool Node::CanStoreItem() const {
+  return tile != nullptr && (tile->type == TILE_TYPE::LIGHT_TILE || tile->type == TILE_TYPE::DARD_TILE);
+}
+
+bool Node::CanGoThrough() const { return tile != nullptr && tile->type != TILE_TYPE::NONE; }
+
+bool Node::CanThrough() const {
+  if (item == nullptr) return false;
+  if (item->isBig || item->type != BLANK) return item->canThrough;
+  if (item->host != nullptr && item->host->item != nullptr && item->host->item->isBig)
+    return item->host->item->canThrough;
+  return tile != nullptr && tile->type == TILE_TYPE::PASS_THROUGH;
+}
+
+bool Node::CanGenerateNewItem() const {
+  if (!CanStoreItem()) return false;
+  for (int r = i - 1; r >= 0; --r) {
+    const Node* above_ = grid->GetNode(r, j);
+    if (above_ == nullptr) continue;
+    if (!above_->CanGoThrough()) return false;
+    if (above_->item != nullptr && !above_->item->Moveable() && !above_->CanThrough()) return false;
+  }
+  return true;
+}
+
+void Node::RemoveItem() {
+  if (item == nullptr) return;
+  Item* leaving = item;
+  item = nullptr;
+  leaving->ReturnToPool();
+}
+
+void Node::WaffleExplode(Item* /*hitItem*/) {
+  if (above != nullptr) above->DestroyItem();
+}
+
+void Node::CageExplode() {
+  // Nothing breaks a cage during play; the cell keeps it for the whole level.
+}
+
+void Node::FindMatches(FIND_DIRECTION /*direction*/, int /*matches*/, std::vector<Item*>& out) { out.clear(); }
+
+void Node::FindSpecialMatches(FIND_DIRECTION /*direction*/, int /*matches*/, std::vector<Item*>& out) {
+  out.clear();
+}
+
+namespace {
+const engine::TemplateRegistrar kNodeTemplate("Prefabs/Play/Node",
+                                              [](engine::GameObject& root) { root.AddComponent<Node>(); });
+}  // namespace

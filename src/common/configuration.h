@@ -1,0 +1,22 @@
+// Settings used across the board and the screens, and the process-wide
+// template cache.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/manual_singleton.h"
+#include "engine/template_ref.h"
+
+class Configuration : public ManualSingleton<Configuration> {
+ public:
+  // First-win coin bonus by star count (index = stars).
+  std::vector<int> bonusStar = {0, 10, 20, 30};
+
+  // The template registered at this resource path, or an empty reference.
+  // Looked up on first request; the answer, an empty one too, is kept for the
+  // life of the process.
+  static engine::TemplateRef GetPrefab(std::string_view path);
+  static void ClearPrefabCache();  // tests that register templates late
+};

@@ -1,0 +1,12 @@
+// The tables the game ships, as the table tool writes them into assets/Data.
+// The JSON assets are what the game reads; these builders make them anew.
+#pragma once
+
+#include "config_tables/bg_config_infor.h"
+#include "config_tables/block_config_info.h"
+
+// One Items row per item type, with Id = the type's number (levels name rows
+// by Id, so Ids never change), and one ItemsOvers row per over-layer type.
+BlockConfigInfo BuildDefaultBlockConfigInfo();
+// One placement row per border piece name the outline rules can produce.
+BgConfigInfor BuildDefaultBgConfigInfor();

@@ -1,0 +1,15 @@
+// Builds the game scene as the engine would load it from a scene file: the
+// objects of the singletons and components that exist from the start. The
+// app, the runner and end-to-end tests all come up through it.
+#pragma once
+
+namespace engine {
+class Scene;
+}
+class itemGrid;
+
+struct GameSceneObjects {
+  itemGrid* board = nullptr;
+};
+
+GameSceneObjects BuildGameScene(engine::Scene& scene);

@@ -1,0 +1,60 @@
+#include "items/effect_manager.h"
+
+#include "engine/game_object.h"
+#include "engine/template_registry.h"
+#include "items/auto_despawn_effect.h"
+#include "items/game_pool.h"
+
+namespace {
+std::map<std::string, engine::TemplateRef, std::less<>>& EffectCache() {
+  static std::map<std::string, engine::TemplateRef, std::less<>> cache;
+  return cache;
+}
+}  // namespace
+
+void EffectManager::Awake() {
+  ItemExplosiveEffect = {
+      {ITEM_COCONUT, "Effects/ExplosionCoconut"},
+      {CANDY, "Effects/jar1"},
+      {CANDY2, "Effects/jar2"},
+      {CANDY3, "Effects/jar3"},
+      {COOKIES1, "Effects/ExplosionCookie"},
+      {COOKIES2, "Effects/ExplosionCookie"},
+      {COOKIES3, "Effects/ExplosionCookie"},
+      {GLOBAL_LIGHT, "Effects/ExplosionGlobe"},
+      {JAM_PINK, "Effects/ExplosionJam"},
+      {ICEBLUE, "Effects/ExplosionIceblue"},
+      {BREAKABLE, "Effects/ExplosionIceblue"},
+      {ICEGREEN, "Effects/ExplosionIcegreen"},
+      {ICEYELLOW, "Effects/ExplosionIceyellow"},
+      {ICEPINK, "Effects/ExplosionIcepink"},
+      {ICERED, "Effects/ExplosionIcered"},
+      {ITEM_RAINBOW, "Effects/GlowStars"},
+  };
+}
+
+engine::TemplateRef EffectManager::GetEffect(std::string_view efName) {
+  auto& cache = EffectCache();
+  if (auto it = cache.find(efName); it != cache.end()) return it->second;
+  std::string path = "Effects/" + std::string(efName);
+  engine::TemplateRef ref;
+  if (engine::TemplateRegistry::Has(path)) ref.path = std::move(path);
+  return cache.emplace(std::string(efName), ref).first->second;
+}
+
+engine::GameObject* EffectManager::SpawnEffect(std::string_view efName, const engine::Vec3& position) {
+  const engine::TemplateRef ref = GetEffect(efName);
+  if (ref.empty() || GamePool::EffectPool == nullptr) return nullptr;
+  return GamePool::EffectPool->Spawn(ref.path, position);
+}
+
+engine::GameObject* EffectManager::SpawnEffect(const engine::TemplateRef& effect, const engine::Vec3& position,
+                                               float liveTime) {
+  if (effect.empty() || GamePool::EffectPool == nullptr) return nullptr;
+  engine::GameObject* o = GamePool::EffectPool->Spawn(effect.path, position);
+  if (o == nullptr) return nullptr;
+  auto* despawn = o->GetComponent<AutoDespawnEffect>();
+  if (despawn == nullptr) despawn = &o->AddComponent<AutoDespawnEffect>();
+  despawn->Init(liveTime);
+  return o;
+}

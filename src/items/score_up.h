@@ -1,0 +1,22 @@
+// A score pop-up: the points of a destruction, in the colour of what scored.
+#pragma once
+
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+class TextRenderer;
+}
+
+class ScoreUp : public engine::Component {
+ public:
+  engine::TextRenderer* _textScore = nullptr;
+  std::vector<engine::Color> ContentColors;
+
+  void SetScore(int score, int colorIndex);
+
+ protected:
+  void Awake() override;
+};

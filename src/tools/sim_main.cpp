@@ -1,0 +1,153 @@
+// meadow-sim: the game without a window. Commands:
+//   show (--level N | --level-file PATH) [--seed S]
+//       start a level and print the board as JSON once taps are accepted
+//   tables --out DIR
+//       write the shipped tables (BlockConfigInfo, BgConfigInfor) into DIR
+//   new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT ...] --out PATH
+//       write a box-only level with random boxes
+// Exit status: 0 done, 1 bad input (one line on stderr names it), 2 bad usage.
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config_tables/default_tables.h"
+#include "engine/json_record.h"
+#include "engine/log.h"
+#include "sim_session.h"
+
+namespace {
+
+struct Args {
+  std::string command;
+  std::map<std::string, std::vector<std::string>> options;
+
+  bool Has(const std::string& k) const { return options.count(k) > 0; }
+  std::string Get(const std::string& k, const std::string& fallback = "") const {
+    const auto it = options.find(k);
+    return it == options.end() || it->second.empty() ? fallback : it->second.back();
+  }
+};
+
+int Usage(const std::string& why) {
+  std::cerr << "meadow-sim: " << why << "\n"
+            << "usage: meadow-sim show (--level N | --level-file PATH) [--seed S]\n"
+            << "       meadow-sim tables --out DIR\n"
+            << "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n";
+  return 2;
+}
+
+bool ParseInt(const std::string& text, long long& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stoll(text, &used);
+    return used == text.size();
+  } catch (...) {
+    return false;
+  }
+}
+
+bool WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text << "\n";
+  return static_cast<bool>(out);
+}
+
+int Show(const Args& args) {
+  long long seed = 1;
+  if (args.Has("--seed") && !ParseInt(args.Get("--seed"), seed)) return Usage("--seed needs a number");
+  std::string problem;
+  std::optional<LevelInfo> level;
+  long long number = 1;
+  SimSession session;  // the scene must exist to read the tables
+  if (args.Has("--level-file")) {
+    level = SimSession::ReadLevelFile(args.Get("--level-file"), problem);
+  } else if (args.Has("--level")) {
+    if (!ParseInt(args.Get("--level"), number) || number < 1) return Usage("--level needs a level number");
+    level = SimSession::ReadLevelAsset(static_cast<int>(number), problem);
+  } else {
+    return Usage("show needs --level or --level-file");
+  }
+  if (!level) {
+    std::cerr << problem << "\n";
+    return 1;
+  }
+  if (!session.Start(*level, static_cast<int>(number), static_cast<std::uint64_t>(seed))) {
+    std::cerr << "level did not become ready for taps within 30 s of game time\n";
+    return 1;
+  }
+  std::cout << session.BoardJson().dump() << "\n";
+  return 0;
+}
+
+int Tables(const Args& args) {
+  const std::string dir = args.Get("--out");
+  if (dir.empty()) return Usage("tables needs --out DIR");
+  const bool ok = WriteText(dir + "/BlockConfigInfo.json", engine::JsonRecord::ToJson(BuildDefaultBlockConfigInfo(), true)) &&
+                  WriteText(dir + "/BgConfigInfor.json", engine::JsonRecord::ToJson(BuildDefaultBgConfigInfor(), true));
+  if (!ok) {
+    std::cerr << dir << ": cannot write the tables\n";
+    return 1;
+  }
+  return 0;
+}
+
+int NewLevel(const Args& args) {
+  long long rows = 0, cols = 0, moves = 0, seed = 1;
+  if (!ParseInt(args.Get("--rows"), rows) || !ParseInt(args.Get("--cols"), cols) ||
+      !ParseInt(args.Get("--moves"), moves) || rows < 1 || cols < 1 || rows > 12 || cols > 12 || moves < 1)
+    return Usage("new-level needs --rows and --cols in 1..12 and --moves above 0");
+  if (args.Has("--seed") && !ParseInt(args.Get("--seed"), seed)) return Usage("--seed needs a number");
+  const std::string out = args.Get("--out");
+  if (out.empty()) return Usage("new-level needs --out PATH");
+  LevelInfo level;
+  level.NumRow = static_cast<int>(rows);
+  level.NumCol = static_cast<int>(cols);
+  level.NumOfMove = static_cast<int>(moves);
+  level.Stars = {static_cast<int>(rows * cols * 10), static_cast<int>(rows * cols * 10),
+                 static_cast<int>(rows * cols * 10)};
+  const auto goals = args.options.count("--goal") ? args.options.at("--goal") : std::vector<std::string>{};
+  for (const std::string& g : goals) {
+    const std::size_t colon = g.find(':');
+    long long colour = 0, amount = 0;
+    if (colon == std::string::npos || !ParseInt(g.substr(0, colon), colour) ||
+        !ParseInt(g.substr(colon + 1), amount) || colour < 0 || colour > 4 || amount < 1)
+      return Usage("--goal is COLOR:AMOUNT with a colour 0..4");
+    level.Targets.push_back({static_cast<int>(amount), static_cast<int>(colour), TARGET_TYPE::ITEM});
+  }
+  if (level.Targets.size() > 4) return Usage("at most 4 goals");
+  // Every cell asks for a random box; the seed only names the variant.
+  (void)seed;
+  for (long long i = 0; i < rows; ++i) {
+    LevelInfoItem r;
+    for (long long j = 0; j < cols; ++j) r.Cells.push_back({ITEM_RANDOM, -1, -1, false});
+    level.RowItems.push_back(std::move(r));
+  }
+  if (!WriteText(out, engine::JsonRecord::ToJson(level, true))) {
+    std::cerr << out << ": cannot write the level\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Usage("no command");
+  Args args;
+  args.command = argv[1];
+  for (int k = 2; k < argc; ++k) {
+    const std::string key = argv[k];
+    if (key.rfind("--", 0) != 0) return Usage("unexpected argument '" + key + "'");
+    if (k + 1 >= argc) return Usage(key + " needs a value");
+    args.options[key].push_back(argv[++k]);
+  }
+  engine::Log::SetMinLevel(engine::LogLevel::Warning);
+  if (args.command == "show") return Show(args);
+  if (args.command == "tables") return Tables(args);
+  if (args.command == "new-level") return NewLevel(args);
+  return Usage("unknown command '" + args.command + "'");
+}

@@ -1,0 +1,120 @@
+#include "sim_session.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "board/board_enum_names.h"
+#include "board/game_controller.h"
+#include "board/item_grid.h"
+#include "board/node.h"
+#include "board/stage_loader.h"
+#include "board/tile.h"
+#include "config_tables/block_config_info.h"
+#include "engine/json_record.h"
+#include "engine/player_prefs.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "game_scene/game_scene.h"
+#include "items/above_of_item.h"
+#include "items/cage.h"
+#include "items/item.h"
+#include "progress/game_data.h"
+
+SimSession::SimSession() : scene_(std::make_unique<engine::Scene>()) { board_ = BuildGameScene(*scene_).board; }
+
+SimSession::~SimSession() = default;
+
+namespace {
+std::optional<LevelInfo> Checked(const std::string& text, const std::string& where, std::string& problem) {
+  std::string error;
+  std::optional<LevelInfo> level = engine::JsonRecord::FromJson<LevelInfo>(text, &error);
+  if (!level) {
+    problem = where + ": " + error;
+    return std::nullopt;
+  }
+  const BlockConfigInfo* palette = StageLoader::Palette();
+  if (palette == nullptr) {
+    problem = where + ": the item table " + engine::Resources::FilePath(BlockConfigInfo::kResourcePath) +
+              " is missing or broken";
+    return std::nullopt;
+  }
+  if (const std::string bad = level->Validate(*palette); !bad.empty()) {
+    problem = where + ": " + bad;
+    return std::nullopt;
+  }
+  return level;
+}
+}  // namespace
+
+std::optional<LevelInfo> SimSession::ReadLevelFile(const std::string& path, std::string& problem) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    problem = path + ": cannot read the file";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Checked(text.str(), path, problem);
+}
+
+std::optional<LevelInfo> SimSession::ReadLevelAsset(int level, std::string& problem) {
+  const std::string file = engine::Resources::FilePath(LevelInfo::ResourcePath(level));
+  return ReadLevelFile(file, problem);
+}
+
+bool SimSession::Start(const LevelInfo& level, int levelNumber, std::uint64_t seed, double maxSeconds) {
+  engine::Random::InitState(seed);
+  if (GameData* data = GameData::Instance()) data->SetCurLevelIndex(levelNumber - 1);
+  engine::PlayerPrefs::SetInt("showStartAnim", 1);  // no start banner
+  GameController::Instance()->StartGame(false, &level);
+  return scene_->RunUntil([this] { return board_->state == GAME_STATE::WAITING_USER_SWAP; }, maxSeconds);
+}
+
+nlohmann::ordered_json SimSession::BoardJson() const {
+  using nlohmann::ordered_json;
+  const itemGrid& g = *board_;
+  const StageLoader& loader = *StageLoader::instance();
+  ordered_json out;
+  out["row"] = g.row;
+  out["column"] = g.column;
+  out["moves"] = g.moveLeft;
+  out["score"] = g.Score();
+  out["state"] = GameStateName(g.state);
+  ordered_json targets = ordered_json::array();
+  for (std::size_t k = 0; k < g._targetInfors.size(); ++k) {
+    const TargetInfo& t = g._targetInfors[k];
+    targets.push_back({{"Type", static_cast<int>(t.Type)},
+                       {"TargetAmount", t.TargetAmount},
+                       {"Color", t.Color},
+                       {"Remaining", k < g.Targets.size() ? g.Targets[k] : 0}});
+  }
+  out["targets"] = targets;
+  out["stars"] = {loader.score_Star_1, loader.score_Star_2, loader.score_Star_3};
+  ordered_json tiles = ordered_json::array(), items = ordered_json::array(), overs = ordered_json::array(),
+               cages = ordered_json::array(), borders = ordered_json::array();
+  for (int i = 0; i < g.row; ++i) {
+    ordered_json tr = ordered_json::array(), ir = ordered_json::array(), orow = ordered_json::array(),
+                 cr = ordered_json::array(), br = ordered_json::array();
+    for (int j = 0; j < g.column; ++j) {
+      const Node* n = g.GetNode(i, j);
+      tr.push_back(n != nullptr && n->tile != nullptr ? static_cast<int>(n->tile->type) : 0);
+      ir.push_back(n != nullptr && n->item != nullptr ? static_cast<int>(n->item->type) : 0);
+      orow.push_back(n != nullptr && n->above != nullptr ? static_cast<int>(n->above->type) : 0);
+      cr.push_back(n != nullptr && n->cage != nullptr ? static_cast<int>(n->cage->type) : 0);
+      br.push_back(n != nullptr && n->tile != nullptr ? ordered_json(n->tile->borderNames()) : ordered_json::array());
+    }
+    tiles.push_back(tr);
+    items.push_back(ir);
+    overs.push_back(orow);
+    cages.push_back(cr);
+    borders.push_back(br);
+  }
+  out["tiles"] = tiles;
+  out["items"] = items;
+  out["overs"] = overs;
+  out["cages"] = cages;
+  out["borders"] = borders;
+  out["collectibleColumns"] = loader.collectibleCollectColumnMarkers;
+  return out;
+}

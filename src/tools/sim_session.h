@@ -1,0 +1,39 @@
+// One headless game for the runner: the game scene on the fixed clock, a level
+// started from its number or from a level file, and the board as JSON.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "board/level_info.h"
+
+namespace engine {
+class Scene;
+}
+class itemGrid;
+
+class SimSession {
+ public:
+  SimSession();
+  ~SimSession();
+
+  // Reads and checks a level; on failure returns the problem in one line.
+  static std::optional<LevelInfo> ReadLevelFile(const std::string& path, std::string& problem);
+  static std::optional<LevelInfo> ReadLevelAsset(int level, std::string& problem);
+
+  // Starts the level without the start banner and tutorials, then runs the
+  // clock until taps are accepted (at most maxSeconds of game time).
+  bool Start(const LevelInfo& level, int levelNumber, std::uint64_t seed, double maxSeconds = 30.0);
+  nlohmann::ordered_json BoardJson() const;
+
+  engine::Scene& scene() { return *scene_; }
+  itemGrid& board() { return *board_; }
+
+ private:
+  std::unique_ptr<engine::Scene> scene_;
+  itemGrid* board_ = nullptr;
+};

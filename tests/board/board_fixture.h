@@ -1,0 +1,117 @@
+// A running game scene with a level drawn as text, one token per cell:
+//   B G Y P R   a blue, green, yellow, pink or red box     ?  a random box
+//   .           an empty playable cell                     #  a hole
+//   @T          an item of type T by its number (@25: ITEM_BIGTENNIS)
+// followed by any of: c (a cage), w (a waffle), t (a tutorial cell).
+//   BoardFixture f;
+//   f.Start({"B B .",
+//            "# Gc R"});
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/game_controller.h"
+#include "board/item_grid.h"
+#include "board/level_info.h"
+#include "board/node.h"
+#include "board/stage_loader.h"
+#include "config_tables/block_config_info.h"
+#include "progress/game_data.h"
+#include "engine/player_prefs.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "game_scene/game_scene.h"
+#include "items/item.h"
+
+class BoardFixture : public ::testing::Test {
+ protected:
+  BoardFixture() {
+    engine::PlayerPrefs::Reset();
+    engine::Random::InitState(7);
+    scene = std::make_unique<engine::Scene>();
+    board = BuildGameScene(*scene).board;
+  }
+  ~BoardFixture() override {
+    if (GameController::IsPlaying) GameController::Instance()->StopGame();
+    GameController::IsPlaying = false;
+    scene.reset();
+    engine::PlayerPrefs::Reset();
+  }
+
+  static LevelInfo Level(const std::vector<std::string>& rows, int moves = 20) {
+    LevelInfo level;
+    level.NumOfMove = moves;
+    for (const std::string& text : rows) {
+      LevelInfoItem row;
+      std::size_t at = 0;
+      while (at < text.size()) {
+        while (at < text.size() && text[at] == ' ') ++at;
+        if (at >= text.size()) break;
+        const std::size_t end = text.find(' ', at);
+        row.Cells.push_back(Cell(text.substr(at, end == std::string::npos ? std::string::npos : end - at)));
+        at = end == std::string::npos ? text.size() : end;
+      }
+      level.RowItems.push_back(std::move(row));
+    }
+    level.NumRow = static_cast<int>(level.RowItems.size());
+    level.NumCol = level.NumRow > 0 ? static_cast<int>(level.RowItems[0].Cells.size()) : 0;
+    return level;
+  }
+
+  // Starts the level without the banner and runs until taps are accepted.
+  void Start(const LevelInfo& level) {
+    engine::PlayerPrefs::SetInt("showStartAnim", 1);
+    GameController::Instance()->StartGame(false, &level);
+    scene->Step();
+  }
+  void Start(const std::vector<std::string>& rows, int moves = 20) { Start(Level(rows, moves)); }
+
+  // Changes the item table for this test only (the copy lives in the fixture).
+  template <class Edit>
+  void EditPalette(Edit edit) {
+    palette_ = *StageLoader::Palette();
+    edit(palette_);
+    GameData::Instance()->BlockConfigInfo = &palette_;
+  }
+
+  Node* Cell(int i, int j) const { return board->GetNode(i, j); }
+  Item* ItemAt(int i, int j) const { return board->GetNode(i, j)->item; }
+
+  std::unique_ptr<engine::Scene> scene;
+  itemGrid* board = nullptr;
+
+ private:
+  BlockConfigInfo palette_;
+
+  static CellBoardInfo Cell(const std::string& token) {
+    CellBoardInfo cell;
+    std::size_t k = 1;
+    switch (token[0]) {
+      case 'B': cell.SlotIndex = BLUEBOX; break;
+      case 'G': cell.SlotIndex = GREENBOX; break;
+      case 'Y': cell.SlotIndex = YELLOWBOX; break;
+      case 'P': cell.SlotIndex = PINKBOX; break;
+      case 'R': cell.SlotIndex = REDBOX; break;
+      case '?': cell.SlotIndex = ITEM_RANDOM; break;
+      case '.': cell.SlotIndex = 0; break;
+      case '#': cell.SlotIndex = -1; break;
+      case '@': {
+        k = token.find_first_not_of("0123456789", 1);
+        if (k == std::string::npos) k = token.size();
+        cell.SlotIndex = std::stoi(token.substr(1, k - 1));
+        break;
+      }
+      default: ADD_FAILURE() << "unknown cell token " << token;
+    }
+    for (; k < token.size(); ++k) {
+      if (token[k] == 'c') cell.Over2Index = 0;
+      if (token[k] == 'w') cell.Over1Index = 1;
+      if (token[k] == 't') cell.IsTutorial = true;
+    }
+    return cell;
+  }
+};

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "board/board_fixture.h"
+#include "engine/game_object.h"
+#include "items/game_pool.h"
+
+namespace {
+
+using LevelLifecycle = BoardFixture;
+
+// Instances a pool holds in all: spawned plus parked under its object.
+std::size_t Held(const engine::ObjectPool& pool) { return pool.spawnedCount() + pool.gameObject().childCount(); }
+
+TEST_F(LevelLifecycle, RestartingReusesEveryPooledObject) {
+  const LevelInfo level = Level({"? ? ? ?",
+                                 "? # ? ?",
+                                 "? ? Bc ?"});
+  Start(level);
+  const std::size_t cells = board->nodes.size();
+  GameController::Instance()->StopGame();
+  EXPECT_EQ(GamePool::BoardPool->spawnedCount(), 0u);
+  EXPECT_EQ(GamePool::BorderPool->spawnedCount(), 0u);
+  const std::size_t board0 = Held(*GamePool::BoardPool), border0 = Held(*GamePool::BorderPool);
+
+  for (int round = 0; round < 20; ++round) {
+    Start(level);
+    EXPECT_EQ(board->nodes.size(), cells);
+    GameController::Instance()->StopGame();
+  }
+  // Random boxes change colour from round to round, so a few more box
+  // instances may be built until every colour has enough; cells, tiles,
+  // cages and border pieces never grow.
+  EXPECT_LE(Held(*GamePool::BoardPool), board0 + 4 * 11);
+  EXPECT_EQ(Held(*GamePool::BorderPool), border0);
+  EXPECT_EQ(GamePool::BoardPool->despawnedCount("Prefabs/Play/Node"), cells);
+  EXPECT_EQ(GamePool::BoardPool->despawnedCount("Prefabs/Play/TileDark"), 11u);
+}
+
+TEST_F(LevelLifecycle, ASecondStartWhileALevelRunsDoesNothing) {
+  Start({"B G"});
+  Item* before = ItemAt(0, 0);
+  const LevelInfo other = Level({"R R R"});
+  GameController::Instance()->StartGame(false, &other);
+  EXPECT_EQ(board->column, 2);
+  EXPECT_EQ(ItemAt(0, 0), before);
+}
+
+TEST_F(LevelLifecycle, StoppingEndsTheBoardsRoutinesAndTheBannerWait) {
+  engine::PlayerPrefs::SetInt("showStartAnim", 0);
+  const LevelInfo level = Level({"B G"});
+  GameController::Instance()->StartGame(false, &level);
+  EXPECT_EQ(board->state, GAME_STATE::PREPARING_LEVEL);
+  scene->RunFor(3.4);
+  EXPECT_EQ(board->state, GAME_STATE::PREPARING_LEVEL) << "taps wait for the start banner";
+  scene->RunFor(0.2);
+  EXPECT_EQ(board->state, GAME_STATE::WAITING_USER_SWAP);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("showStartAnim", -1), 0);
+
+  GameController::Instance()->StopGame();
+  EXPECT_EQ(board->runningRoutineCount(), 0);
+}
+
+TEST_F(LevelLifecycle, InLevelMusicRotatesThroughThreeTracks) {
+  GameController& controller = *GameController::Instance();
+  controller.gamePlaySoundIndex = 2;
+  controller.PlayInGameBackgroundMusic();
+  EXPECT_STREQ(controller.currentMusic(), "gamePlay3");
+  controller.PlayInGameBackgroundMusic();
+  EXPECT_STREQ(controller.currentMusic(), "gamePlay1") << "wraps after the third";
+  controller.gamePlaySoundIndex = -1;
+  controller.PlayInGameBackgroundMusic();
+  EXPECT_GE(controller.gamePlaySoundIndex, 1);
+  EXPECT_LE(controller.gamePlaySoundIndex, 3);
+}
+
+}  // namespace
