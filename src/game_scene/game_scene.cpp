@@ -10,11 +10,27 @@
 #include "engine/scene.h"
 #include "items/effect_manager.h"
 #include "items/game_pool.h"
+#include "progress/countdown_manager.h"
 #include "progress/game_data.h"
+#include "progress/local_count_down.h"
 
 GameSceneObjects BuildGameScene(engine::Scene& scene) {
   // Progress first: everything else may read it while it comes up.
   scene.CreateObject("GameData").AddComponent<GameData>();
+  {
+    // The manager finds its countdowns set when it wakes, so the holder
+    // comes up only once they are in place.
+    engine::GameObject& holder = scene.CreateObject("CountdownManager");
+    holder.SetActive(false);
+    auto& manager = holder.AddComponent<CountdownManager>();
+    const auto countdown = [&](const char* name, int intervalSeconds) {
+      return &scene.CreateObject(name, &holder).AddComponent<LocalCountDown>(intervalSeconds);
+    };
+    manager.LiveCountdown = countdown("LiveCountdown", kLifeIntervalSeconds);
+    manager.SpinCountdown = countdown("SpinCountdown", kAdsSpinIntervalSeconds);
+    manager.UnLimitLive = countdown("UnLimitLive", kUnlimitedLivesMaxSeconds);
+    holder.SetActive(true);
+  }
   scene.CreateObject("Configuration").AddComponent<Configuration>();
   scene.CreateObject("GameConfig").AddComponent<GameConfig>();
   scene.CreateObject("GameReferences").AddComponent<GameReferences>();

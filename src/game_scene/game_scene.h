@@ -8,6 +8,11 @@ class Scene;
 }
 class itemGrid;
 
+// Countdown intervals set with the scene.
+inline constexpr int kLifeIntervalSeconds = 30 * 60;    // one life back
+inline constexpr int kAdsSpinIntervalSeconds = 60 * 60;  // one advertisement spin back
+inline constexpr int kUnlimitedLivesMaxSeconds = 100000000;
+
 struct GameSceneObjects {
   itemGrid* board = nullptr;
 };
