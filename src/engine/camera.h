@@ -1,0 +1,46 @@
+// An orthographic 2D camera: it looks along +z from its object's position
+// (rotation ignored) and shows orthographicSize world units above and below
+// its centre, and aspect() times that sideways. The aspect follows the
+// Screen unless aspectOverride is above zero.
+//
+// Screen points are pixels from the lower left; viewport points go 0..1
+// across the view. A point's z is its distance in front of the camera:
+// ScreenToWorldPoint puts the world point at camera z + screen z, and
+// WorldToScreenPoint reports world z - camera z.
+//
+// main(): the enabled camera tagged "MainCamera" in the active scene, else the
+// first enabled camera, else null.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/rect.h"
+
+namespace engine {
+
+class Scene;
+
+class Camera : public Component {
+ public:
+  static Camera* main();
+  static Camera* MainOf(const Scene& scene);
+
+  float aspect() const;
+  int pixelWidth() const;
+  int pixelHeight() const;
+  // What it shows, in world units.
+  Rect worldRect() const;
+
+  Vec3 ScreenToWorldPoint(const Vec3& screen) const;
+  Vec3 WorldToScreenPoint(const Vec3& world) const;
+  Vec3 ScreenToViewportPoint(const Vec3& screen) const;
+  Vec3 ViewportToScreenPoint(const Vec3& viewport) const;
+  Vec3 ViewportToWorldPoint(const Vec3& viewport) const;
+  Vec3 WorldToViewportPoint(const Vec3& world) const;
+
+  float orthographicSize = 5.0f;
+  float aspectOverride = 0.0f;
+  Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
+};
+
+}  // namespace engine

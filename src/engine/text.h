@@ -1,0 +1,30 @@
+// Interface text: the string, its font (empty: the renderer's default), size
+// in canvas units, tint and where it sits in its rectangle. The renderer
+// lays it out; see Graphic for tint and hit testing.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/graphic.h"
+
+namespace engine {
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public Graphic {
+ public:
+  Text() = default;
+  explicit Text(std::string value) : text(std::move(value)) {}
+
+  std::string text;
+  std::string font;
+  float fontSize = 36.0f;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+};
+
+}  // namespace engine
