@@ -7,14 +7,14 @@
 template <class T>
 class ManualSingleton : public engine::Component {
  public:
-  static T* Instance() { return instance_; }
+  static T* Instance() { return static_cast<T*>(instance_); }
 
  protected:
-  ManualSingleton() { instance_ = static_cast<T*>(this); }
+  ManualSingleton() { instance_ = this; }
   ~ManualSingleton() override {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (instance_ == this) instance_ = nullptr;
   }
 
  private:
-  static inline T* instance_ = nullptr;
+  static inline engine::Component* instance_ = nullptr;  // cast on read: T is not built yet in our constructor
 };

@@ -9,22 +9,22 @@
 template <class T>
 class PoolSingleton : public engine::Component {
  public:
-  static T* Instance() { return instance_; }
+  static T* Instance() { return static_cast<T*>(instance_); }
   static engine::ObjectPool* Pool() { return pool_; }
 
  protected:
-  PoolSingleton() { instance_ = static_cast<T*>(this); }
+  PoolSingleton() { instance_ = this; }
   ~PoolSingleton() override {
-    if (instance_ == static_cast<T*>(this)) {
+    if (instance_ == this) {
       instance_ = nullptr;
       pool_ = nullptr;
     }
   }
   void Awake() override {
-    if (instance_ == static_cast<T*>(this)) pool_ = &gameObject().AddComponent<engine::ObjectPool>();
+    if (instance_ == this) pool_ = &gameObject().AddComponent<engine::ObjectPool>();
   }
 
  private:
-  static inline T* instance_ = nullptr;
+  static inline engine::Component* instance_ = nullptr;  // cast on read: T is not built yet in our constructor
   static inline engine::ObjectPool* pool_ = nullptr;
 };

@@ -14,27 +14,28 @@ template <class T>
 class Singleton : public engine::Component {
  public:
   static T* Instance() {
-    if (instance_ != nullptr) return instance_;
+    if (instance_ != nullptr) return static_cast<T*>(instance_);
     engine::Scene* scene = engine::Scene::Active();
     assert(scene != nullptr && "Singleton reached without an active scene");
     if (T* found = scene->FindObjectOfType<T>(true)) {
       instance_ = found;
-      return instance_;
+      return found;
     }
     engine::GameObject& holder = scene->CreateObject(engine::TypeName<T>() + " (Singleton)");
-    instance_ = &holder.AddComponent<T>();
-    return instance_;
+    T& created = holder.AddComponent<T>();
+    instance_ = &created;
+    return &created;
   }
   static bool HasInstance() { return instance_ != nullptr; }
 
  protected:
   Singleton() {
-    if (instance_ == nullptr) instance_ = static_cast<T*>(this);
+    if (instance_ == nullptr) instance_ = this;
   }
   ~Singleton() override {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (instance_ == this) instance_ = nullptr;
   }
 
  private:
-  static inline T* instance_ = nullptr;
+  static inline engine::Component* instance_ = nullptr;  // cast on read: T is not built yet in our constructor
 };

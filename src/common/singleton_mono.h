@@ -16,43 +16,44 @@ template <class T>
 class SingletonMono : public engine::Component {
  public:
   static T* Instance() {
-    if (instance_ != nullptr) return instance_;
+    if (instance_ != nullptr) return static_cast<T*>(instance_);
     engine::Scene* scene = engine::Scene::Active();
     assert(scene != nullptr && "SingletonMono reached without an active scene");
     if (T* found = scene->FindObjectOfType<T>(true)) {
       instance_ = found;
-      return instance_;
+      return found;
     }
     engine::GameObject& holder = scene->CreateObject("@[" + engine::TypeName<T>() + "]");
-    instance_ = &holder.AddComponent<T>();
-    return instance_;
+    T& created = holder.AddComponent<T>();
+    instance_ = &created;
+    return &created;
   }
 
  protected:
   SingletonMono() {
-    if (instance_ == nullptr) instance_ = static_cast<T*>(this);
+    if (instance_ == nullptr) instance_ = this;
   }
   ~SingletonMono() override {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (instance_ == this) instance_ = nullptr;
   }
 
  private:
-  static inline T* instance_ = nullptr;
+  static inline engine::Component* instance_ = nullptr;  // cast on read: T is not built yet in our constructor
 };
 
 template <class T>
 class ManualSingletonMono : public engine::Component {
  public:
-  static T* Instance() { return instance_; }
+  static T* Instance() { return static_cast<T*>(instance_); }
 
  protected:
-  ManualSingletonMono() { instance_ = static_cast<T*>(this); }
+  ManualSingletonMono() { instance_ = this; }
   ~ManualSingletonMono() override {
-    if (instance_ == static_cast<T*>(this)) instance_ = nullptr;
+    if (instance_ == this) instance_ = nullptr;
   }
 
  private:
-  static inline T* instance_ = nullptr;
+  static inline engine::Component* instance_ = nullptr;  // cast on read: T is not built yet in our constructor
 };
 
 }  // namespace mProject

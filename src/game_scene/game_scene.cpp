@@ -6,10 +6,12 @@
 #include "board/item_grid.h"
 #include "board/stage_loader.h"
 #include "common/configuration.h"
+#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "items/effect_manager.h"
 #include "items/game_pool.h"
+#include "menus/interface_canvas.h"
 #include "progress/countdown_manager.h"
 #include "progress/game_data.h"
 #include "progress/local_count_down.h"
@@ -41,5 +43,14 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
   scene.CreateObject("GameController").AddComponent<GameController>();
   GameSceneObjects objects;
   objects.board = &scene.CreateObject("Board").AddComponent<itemGrid>();
+
+  // The world camera looks at the board; the display fitting moves it later.
+  engine::GameObject& eye = scene.CreateObject("Main Camera");
+  eye.tag = "MainCamera";
+  eye.transform().localPosition = {0.0f, -1.0f, -10.0f};
+  objects.camera = &eye.AddComponent<engine::Camera>();
+  objects.camera->orthographicSize = kBoardViewHalfHeight;
+
+  objects.canvas = &mProject::CreateInterfaceCanvas(scene);
   return objects;
 }

@@ -4,8 +4,10 @@
 #pragma once
 
 namespace engine {
+class Camera;
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 class itemGrid;
 
 // Countdown intervals set with the scene.
@@ -13,8 +15,14 @@ inline constexpr int kLifeIntervalSeconds = 30 * 60;    // one life back
 inline constexpr int kAdsSpinIntervalSeconds = 60 * 60;  // one advertisement spin back
 inline constexpr int kUnlimitedLivesMaxSeconds = 100000000;
 
+// Half the camera's view height in world units: a board of 9 x 10 cells
+// (10.4 x 11 units) fits a 9:16 view with a margin.
+inline constexpr float kBoardViewHalfHeight = 9.6f;
+
 struct GameSceneObjects {
   itemGrid* board = nullptr;
+  engine::Camera* camera = nullptr;
+  engine::GameObject* canvas = nullptr;  // the interface canvas with the screen stack
 };
 
 GameSceneObjects BuildGameScene(engine::Scene& scene);
