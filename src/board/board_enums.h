@@ -71,6 +71,11 @@ enum ITEM_TYPE : int {
   Item_Candle = 65,
   Item_Ghost = 66,
 };
+
+// The power-ups: colour discs (14..18, 35), rockets (32, 34) and the bomb (33).
+inline bool IsPowerUpType(ITEM_TYPE t) {
+  return (t >= BLUERAINBOW && t <= REDRAINBOW) || (t >= ITEM_COLUMN && t <= ITEM_RAINBOW);
+}
 inline constexpr int kItemTypeCount = 67;
 
 // Values are written without their type prefix in the game's vocabulary, but

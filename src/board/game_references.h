@@ -33,8 +33,11 @@ class GameReferences : public ManualSingleton<GameReferences> {
   engine::TemplateRef ScoreUp = "Effects/ScoreUp";
   engine::TemplateRef ScoreUpBig = "Effects/ScoreUpBig";
   std::vector<NormalItemDataEntry> NormalItemData;
-  std::vector<engine::TemplateRef> Rainbows;
-  std::vector<engine::TemplateRef> Rockets;
+  // The five colour discs in colour order; the row rocket, then the column rocket.
+  std::vector<engine::TemplateRef> Rainbows = {"Prefabs/Items/BlueDisc", "Prefabs/Items/GreenDisc",
+                                               "Prefabs/Items/YellowDisc", "Prefabs/Items/PinkDisc",
+                                               "Prefabs/Items/RedDisc"};
+  std::vector<engine::TemplateRef> Rockets = {"Prefabs/Items/RowRocket", "Prefabs/Items/ColumnRocket"};
   engine::TemplateRef Bomb = "Prefabs/Items/Bomb";
   engine::TemplateRef CombineEffect = "Effects/CombineEffect";
   engine::TemplateRef SpecialItemBackgroundEffect = "Effects/SpecialItemBackground";

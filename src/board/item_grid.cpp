@@ -18,10 +18,6 @@
 #include "items/game_pool.h"
 #include "items/item.h"
 
-namespace {
-bool IsPowerUp(ITEM_TYPE t) { return (t >= BLUERAINBOW && t <= REDRAINBOW) || (t >= ITEM_COLUMN && t <= ITEM_RAINBOW); }
-}  // namespace
-
 itemGrid::itemGrid() { instance_ = this; }
 itemGrid::~itemGrid() {
   if (instance_ == this) instance_ = nullptr;
@@ -120,7 +116,7 @@ std::vector<Item*> itemGrid::GetRandomItems(int number) const {
 std::vector<Item*> itemGrid::GetAllSpecialItems() const {
   std::vector<Item*> out;
   for (const Node* n : nodes)
-    if (n->item != nullptr && IsPowerUp(n->item->type)) out.push_back(n->item);
+    if (n->item != nullptr && IsPowerUpType(n->item->type)) out.push_back(n->item);
   return out;
 }
 
@@ -141,11 +137,17 @@ void itemGrid::StartGame() {
   droppingCount = spawnFlyCount = collectingCount = runningCount = 0;
   SetScore(0);
   IsCombining = false;
+  combines_.clear();
   isDrop = false;
+  delayDrop = 0.0f;
+  DelayMatchedBlockSound = 0.0f;
   canTouch = true;
   countClick = 0;
   mushroomList.clear();
   numOfMushroomCleared = 0;
+  canSpawnMushroom = true;
+  itemClick = first = boost = bombomItm = nullptr;
+  stuckLogged_ = false;
 
   StageLoader* loader = StageLoader::instance();
   if (loader != nullptr && loader->Stage == 1) isFirstTouch = true;
@@ -164,7 +166,7 @@ void itemGrid::StartGame() {
 
   GenerateBoard();
   BeginBooster();
-  StartRoutine(FindHint(false));
+  StartHint();
   FindSpecialHint();
 
   float tutorialDelay = 0.0f;
@@ -289,30 +291,22 @@ engine::Routine itemGrid::DelayStart() {
   if (GameController* controller = GameController::Instance()) controller->PlayInGameBackgroundMusic();
 }
 
-// --- hooks the items call ---------------------------------------------------------------------
+// --- hooks of later features ----------------------------------------------------------------
+// Boosters, power-up combos, goals and level end, and the tutorials fill these
+// in; until then they keep the board consistent and do nothing more.
 
-void itemGrid::Update() {
-  if (DelayMatchedBlockSound > 0.0f) DelayMatchedBlockSound -= engine::Time::deltaTime();
-}
-
-void itemGrid::SetIsDrop(float delayTime) {
-  delayDrop = std::max(delayDrop, delayTime);
-  isDrop = true;
-}
-
-void itemGrid::HitItem(Item* /*item*/) {}
 void itemGrid::DestroyBoosterItems(Item* /*item*/) {}
-void itemGrid::DestroyMatches(std::vector<Item*> /*list*/, bool /*isSpecial*/, bool /*destroyNeighbor*/) {}
-void itemGrid::DestroyNeighbors(Item* /*item*/) {}
-void itemGrid::CheckTopOfNeighbors(Item* /*item*/) {}
 engine::Routine itemGrid::CheckCombo(Item* /*item*/, bool /*haveRainbow*/, bool /*haveBoom*/,
                                      bool /*haveRowColumn*/, bool /*doubleRainbow*/, int /*colorRainbow*/,
                                      bool /*doubleBoom*/, std::vector<Item*> /*list*/) {
   co_return;
 }
+void itemGrid::CollectCollectible() {}
+bool itemGrid::IsLevelCompleted() const { return false; }
+engine::Routine itemGrid::PreWinAutoPlay() { co_return; }
 void itemGrid::CheckWin() {}
 void itemGrid::CheckFirstCombine(Item* /*item*/) {}
+void itemGrid::CheckFirstCollectItem() {}
 void itemGrid::BeginBooster() {}
-engine::Routine itemGrid::FindHint(bool /*force*/) { co_return; }
 void itemGrid::FindSpecialHint() {}
 engine::Routine itemGrid::CheckInGameTutorial(float /*delay*/) { co_return; }

@@ -1,25 +1,31 @@
 // The board controller of a level: the cells, the board's state and counters,
 // and the queries every other part of the board uses.
 //
-// Index:
+// Index (item_grid.cpp unless named):
 //   static switches and notifications
 //   board state (size, moves, score, goals, counters)
 //   templates and tables set with the scene
 //   queries
 //   level start and board generation
-//   hooks the items call (taps, destruction, gravity, goals)
+//   taps, groups and destruction          item_grid_taps.cpp
+//   gravity, refill, shuffle and jam      item_grid_gravity.cpp
+//   hooks of later features (power-up combos, boosters, goals, hints)
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/board_enums.h"
+#include "board/item_list_pool.h"
 #include "board/target_info.h"
 #include "common/manual_singleton.h"
 #include "engine/event.h"
 #include "engine/math.h"
 #include "engine/routine.h"
+#include "engine/small_function.h"
 #include "engine/template_ref.h"
 
 class Node;
@@ -129,21 +135,74 @@ class itemGrid : public engine::Component {
   void GenerateItemLayer();
   void GenerateCageLayer();
 
-  // --- hooks the items call -----------------------------------------------------------------
-  // These grow with taps, gravity, power-ups and goals; until then they keep
-  // the board consistent and do nothing more.
+  // --- taps, groups and destruction (item_grid_taps.cpp) ------------------------------
+  using Callback = engine::SmallFunction<void()>;
+
+  // The board's entry for a tap on an item. Ignored while a power-up runs, boxes
+  // slide together, the state is not WAITING_USER_SWAP or no moves are left;
+  // else marks the item (a box or power-up) for its group check next frame, or
+  // hands it to an armed booster.
   void HitItem(Item* item);
-  void DestroyBoosterItems(Item* item);
-  void DestroyMatches(std::vector<Item*> list, bool isSpecial, bool destroyNeighbor);
+  // With isSpecial false a group of 5 or more slides together into a power-up;
+  // anything else is destroyed as it is (the routine below), after the group's
+  // points. The list is copied: callers may reuse theirs at once.
+  void DestroyMatches(const std::vector<Item*>& list, bool isSpecial, bool destroyNeighbor);
+  void CombineToRowOrColBreaker(const std::vector<Item*>& combine, int count);
+  void CombineToBombBreaker(const std::vector<Item*>& combine, int count);
+  void CombineToRainbowBreaker(const std::vector<Item*>& combine, int count);
+  // Slides every item of the list onto first's position in 0.3 s; when the last
+  // one arrives: callBack, IsCombining = false, then the group's points.
+  void MoveToCombine(const std::vector<Item*>& combine, int count, Callback callBack);
+  // Destroys the items still on the board in list order, then waits for the
+  // slide and the falls and follows up (jam, level end). Items that left the
+  // board before their turn are skipped.
+  engine::Routine DestroyMatchesWhenHaveSpecial(ItemListPool::Lease list, bool destroyNeighbor);
+  // Neighbour hits of a destroyed box (its cached neighbour cells).
   void DestroyNeighbors(Item* item);
   void CheckTopOfNeighbors(Item* item);
+  bool IsAroundCanBreak(const Item* item) const;
+  // A score pop-up at position (colorIndex -1: uncoloured) and the points.
+  void AddScore(const engine::Vec3& position, int score, bool isBig, int colorIndex);
+  void SetDelayMatchedBlockSound(float delay) { DelayMatchedBlockSound = delay; }
+  // Scratch list of a tap's group check, reused so taps do not allocate.
+  std::vector<Item*> tapMatches;
+
+  // --- gravity, refill, shuffle and jam (item_grid_gravity.cpp) -----------------------
+  // A fall pass no earlier than delayTime seconds of idle board from now.
+  void SetIsDrop(float delayTime);
+  void Drop();            // one fall pass: SetDropTargets, GenerateNewItems, DropItems
+  void SetDropTargets();  // the model only; items fall there afterwards
+  void GenerateNewItems(bool IsDrop, const engine::Vec3& pos);
+  void DropItems();
+  void GenItemMushroom();
+  // Shuffles the boxes among the cells that hold boxes, then checks again.
+  engine::Routine ResetBooster();
+  // Runs after every fall pass and at level start. A board without a tappable
+  // group and without a power-up is shuffled one second later, but only when
+  // a shuffle can give it a group: two boxes of one colour exist and two
+  // adjacent cells hold boxes that can join a group (one of them tappable).
+  // A board no shuffle can help is logged once and left as it is.
+  engine::Routine FindHint(bool force);
+  bool IsShuffling() const { return shuffling_ > 0; }  // waiting to shuffle, or shuffling
+  // Nothing pending, falling, running, combining, flying, collected or being
+  // shuffled, and either taps are accepted or the level is over.
+  bool IsSettled() const;
+  // Plays a board sound (the clip is known by name and length here until the
+  // sound set registers it); with minGap, not again within minGap seconds of
+  // real time.
+  void PlaySound(std::string_view clip, float minGap = 0.0f);
+
+  // --- hooks of later features: placeholders that keep the board consistent -----------
+  void DestroyBoosterItems(Item* item);
   engine::Routine CheckCombo(Item* item, bool haveRainbow, bool haveBoom, bool haveRowColumn, bool doubleRainbow,
                              int colorRainbow, bool doubleBoom, std::vector<Item*> list);
-  void SetIsDrop(float delayTime);
+  void CollectCollectible();
+  bool IsLevelCompleted() const;
+  engine::Routine PreWinAutoPlay();
   void CheckWin();
   void CheckFirstCombine(Item* item);
+  void CheckFirstCollectItem();
   void BeginBooster();
-  engine::Routine FindHint(bool force);
   void FindSpecialHint();
   engine::Routine DelayStart();
   engine::Routine CheckInGameTutorial(float delay);
@@ -152,5 +211,41 @@ class itemGrid : public engine::Component {
   void Update() override;
 
  private:
+  friend class Node;  // the group search keeps its visited marks here
+
+  struct Combine {
+    Callback callBack;
+    Item* target = nullptr;  // first: where the group slides to
+    Item* last = nullptr;    // the item whose arrival ends the slide
+    int count = 0;
+    bool active = false;
+  };
+
+  void FinishCombine(std::size_t slot);
+  void CheckOrphanedCombines();
+  void StraightPass(bool setBigAside);
+  void DropBigItem(Item* big);
+  void MoveItemTo(Item* item, Node* target);
+  void StartHint();
+  bool BoardIsStuck();
+  bool ShuffleCanMakeGroup() const;
+  // Starts a group search; Visit marks a cell for it (true the first time).
+  void BeginSearch();
+  bool Visit(int order);
+
   static inline itemGrid* instance_ = nullptr;
+
+  ItemListPool listPool_;  // before everything that holds its leases
+  std::vector<Combine> combines_;
+  std::vector<std::uint32_t> searchMarks_;
+  std::uint32_t searchStamp_ = 0;
+  std::vector<Item*> bigItems_;
+  std::vector<Item*> hintGroup_;
+  std::vector<Item*> boxes_;  // shuffle and jam scratch
+  std::vector<Node*> boxCells_;
+  std::vector<int> unplaced_;
+  engine::RoutineHandle hintRoutine_;
+  int shuffling_ = 0;
+  bool stuckLogged_ = false;
+  std::array<float, 8> soundPlayedAt_ = {-1, -1, -1, -1, -1, -1, -1, -1};  // by known clip
 };

@@ -1,5 +1,8 @@
 #include "board/node.h"
 
+#include <iterator>
+#include <string>
+
 #include "board/item_grid.h"
 #include "board/stage_loader.h"
 #include "board/tile.h"
@@ -52,11 +55,32 @@ void Node::GenerateRandomCookie() {
   InstantiateItem(loader != nullptr ? loader->RandomItems() : BLUEBOX, 0);
 }
 
+namespace {
+// The template path of a row, built once per item type and rebuilt only when
+// the row names another template: refills create boxes every few frames.
+const std::string& TemplatePath(const BlockConfigInfoItem& row) {
+  struct Entry {
+    std::string prefab;
+    std::string path;
+  };
+  static Entry cache[128];
+  static std::string uncached;
+  const auto index = static_cast<std::size_t>(row.ItemType);
+  if (index >= std::size(cache)) return uncached = BlockConfigInfo::ItemTemplatePath(row);
+  Entry& e = cache[index];
+  if (e.prefab != row.PrefabName || (e.path.empty() && !row.PrefabName.empty())) {
+    e.prefab = row.PrefabName;
+    e.path = BlockConfigInfo::ItemTemplatePath(row);
+  }
+  return e.path;
+}
+}  // namespace
+
 Item* Node::InstantiateItem(ITEM_TYPE type, int /*h*/) {
   const BlockConfigInfo* palette = StageLoader::Palette();
   const BlockConfigInfoItem* row = palette != nullptr ? palette->FindItemByType(type) : nullptr;
   if (row == nullptr || GamePool::BoardPool == nullptr) return nullptr;
-  const std::string path = BlockConfigInfo::ItemTemplatePath(*row);
+  const std::string& path = TemplatePath(*row);
   if (path.empty()) return nullptr;
   engine::GameObject* o = GamePool::BoardPool->Spawn(path, &gameObject());
   if (o == nullptr) return nullptr;
@@ -120,10 +144,70 @@ void Node::CageExplode() {
   // Nothing breaks a cage during play; the cell keeps it for the whole level.
 }
 
-void Node::FindMatches(FIND_DIRECTION /*direction*/, int /*matches*/, std::vector<Item*>& out) { out.clear(); }
+// --- the group search ----------------------------------------------------------------
 
-void Node::FindSpecialMatches(FIND_DIRECTION /*direction*/, int /*matches*/, std::vector<Item*>& out) {
+namespace {
+bool LockedOut(const Node* n) { return n->above != nullptr && n->above->lockMatched; }
+
+struct JoinsBoxes {
+  int color;
+  bool operator()(const Node* n) const {
+    const Item* it = n->item;
+    return it != nullptr && it->isLive && it->isNormal && it->color == color && it->node != nullptr && !LockedOut(n);
+  }
+};
+
+struct JoinsPowerUps {
+  bool operator()(const Node* n) const {
+    const Item* it = n->item;
+    return it != nullptr && it->isLive && it->isBreaker && it->node != nullptr && !LockedOut(n);
+  }
+};
+}  // namespace
+
+template <class Joins>
+void Node::Spread(const Joins& joins, std::vector<Item*>& counted, FIND_DIRECTION direction) {
+  UpdateNeighbor();
+  Node* const towardsColumn[] = {top, bottom, left, right};
+  Node* const towardsRow[] = {left, right, top, bottom};
+  for (Node* n : direction == FIND_DIRECTION::COLUMN ? towardsColumn : towardsRow) {
+    if (n == nullptr || !joins(n) || !grid->Visit(n->OrderOnBoard())) continue;
+    counted.push_back(n->item);
+    n->Spread(joins, counted, direction);
+  }
+}
+
+void Node::FindMatches(FIND_DIRECTION direction, int matches, std::vector<Item*>& out) {
   out.clear();
+  if (item == nullptr || grid == nullptr || !JoinsBoxes{item->color}(this)) return;
+  grid->BeginSearch();
+  grid->Visit(OrderOnBoard());
+  out.push_back(item);
+  FindMoreMatches(item->color, out, direction);
+  if (static_cast<int>(out.size()) < matches) out.clear();
+}
+
+void Node::FindMoreMatches(int color, std::vector<Item*>& countedNodes, FIND_DIRECTION direction) {
+  Spread(JoinsBoxes{color}, countedNodes, direction);
+}
+
+void Node::FindSpecialMatches(FIND_DIRECTION direction, int matches, std::vector<Item*>& out) {
+  out.clear();
+  if (item == nullptr || grid == nullptr || !JoinsPowerUps{}(this)) return;
+  grid->BeginSearch();
+  grid->Visit(OrderOnBoard());
+  out.push_back(item);
+  Spread(JoinsPowerUps{}, out, direction);
+  if (static_cast<int>(out.size()) < matches) out.clear();
+}
+
+bool Node::FindHint(std::vector<Item*>& group) {
+  FindMatches(FIND_DIRECTION::NONE, 2, group);
+  for (const Item* member : group) {
+    const AboveOfItem* layer = member->node->above;
+    if (layer == nullptr || layer->canClickThough) return true;
+  }
+  return false;
 }
 
 namespace {

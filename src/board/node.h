@@ -57,14 +57,29 @@ class Node : public engine::Component {
   void WaffleExplode(Item* hitItem);
   void CageExplode();
 
-  // The connected group of this cell's box (fewest members: matches), and the
-  // connected power-ups around this cell's power-up; empty when too small.
+  // The group search: a depth-first fill over the four neighbours from this
+  // cell. A cell joins when its item is live, a box (isNormal) of the colour of
+  // this cell's box and on a cell, and the cell has no over-layer with
+  // lockMatched. Towards a row (and from NONE) it visits left, right, top,
+  // bottom; towards a column top, bottom, left, right. out lists the members in
+  // joining order, this cell's box first; it is empty when fewer than matches
+  // joined or this cell holds no box.
   void FindMatches(FIND_DIRECTION direction, int matches, std::vector<Item*>& out);
+  // The recursive step: joins this cell's neighbours of that colour, and theirs.
+  void FindMoreMatches(int color, std::vector<Item*>& countedNodes, FIND_DIRECTION direction);
+  // The same search over power-ups of any kind, around this cell's power-up.
   void FindSpecialMatches(FIND_DIRECTION direction, int matches, std::vector<Item*>& out);
+  // This cell's group (FindMatches(NONE, 2)) when a tap can start it: true when
+  // some member's cell has no over-layer or one that lets taps through.
+  bool FindHint(std::vector<Item*>& group);
 
   void ResetNode();
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  template <class Joins>
+  void Spread(const Joins& joins, std::vector<Item*>& counted, FIND_DIRECTION direction);
 };

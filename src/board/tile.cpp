@@ -193,6 +193,7 @@ void Tile::CreateObject(const std::string& objName, std::string_view path) {
 namespace {
 void BuildTile(engine::GameObject& root, const char* sprite) {
   root.AddComponent<Tile>();
+  if (*sprite == '\0') return;  // holes and missing cells draw nothing
   engine::GameObject& picture = root.scene().CreateObject("Picture", &root);
   auto& renderer = picture.AddComponent<engine::SpriteRenderer>(sprite);
   renderer.sortingLayerName = "Tile";

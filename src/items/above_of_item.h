@@ -17,6 +17,8 @@ class AboveOfItem : public engine::Component {
   bool canClickThough = true;  // taps reach the item below
   bool lockMatched = false;    // hits on the item go to the layer instead
   bool blockCanDrop = true;    // false: the item below cannot fall
+  bool isNeighborBreak = false;  // breaks when an item next to its cell is destroyed
+  int currentClick = -1;         // the tap count at which it was last hit
   engine::SpriteRenderer* image = nullptr;
 
   // A hit on the layer. The layer kinds decide what it does; the plain layer
@@ -25,4 +27,5 @@ class AboveOfItem : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnEnable() override { currentClick = -1; }
 };

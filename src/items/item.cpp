@@ -52,6 +52,8 @@ void Item::OnEnable() {
   isFlying = false;
   isBlank = false;
   checkUpdate = true;
+  host = nullptr;
+  neighborNodeLeft = neighborNodeRight = neighborNodeTop = neighborNodeBottom = nullptr;
   ResetToNormalState();
 }
 
@@ -65,7 +67,12 @@ void Item::Update() {
   if (dropping) FallStep(engine::Time::deltaTime());
 }
 
-void Item::ReturnToPool() { GamePool::DespawnBoard(gameObject()); }
+void Item::ReturnToPool() {
+  if (GamePool::BoardPool == nullptr || !GamePool::BoardPool->IsSpawned(gameObject())) return;
+  const engine::Vec3 at = transform().position();
+  GamePool::BoardPool->Despawn(gameObject());
+  transform().SetPosition(at);
+}
 
 // --- taps -------------------------------------------------------------------------
 
@@ -91,7 +98,9 @@ void Item::OnPointerClick() {
 
 void Item::CheckMatches() {
   drag = false;
-  std::vector<Item*> group;
+  if (board == nullptr) return;
+  std::vector<Item*>& group = board->tapMatches;
+  group.clear();
   if (node != nullptr) node->FindMatches(FIND_DIRECTION::NONE, 2, group);
   if (group.empty() && !isBreaker) {
     if (shake_.running()) StopRoutine(shake_);
@@ -103,7 +112,7 @@ void Item::CheckMatches() {
   if (isBreaker)
     board->StartRoutine(ActiveSpecialItem(this));
   else
-    board->DestroyMatches(std::move(group), false, true);
+    board->DestroyMatches(group, false, true);
   neighborNodeLeft = neighborNodeRight = neighborNodeTop = neighborNodeBottom = nullptr;
 }
 
@@ -286,12 +295,14 @@ void Item::MoveCollect(engine::Vec3 endPosition, Callback callBack) {
   SetCollectState();
   SetCollecting();
   itemGrid* b = board;
-  auto done = [this, b, cb = std::move(callBack)]() mutable {
+  collectArrival_ = std::move(callBack);
+  auto done = [this, b] {
     RemoveCollecting();
-    if (cb) cb();
+    const Callback arrived = std::move(collectArrival_);
+    if (arrived) arrived();
     if (b != nullptr) b->CheckWin();
   };
-  StartRoutine(MovePathCollect(Trans, transform().position(), endPosition, std::move(done)));
+  StartRoutine(MovePathCollect(Trans, transform().position(), endPosition, done));
 }
 
 engine::Routine Item::MovePathCollect(engine::Transform* target, engine::Vec3 startPoint, engine::Vec3 endPoint,

@@ -8,7 +8,6 @@
 // piece of per-use state, so a reused item starts clean.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,7 +127,9 @@ class Item : public engine::Component, public engine::IPointerClickHandler {
   void SetRunning();
   void RemoveRunning();
 
-  // Returns the item's object to the board pool, if the pool spawned it.
+  // Returns the item's object to the board pool, if the pool spawned it. The
+  // object keeps its world position: effects spawned after the return (the
+  // destroy effect follows the goal count) still read it.
   void ReturnToPool();
 
  protected:
@@ -145,4 +146,5 @@ class Item : public engine::Component, public engine::IPointerClickHandler {
   void Count(bool& flag, int itemGrid::*counter, bool on);
 
   engine::RoutineHandle shake_;
+  Callback collectArrival_;  // held here during the goal flight, so the flight's callback stays small
 };

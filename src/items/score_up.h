@@ -1,4 +1,7 @@
 // A score pop-up: the points of a destruction, in the colour of what scored.
+// Spawned from the effect pool ("Effects/ScoreUp", "Effects/ScoreUpBig"); it
+// returns itself after a second. Uncoloured scores (colorIndex -1) show in the
+// text's authored colour.
 #pragma once
 
 #include <vector>
@@ -19,4 +22,8 @@ class ScoreUp : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+
+ private:
+  engine::Color authoredColor_;
 };

@@ -1,19 +1,28 @@
 // meadow-sim: the game without a window. Commands:
 //   show (--level N | --level-file PATH) [--seed S]
 //       start a level and print the board as JSON once taps are accepted
+//   play (--level N | --level-file PATH) [--seed S] --taps "i,j;i,j;..."
+//       apply the taps in order, each once the board has settled, and print the
+//       JSON of show plus "taps": per tap i, j, accepted (a move was spent) and
+//       created (the ITEM_TYPE of the power-up made in the tapped cell, 0: none)
 //   tables --out DIR
 //       write the shipped tables (BlockConfigInfo, BgConfigInfor) into DIR
 //   new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT ...] --out PATH
 //       write a box-only level with random boxes
-// Exit status: 0 done, 1 bad input (one line on stderr names it), 2 bad usage.
+// Exit status: 0 done, 1 bad input (one line on stderr names it), 2 bad usage,
+// 3 the board did not settle within 120 s of game time around a tap (named).
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "board/item_grid.h"
 #include "config_tables/default_tables.h"
 #include "engine/json_record.h"
 #include "engine/log.h"
@@ -35,6 +44,7 @@ struct Args {
 int Usage(const std::string& why) {
   std::cerr << "meadow-sim: " << why << "\n"
             << "usage: meadow-sim show (--level N | --level-file PATH) [--seed S]\n"
+            << "       meadow-sim play (--level N | --level-file PATH) [--seed S] --taps \"i,j;i,j;...\"\n"
             << "       meadow-sim tables --out DIR\n"
             << "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n";
   return 2;
@@ -56,20 +66,21 @@ bool WriteText(const std::string& path, const std::string& text) {
   return static_cast<bool>(out);
 }
 
-int Show(const Args& args) {
+// Reads the level the options name and starts it in the session; 0 when it
+// runs, else the exit status (the problem already printed).
+int StartLevel(const Args& args, SimSession& session) {
   long long seed = 1;
   if (args.Has("--seed") && !ParseInt(args.Get("--seed"), seed)) return Usage("--seed needs a number");
   std::string problem;
   std::optional<LevelInfo> level;
   long long number = 1;
-  SimSession session;  // the scene must exist to read the tables
   if (args.Has("--level-file")) {
     level = SimSession::ReadLevelFile(args.Get("--level-file"), problem);
   } else if (args.Has("--level")) {
     if (!ParseInt(args.Get("--level"), number) || number < 1) return Usage("--level needs a level number");
     level = SimSession::ReadLevelAsset(static_cast<int>(number), problem);
   } else {
-    return Usage("show needs --level or --level-file");
+    return Usage(args.command + " needs --level or --level-file");
   }
   if (!level) {
     std::cerr << problem << "\n";
@@ -79,7 +90,63 @@ int Show(const Args& args) {
     std::cerr << "level did not become ready for taps within 30 s of game time\n";
     return 1;
   }
+  return 0;
+}
+
+int Show(const Args& args) {
+  SimSession session;  // the scene must exist to read the tables
+  if (const int status = StartLevel(args, session); status != 0) return status;
   std::cout << session.BoardJson().dump() << "\n";
+  return 0;
+}
+
+// "i,j;i,j;..." into cells; false when malformed. An empty text is no taps.
+bool ParseTaps(const std::string& text, std::vector<std::pair<int, int>>& taps) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(';', at), text.size());
+    const std::string tap = text.substr(at, end - at);
+    const std::size_t comma = tap.find(',');
+    long long i = 0, j = 0;
+    if (comma == std::string::npos || !ParseInt(tap.substr(0, comma), i) || !ParseInt(tap.substr(comma + 1), j) ||
+        i < 0 || j < 0 || i > 1000 || j > 1000)
+      return false;
+    taps.emplace_back(static_cast<int>(i), static_cast<int>(j));
+    at = end + 1;
+  }
+  return true;
+}
+
+int Play(const Args& args) {
+  constexpr double kSettleSeconds = 120.0;
+  std::vector<std::pair<int, int>> taps;
+  if (!args.Has("--taps")) return Usage("play needs --taps \"i,j;i,j;...\"");
+  if (!ParseTaps(args.Get("--taps"), taps)) return Usage("--taps is \"i,j;i,j;...\" with rows and columns from 0");
+  SimSession session;
+  if (const int status = StartLevel(args, session); status != 0) return status;
+  for (std::size_t k = 0; k < taps.size(); ++k) {
+    const auto [i, j] = taps[k];
+    if (i >= session.board().row || j >= session.board().column)
+      return Usage("tap " + std::to_string(k + 1) + " (" + std::to_string(i) + "," + std::to_string(j) +
+                   ") is off the board");
+  }
+  if (!session.Settle(kSettleSeconds)) {
+    std::cerr << "the board did not settle within 120 s of game time before tap 1\n";
+    return 3;
+  }
+  nlohmann::ordered_json results = nlohmann::ordered_json::array();
+  for (std::size_t k = 0; k < taps.size(); ++k) {
+    SimSession::TapResult result;
+    if (!session.Tap(taps[k].first, taps[k].second, result, kSettleSeconds)) {
+      std::cerr << "tap " << k + 1 << " (" << taps[k].first << "," << taps[k].second
+                << "): the board did not settle within 120 s of game time\n";
+      return 3;
+    }
+    results.push_back(SimSession::TapJson(result));
+  }
+  nlohmann::ordered_json out = session.BoardJson();
+  out["taps"] = results;
+  std::cout << out.dump() << "\n";
   return 0;
 }
 
@@ -147,6 +214,7 @@ int main(int argc, char** argv) {
   }
   engine::Log::SetMinLevel(engine::LogLevel::Warning);
   if (args.command == "show") return Show(args);
+  if (args.command == "play") return Play(args);
   if (args.command == "tables") return Tables(args);
   if (args.command == "new-level") return NewLevel(args);
   return Usage("unknown command '" + args.command + "'");

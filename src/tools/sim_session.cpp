@@ -12,6 +12,7 @@
 #include "config_tables/block_config_info.h"
 #include "engine/json_record.h"
 #include "engine/player_prefs.h"
+#include "engine/pointer_event.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
@@ -69,6 +70,42 @@ bool SimSession::Start(const LevelInfo& level, int levelNumber, std::uint64_t se
   engine::PlayerPrefs::SetInt("showStartAnim", 1);  // no start banner
   GameController::Instance()->StartGame(false, &level);
   return scene_->RunUntil([this] { return board_->state == GAME_STATE::WAITING_USER_SWAP; }, maxSeconds);
+}
+
+bool SimSession::Settle(double maxSeconds) {
+  return scene_->RunUntil([this] { return board_->IsSettled(); }, maxSeconds);
+}
+
+bool SimSession::Tap(int i, int j, TapResult& result, double maxSeconds) {
+  result = TapResult{i, j, false, NONE};
+  const int movesBefore = board_->moveLeft;
+  Node* cell = board_->GetNode(i, j);
+  Item* tapped = cell != nullptr ? cell->item : nullptr;
+  if (tapped != nullptr) {
+    engine::PointerEventData click;
+    click.worldPosition = tapped->transform().position();
+    click.pointerPress = &tapped->gameObject();
+    static_cast<engine::IPointerClickHandler&>(*tapped).OnPointerClick(click);
+  }
+  // The group check runs in the item's next update, so at least one frame.
+  const double end = scene_->time().unscaledTime + maxSeconds;
+  Item* before = tapped;
+  do {
+    if (scene_->time().unscaledTime >= end) return false;
+    scene_->Step();
+    Item* now = cell != nullptr ? cell->item : nullptr;
+    // A power-up made from the group replaces the tapped box in its cell.
+    if (result.created == NONE && tapped != nullptr && before == tapped && now != tapped && now != nullptr &&
+        IsPowerUpType(now->type))
+      result.created = now->type;
+    before = now;
+  } while (!board_->IsSettled());
+  result.accepted = board_->moveLeft < movesBefore;
+  return true;
+}
+
+nlohmann::ordered_json SimSession::TapJson(const TapResult& result) {
+  return {{"i", result.i}, {"j", result.j}, {"accepted", result.accepted}, {"created", static_cast<int>(result.created)}};
 }
 
 nlohmann::ordered_json SimSession::BoardJson() const {

@@ -1,5 +1,6 @@
 // One headless game for the runner: the game scene on the fixed clock, a level
-// started from its number or from a level file, and the board as JSON.
+// started from its number or from a level file, taps delivered as a player's
+// are, and the board as JSON.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/board_enums.h"
 #include "board/level_info.h"
 
 namespace engine {
@@ -29,6 +31,21 @@ class SimSession {
   // clock until taps are accepted (at most maxSeconds of game time).
   bool Start(const LevelInfo& level, int levelNumber, std::uint64_t seed, double maxSeconds = 30.0);
   nlohmann::ordered_json BoardJson() const;
+
+  struct TapResult {
+    int i = 0;
+    int j = 0;
+    bool accepted = false;        // a move was spent
+    ITEM_TYPE created = NONE;     // the power-up made in the tapped cell
+  };
+  // Runs the clock until the board settles (itemGrid::IsSettled); false when
+  // it has not within maxSeconds of game time.
+  bool Settle(double maxSeconds);
+  // Delivers a tap on cell (i, j) through the item's pointer-click handler (an
+  // empty cell takes none), then runs until the board settles again. False when
+  // it has not within maxSeconds; result is filled either way.
+  bool Tap(int i, int j, TapResult& result, double maxSeconds);
+  static nlohmann::ordered_json TapJson(const TapResult& result);
 
   engine::Scene& scene() { return *scene_; }
   itemGrid& board() { return *board_; }

@@ -6,6 +6,9 @@
 //   BoardFixture f;
 //   f.Start({"B B .",
 //            "# Gc R"});
+// Picture() draws the board back in the same tokens (items only), so a test
+// can compare a whole board after taps and falls. Tap delivers a tap the way a
+// player's arrives, through the item's pointer-click handler.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,6 +28,8 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "game_scene/game_scene.h"
+#include "engine/pointer_event.h"
+#include "items/big_item.h"
 #include "items/item.h"
 
 class BoardFixture : public ::testing::Test {
@@ -80,6 +85,56 @@ class BoardFixture : public ::testing::Test {
 
   Node* Cell(int i, int j) const { return board->GetNode(i, j); }
   Item* ItemAt(int i, int j) const { return board->GetNode(i, j)->item; }
+
+  // A tap on the cell's item (false when the cell is empty). Its group check
+  // runs in the next frame.
+  bool Tap(int i, int j) {
+    Item* item = ItemAt(i, j);
+    if (item == nullptr) return false;
+    engine::PointerEventData click;
+    click.pointerPress = &item->gameObject();
+    static_cast<engine::IPointerClickHandler&>(*item).OnPointerClick(click);
+    return true;
+  }
+  // Steps until the board has settled (at least one frame).
+  bool Settle(double maxSeconds = 120.0) {
+    scene->Step();
+    return scene->RunUntil([this] { return board->IsSettled(); }, maxSeconds);
+  }
+  bool TapAndSettle(int i, int j) { return Tap(i, j) && Settle(); }
+
+  // The board's items in fixture tokens, one string per row.
+  std::vector<std::string> Picture() const {
+    std::vector<std::string> rows;
+    for (int i = 0; i < board->row; ++i) {
+      std::string line;
+      for (int j = 0; j < board->column; ++j) {
+        const Node* n = Cell(i, j);
+        if (j > 0) line += ' ';
+        line += Token(n);
+      }
+      rows.push_back(line);
+    }
+    return rows;
+  }
+  static std::string Token(const Node* n) {
+    if (n->item == nullptr) return n->CanStoreItem() ? "." : "#";
+    switch (n->item->type) {
+      case BLUEBOX: return "B";
+      case GREENBOX: return "G";
+      case YELLOWBOX: return "Y";
+      case PINKBOX: return "P";
+      case REDBOX: return "R";
+      default: return "@" + std::to_string(static_cast<int>(n->item->type));
+    }
+  }
+
+  // Makes the big item at (i, j) cover its right, bottom and bottom-right cells.
+  void LinkBig(int i, int j) {
+    auto* big = dynamic_cast<BigItem*>(ItemAt(i, j));
+    ASSERT_NE(big, nullptr) << "no big item at " << i << "," << j;
+    big->SetClients(Cell(i, j + 1), Cell(i + 1, j), Cell(i + 1, j + 1));
+  }
 
   std::unique_ptr<engine::Scene> scene;
   itemGrid* board = nullptr;

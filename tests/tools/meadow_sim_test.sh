@@ -1,5 +1,5 @@
 #!/bin/sh
-# The runner's command line contract: exit codes, one-line errors, the JSON of show.
+# The runner's command line contract: exit codes, one-line errors, the JSON of show and play.
 sim="$1"
 levels="$2"
 failures=0
@@ -23,6 +23,31 @@ done
 "$sim" show >/dev/null 2>&1
 [ $? -eq 2 ] || fail "show without a level is a usage error"
 "$sim" show --level 1 >/dev/null || fail "shipped level 1 does not show"
+
+# play: five blues in the top row make a rocket in the tapped cell; a lone box
+# spends nothing; tapping the rocket spends a move.
+out=$("$sim" play --level-file "$levels/blue_run.json" --seed 4 --taps "0,0;2,0;0,0") || fail "play exited $?"
+case "$out" in
+  *'"taps":[{"i":0,"j":0,"accepted":true,"created":3'[24]'},{"i":2,"j":0,"accepted":false,"created":0},{"i":0,"j":0,"accepted":true,"created":0}]}') ;;
+  *) fail "play taps are not as expected: $out" ;;
+esac
+for part in '"moves":8' '"score":10' '"state":"WAITING_USER_SWAP"' '"row":3'; do
+  case "$out" in *"$part"*) ;; *) fail "play output lacks $part: $out" ;; esac
+done
+again=$("$sim" play --level-file "$levels/blue_run.json" --seed 4 --taps "0,0;2,0;0,0")
+[ "$out" = "$again" ] || fail "play with the same seed and taps differs"
+none=$("$sim" play --level-file "$levels/blue_run.json" --taps "") || fail "play without taps exited $?"
+case "$none" in *'"moves":10'*'"taps":[]}') ;; *) fail "play without taps: $none" ;; esac
+
+for taps in "x" "1" "0,0;;1" "-1,0" "3,0" "0,5"; do
+  err=$("$sim" play --level-file "$levels/blue_run.json" --taps "$taps" 2>&1 >/dev/null)
+  code=$?
+  [ "$code" -eq 2 ] || fail "--taps '$taps' exited $code, not 2"
+  [ -n "$err" ] || fail "--taps '$taps' printed no error"
+done
+"$sim" play --level-file "$levels/blue_run.json" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "play without --taps is a usage error"
+"$sim" play --level 1 --seed 2 --taps "0,0;1,1;2,2;3,3;4,4;5,5" >/dev/null || fail "shipped level 1 does not play"
 
 if [ "$failures" -eq 0 ]; then echo "meadow-sim contract: all passed"; fi
 exit "$failures"

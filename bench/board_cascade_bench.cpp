@@ -1,0 +1,163 @@
+// A tap that sets off a long cascade on a 9 x 10 board, from the tap until the
+// board has settled: frames per cascade, game-logic cost per frame (median and
+// 90th percentile of single frames) and heap allocations per frame after
+// warm-up. Targets: a median of at most 0.17 ms, and no allocations.
+//
+// Each iteration restarts the level with the same seed (untimed), so every
+// cascade replays the same boxes:
+//   group  the bottom four rows are one blue group: 36 boxes slide into a
+//          colour disc, six rows fall four rows each and 36 new boxes drop in
+//   goals  a column of four blues under goal boxes of blue: the group flies to
+//          the goal display while the column above falls and refills
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alloc_counter.h"
+#include "board/game_controller.h"
+#include "board/item_grid.h"
+#include "board/level_info.h"
+#include "board/node.h"
+#include "engine/log.h"
+#include "engine/player_prefs.h"
+#include "engine/pointer_event.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "game_scene/game_scene.h"
+#include "items/item.h"
+
+namespace {
+
+constexpr int kRows = 10;
+constexpr int kColumns = 9;
+
+// Rows of colour indexes 0..4 (blue, green, yellow, pink, red).
+LevelInfo MakeLevel(const std::vector<std::string>& rows, bool withGoal) {
+  LevelInfo level;
+  level.NumRow = kRows;
+  level.NumCol = kColumns;
+  level.NumOfMove = 1000;
+  level.Stars = {1000, 1000, 1000};
+  if (withGoal) level.Targets = {{10000, 0, TARGET_TYPE::ITEM}};
+  for (const std::string& text : rows) {
+    LevelInfoItem row;
+    for (const char c : text) row.Cells.push_back({BLUEBOX + (c - '0'), -1, -1, false});
+    level.RowItems.push_back(std::move(row));
+  }
+  return level;
+}
+
+// No blue above the group and no colour next to itself, so the tap's group is
+// exactly the one drawn.
+LevelInfo GroupLevel() {
+  std::vector<std::string> rows;
+  for (int i = 0; i < 6; ++i) {
+    std::string r;
+    for (int j = 0; j < kColumns; ++j) r += static_cast<char>('1' + (i + j) % 4);
+    rows.push_back(r);
+  }
+  for (int i = 6; i < kRows; ++i) rows.emplace_back(kColumns, '0');
+  return MakeLevel(rows, false);
+}
+
+LevelInfo GoalLevel() {
+  std::vector<std::string> rows;
+  for (int i = 0; i < kRows; ++i) {
+    std::string r;
+    for (int j = 0; j < kColumns; ++j) r += static_cast<char>('1' + (i + j) % 4);
+    if (i >= 6) r[4] = '0';
+    rows.push_back(r);
+  }
+  return MakeLevel(rows, true);
+}
+
+struct Cascade {
+  std::unique_ptr<engine::Scene> scene;
+  itemGrid* board = nullptr;
+  LevelInfo level;
+  int tapRow = 0;
+  int tapColumn = 0;
+
+  explicit Cascade(int kind) {
+    engine::Log::SetMinLevel(engine::LogLevel::Warning);
+    engine::PlayerPrefs::Reset();
+    scene = std::make_unique<engine::Scene>();
+    board = BuildGameScene(*scene).board;
+    level = kind == 0 ? GroupLevel() : GoalLevel();
+    tapRow = kRows - 1;
+    tapColumn = kind == 0 ? 0 : 4;
+  }
+
+  void Restart() {
+    if (GameController::IsPlaying) GameController::Instance()->StopGame();
+    engine::Random::InitState(11);
+    engine::PlayerPrefs::SetInt("showStartAnim", 1);
+    GameController::Instance()->StartGame(false, &level);
+    scene->RunUntil([this] { return board->IsSettled(); }, 30.0);
+  }
+
+  // Taps and steps until settled; the length of every frame goes to frameNanos.
+  int TapAndSettle(std::vector<double>* frameNanos) {
+    Item* item = board->GetNode(tapRow, tapColumn)->item;
+    engine::PointerEventData click;
+    static_cast<engine::IPointerClickHandler&>(*item).OnPointerClick(click);
+    int frames = 0;
+    do {
+      const auto start = std::chrono::steady_clock::now();
+      scene->Step();
+      const auto end = std::chrono::steady_clock::now();
+      if (frameNanos != nullptr) frameNanos->push_back(std::chrono::duration<double, std::nano>(end - start).count());
+      ++frames;
+    } while (!board->IsSettled() && frames < 60 * 120);
+    return frames;
+  }
+};
+
+double Percentile(std::vector<double>& v, double p) {
+  if (v.empty()) return 0.0;
+  const auto k = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1));
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+  return v[k];
+}
+
+void BM_BoardCascade(benchmark::State& state) {
+  Cascade cascade(static_cast<int>(state.range(0)));
+  for (int warm = 0; warm < 5; ++warm) {  // pools, lists and caches reach their working size
+    cascade.Restart();
+    cascade.TapAndSettle(nullptr);
+  }
+  std::vector<double> frameNanos;
+  frameNanos.reserve(1 << 20);
+  std::uint64_t allocations = 0;
+  std::int64_t frames = 0;
+  int framesPerCascade = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    cascade.Restart();
+    const std::size_t first = frameNanos.size();
+    state.ResumeTiming();
+    const std::uint64_t before = bench::AllocationCount();
+    framesPerCascade = cascade.TapAndSettle(&frameNanos);
+    allocations += bench::AllocationCount() - before;
+    frames += framesPerCascade;
+    double total = 0.0;
+    for (std::size_t k = first; k < frameNanos.size(); ++k) total += frameNanos[k];
+    benchmark::DoNotOptimize(total);
+  }
+  state.counters["frames"] = framesPerCascade;
+  state.counters["median_frame_ms"] = Percentile(frameNanos, 0.5) * 1e-6;
+  state.counters["p90_frame_ms"] = Percentile(frameNanos, 0.9) * 1e-6;
+  state.counters["max_frame_ms"] = Percentile(frameNanos, 1.0) * 1e-6;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+  state.counters["score"] = cascade.board->Score();
+}
+
+BENCHMARK(BM_BoardCascade)->Arg(0)->Arg(1)->ArgName("goals")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

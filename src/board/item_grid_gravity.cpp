@@ -1,0 +1,344 @@
+// itemGrid: gravity, drop targets and refill, the stuck-board check and the
+// shuffle, and the spreading jam.
+//
+// Index:
+//   the frame loop
+//   the fall pass: drop targets (straight, big items), refill, falls
+//   stuck board and shuffle
+//   jam spreading
+//   settling and sounds
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+#include <tuple>
+
+#include "board/item_grid.h"
+#include "board/node.h"
+#include "board/tile.h"
+#include "engine/audio.h"
+#include "engine/audio_clip.h"
+#include "engine/ease.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/time.h"
+#include "engine/tween_manager.h"
+#include "items/above_of_item.h"
+#include "items/big_item.h"
+#include "items/item.h"
+
+namespace {
+// Counts a routine as busy for as long as its frame lives (stopping it too).
+class BusyWhileAlive {
+ public:
+  explicit BusyWhileAlive(int& counter) : counter_(counter) { ++counter_; }
+  ~BusyWhileAlive() { --counter_; }
+  BusyWhileAlive(const BusyWhileAlive&) = delete;
+  BusyWhileAlive& operator=(const BusyWhileAlive&) = delete;
+
+ private:
+  int& counter_;
+};
+
+bool Tappable(const Node* n) { return n->above == nullptr || n->above->canClickThough; }
+bool CanJoinAGroup(const Node* n) {
+  return n != nullptr && n->item != nullptr && n->item->isNormal && (n->above == nullptr || !n->above->lockMatched);
+}
+}  // namespace
+
+// --- the frame loop ------------------------------------------------------------------------
+
+void itemGrid::Update() {
+  const float dt = engine::Time::deltaTime();
+  if (!nodes.empty()) {
+    if (IsCombining) CheckOrphanedCombines();
+    if (isDrop && droppingCount <= 0 && runningCount <= 0 && !IsCombining && spawnFlyCount <= 0) {
+      delayDrop -= dt;
+      if (delayDrop <= 0.0f) {
+        isDrop = false;
+        Drop();
+        if (droppingCount <= 0) CollectCollectible();
+        StartHint();
+        FindSpecialHint();
+        CheckWin();
+      }
+    }
+    // While anything falls another pass is due; it runs once all have landed,
+    // and only a pass that moves nothing ends the chain.
+    if (!isDrop && droppingCount > 0) isDrop = true;
+  }
+  if (DelayMatchedBlockSound > 0.0f) DelayMatchedBlockSound -= dt;
+}
+
+void itemGrid::SetIsDrop(float delayTime) {
+  delayDrop = std::max(delayDrop, delayTime);
+  isDrop = true;
+}
+
+// --- the fall pass ---------------------------------------------------------------------------
+
+void itemGrid::Drop() {
+  SetDropTargets();
+  GenerateNewItems(false, engine::Vec3::zero());
+  DropItems();
+}
+
+void itemGrid::SetDropTargets() {
+  bigItems_.clear();
+  StraightPass(true);
+  for (Item* big : bigItems_) DropBigItem(big);
+  StraightPass(false);  // what stood on a block that moved follows it
+}
+
+void itemGrid::MoveItemTo(Item* item, Node* target) {
+  Node* from = item->node;
+  target->item = item;
+  item->gameObject().SetParent(&target->gameObject(), true);  // it falls there from where it is
+  item->node = target;
+  if (from != nullptr && from != target && from->item == item) from->item = nullptr;
+}
+
+// Rows from the bottom up, so one pass packs every column: each item ends on
+// the lowest free cell it can reach, straight down.
+void itemGrid::StraightPass(bool setBigAside) {
+  for (int j = 0; j < column; ++j) {
+    for (int i = row - 1; i >= 0; --i) {
+      Node* cell = GetNode(i, j);
+      Item* item = cell != nullptr ? cell->item : nullptr;
+      if (item == nullptr || !item->Moveable()) continue;
+      if (item->isBig) {
+        if (setBigAside) bigItems_.push_back(item);
+        continue;
+      }
+      Node* below = cell->BottomNeighbor();
+      if (below == nullptr || !below->CanGoThrough()) continue;
+      Node* target = below;
+      if (below->item == nullptr || below->CanThrough()) {
+        for (Node* k = below; k != nullptr; k = k->BottomNeighbor()) {
+          if (k->item == nullptr) {
+            if (k->CanStoreItem()) target = k;  // else a hole: passed over
+            continue;
+          }
+          if (!k->CanThrough()) break;
+        }
+      }
+      if (target->item == nullptr && target->CanStoreItem())
+        MoveItemTo(item, target);
+      else if (below->item == nullptr && below->CanStoreItem())
+        MoveItemTo(item, below);
+    }
+  }
+}
+
+void itemGrid::DropBigItem(Item* item) {
+  auto* big = dynamic_cast<BigItem*>(item);
+  if (big == nullptr || big->node == nullptr) return;
+  Node* topLeft = big->node;
+  Node* topRight = big->clientNodeRight;
+  Node* bottomLeft = big->clientNodeBottom;
+  Node* bottomRight = big->clientNodeBottomRight;
+  if (topRight == nullptr || bottomLeft == nullptr || bottomRight == nullptr) return;
+  Node* l = bottomLeft->BottomNeighbor();
+  Node* r = bottomRight->BottomNeighbor();
+  if (l == nullptr || r == nullptr || !l->CanGoThrough() || !r->CanGoThrough()) return;
+  if (l->item != nullptr || r->item != nullptr) return;
+  for (;;) {
+    Node* nl = l->BottomNeighbor();
+    Node* nr = r->BottomNeighbor();
+    if (nl == nullptr || nr == nullptr || nl->item != nullptr || nr->item != nullptr) break;
+    if (!nl->CanStoreItem() || !nr->CanStoreItem()) break;
+    l = nl;
+    r = nr;
+  }
+  if (l->item != nullptr || r->item != nullptr || !l->CanStoreItem() || !r->CanStoreItem()) return;
+
+  const int rows = l->i - bottomLeft->i;
+  Item* partTopRight = topRight->item;
+  Item* partBottomLeft = bottomLeft->item;
+  Item* partBottomRight = bottomRight->item;
+  Node* newTopLeft = l->TopNeighbor();
+  Node* newTopRight = newTopLeft->RightNeighbor();
+  if (partBottomLeft != nullptr) MoveItemTo(partBottomLeft, l);
+  if (partBottomRight != nullptr) MoveItemTo(partBottomRight, r);
+  MoveItemTo(big, newTopLeft);
+  if (partTopRight != nullptr) MoveItemTo(partTopRight, newTopRight);
+  if (l->item != nullptr) l->item->checkUpdate = true;
+  if (r->item != nullptr) r->item->checkUpdate = true;
+  // The moves above emptied the cells the block left; those cells become
+  // plain dark cells (a block that moved one row still covers its old bottom).
+  for (Node* old : {topLeft, topRight})
+    if (old->tile != nullptr) old->tile->type = TILE_TYPE::DARD_TILE;
+  if (rows > 1)
+    for (Node* old : {bottomLeft, bottomRight})
+      if (old->tile != nullptr) old->tile->type = TILE_TYPE::DARD_TILE;
+  big->SetClients(newTopRight, l, r);
+}
+
+void itemGrid::GenerateNewItems(bool /*IsDrop*/, const engine::Vec3& pos) {
+  for (int j = 0; j < column; ++j) {
+    int a = 0;
+    int b = -1;
+    int t = 0;  // cells at the top of the column whose item lets falling items through
+    for (int r = 0; r < row; ++r) {
+      const Node* n = GetNode(r, j);
+      if (n == nullptr || n->item == nullptr || !n->CanThrough()) break;
+      ++t;
+    }
+    for (int r = row - 1; r >= 0; --r) {
+      Node* cell = GetNode(r, j);
+      if (cell == nullptr || cell->item != nullptr || !cell->CanGenerateNewItem()) continue;
+      b = std::max(b, r);
+      // New boxes keep their row spacing, stacked above the board.
+      const engine::Vec3 start =
+          cell->transform().position() + engine::Vec3{0.0f, Height * static_cast<float>(b - t + 1), 0.0f} + pos;
+      cell->GenerateItem(ITEM_RANDOM, 0);
+      ++a;
+      if (cell->item != nullptr)
+        cell->item->transform().SetPosition(start + engine::Vec3{0.0f, 4.0f + 0.1f * static_cast<float>(a), 0.0f});
+    }
+  }
+}
+
+void itemGrid::DropItems() {
+  for (int j = 0; j < column; ++j)
+    for (int i = row - 1; i >= 0; --i)
+      if (const Node* cell = GetNode(i, j); cell != nullptr && cell->item != nullptr) cell->item->Drop();
+}
+
+// --- stuck board and shuffle --------------------------------------------------------------------
+
+void itemGrid::StartHint() {
+  // One check at a time: a newer pass replaces a check still waiting.
+  if (hintRoutine_.running()) StopRoutine(hintRoutine_);
+  hintRoutine_ = StartRoutine(FindHint(false));
+}
+
+bool itemGrid::BoardIsStuck() {
+  for (const Node* n : nodes)
+    if (n->item != nullptr && IsPowerUpType(n->item->type)) return false;
+  for (Node* n : nodes)
+    if (n->item != nullptr && n->item->isNormal && n->FindHint(hintGroup_)) return false;
+  return true;
+}
+
+bool itemGrid::ShuffleCanMakeGroup() const {
+  int perColour[8] = {};
+  bool twoOfAColour = false;
+  bool adjacentPair = false;
+  for (const Node* n : nodes) {
+    if (n->item == nullptr || !n->item->isNormal) continue;
+    const int c = n->item->color;
+    if (c >= 0 && c < 8 && ++perColour[c] >= 2) twoOfAColour = true;
+    if (!CanJoinAGroup(n)) continue;
+    for (const Node* other : {GetNode(n->i, n->j + 1), GetNode(n->i + 1, n->j)})
+      if (CanJoinAGroup(other) && (Tappable(n) || Tappable(other))) adjacentPair = true;
+  }
+  return twoOfAColour && adjacentPair;
+}
+
+engine::Routine itemGrid::FindHint(bool /*force*/) {
+  // The hints themselves (pictures of what a group would make, the idle
+  // pointer) come with the hint feature; this checks for a stuck board.
+  if (!BoardIsStuck()) {
+    stuckLogged_ = false;
+    co_return;
+  }
+  if (!ShuffleCanMakeGroup()) {
+    if (!stuckLogged_) engine::Log::Info("board stuck: no shuffle can make a group");
+    stuckLogged_ = true;
+    co_return;
+  }
+  const BusyWhileAlive busy(shuffling_);
+  engine::Log::Info("Reset Board");
+  co_await engine::WaitForSeconds(1.0);
+  co_await ResetBooster();
+}
+
+engine::Routine itemGrid::ResetBooster() {
+  const BusyWhileAlive busy(shuffling_);
+  PlaySound("shuffle");
+  co_await engine::WaitForEndOfFrame();
+  // Collected after the wait, so that nothing this frame did is missed.
+  boxes_.clear();
+  boxCells_.clear();
+  for (Node* n : nodes) {
+    if (n->item == nullptr || !n->item->isNormal) continue;
+    boxes_.push_back(n->item);
+    boxCells_.push_back(n);
+  }
+  unplaced_.resize(boxes_.size());
+  std::iota(unplaced_.begin(), unplaced_.end(), 0);
+  auto& tweens = scene().Service<engine::TweenManager>();
+  for (Node* cell : boxCells_) {
+    const int pick = engine::Random::Range(0, static_cast<int>(unplaced_.size()));
+    Item* box = boxes_[static_cast<std::size_t>(unplaced_[static_cast<std::size_t>(pick)])];
+    unplaced_[static_cast<std::size_t>(pick)] = unplaced_.back();
+    unplaced_.pop_back();
+    cell->item = box;
+    box->node = cell;
+    box->gameObject().SetParent(&cell->gameObject(), true);
+    tweens.Kill(&box->transform());
+    box->RemoveDrop();  // a falling box stops where it is and slides with the others
+    tweens.Move(box->transform(), cell->transform().position(), 0.6f).SetEase(engine::Ease::InBack);
+  }
+  co_await FindHint(false);
+  for (const Node* n : nodes)
+    if (n->item != nullptr && n->item->isNormal) n->item->checkNeighbor();
+  // The boxes are still sliding into place; the board counts as shuffling
+  // until they arrive.
+  co_await engine::WaitForSeconds(0.6);
+}
+
+// --- jam spreading -----------------------------------------------------------------------------------
+
+void itemGrid::GenItemMushroom() {
+  if (!canSpawnMushroom) return;
+  canSpawnMushroom = false;  // at most one spreading turn per tap
+  if (mushroomList.empty()) return;
+  if (numOfMushroomCleared > 0) {
+    numOfMushroomCleared = 0;
+    return;
+  }
+  boxes_.clear();
+  for (const Node* n : nodes)
+    if (n->item != nullptr && n->item->isNormal) boxes_.push_back(n->item);
+  if (boxes_.empty()) return;
+  Item* box = boxes_[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(boxes_.size())))];
+  Node* cell = box->node;
+  cell->GenerateItem(JAM_PINK, 0);
+  if (cell->item == box) return;  // no jam template: the box stays
+  box->isDestroyWithFx = false;
+  box->OnDestroyItem();  // counts for goals and score like any destroyed box
+  PlaySound("MushroomPopulate");
+}
+
+// --- settling and sounds ---------------------------------------------------------------------------
+
+bool itemGrid::IsSettled() const {
+  if (isDrop || droppingCount > 0 || runningCount > 0 || IsCombining || spawnFlyCount > 0 || collectingCount > 0 ||
+      shuffling_ > 0)
+    return false;
+  const bool tapsAccepted = state == GAME_STATE::WAITING_USER_SWAP && moveLeft > 0;
+  const bool levelOver = moveLeft <= 0 || state == GAME_STATE::OPENING_POPUP || !IsPlaying;
+  return tapsAccepted || levelOver;
+}
+
+void itemGrid::PlaySound(std::string_view clip, float minGap) {
+  struct Known {
+    const char* name;
+    float length;
+  };
+  static constexpr Known kKnown[] = {
+      {"blocksMatched", 0.3f}, {"blockIntoItem", 0.4f}, {"shuffle", 0.6f}, {"MushroomPopulate", 0.5f}};
+  static_assert(std::size(kKnown) <= std::tuple_size_v<decltype(soundPlayedAt_)>);
+  for (std::size_t k = 0; k < std::size(kKnown); ++k) {
+    if (clip != kKnown[k].name) continue;
+    const float now = engine::Time::unscaledTime();
+    float& last = soundPlayedAt_[k];
+    if (minGap > 0.0f && last >= 0.0f && now >= last && now - last < minGap) return;
+    last = now;
+    if (!engine::AudioClipRegistry::Has(clip))
+      engine::AudioClipRegistry::Register(kKnown[k].name, {.length = kKnown[k].length});
+  }
+  scene().Service<engine::Audio>().PlayClip(clip);
+}

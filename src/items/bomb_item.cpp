@@ -1,0 +1,12 @@
+#include "items/bomb_item.h"
+
+#include "engine/game_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/template_registry.h"
+
+namespace {
+const engine::TemplateRegistrar kBombItem("Prefabs/Items/Bomb", [](engine::GameObject& root) {
+  root.AddComponent<engine::SpriteRenderer>("bomb").sortingLayerName = "Item";
+  root.AddComponent<BombItem>();
+});
+}  // namespace

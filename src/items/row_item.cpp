@@ -1,0 +1,12 @@
+#include "items/row_item.h"
+
+#include "engine/game_object.h"
+#include "engine/sprite_renderer.h"
+#include "engine/template_registry.h"
+
+namespace {
+const engine::TemplateRegistrar kRowItem("Prefabs/Items/RowRocket", [](engine::GameObject& root) {
+  root.AddComponent<engine::SpriteRenderer>("rocket_row").sortingLayerName = "Item";
+  root.AddComponent<RowItem>();
+});
+}  // namespace
