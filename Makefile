@@ -3,7 +3,7 @@ BUILD ?= build
 CONFIG ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test play bench clean
+.PHONY: deps configure build test play play-sim bench clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -17,13 +17,18 @@ build: configure
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# Until the window exists, playing means the headless runner on a level.
-LEVEL ?= 1
+# The game in a window; LEVEL=N goes straight into level N. play-sim runs the
+# headless runner on a level instead and prints the board as JSON.
+LEVEL ?=
 play: build
-	$(BUILD)/src/tools/meadow-sim show --level $(LEVEL)
+	$(BUILD)/src/platform/sdl/meadow $(if $(LEVEL),--level $(LEVEL))
+
+play-sim: build
+	$(BUILD)/src/tools/meadow-sim show --level $(or $(LEVEL),1)
 
 bench: build
 	$(BUILD)/bench/engine_bench
+	$(BUILD)/bench/board_bench
 
 clean:
 	rm -rf $(BUILD)

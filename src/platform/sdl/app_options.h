@@ -1,0 +1,42 @@
+// The command line of the desktop app:
+//   meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH]
+//   meadow --screenshot OUT.png --frames K [--level N | --level-file PATH]
+//          [--seed S] [--taps "i,j;i,j;..."] [--size WxH]
+// Without --screenshot a window opens; with it K frames run offscreen on the
+// fixed clock and the last one is written as a PNG.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct AppOptions {
+  struct Cell {
+    int i = 0;  // row, 0 at the top
+    int j = 0;  // column
+    bool operator==(const Cell&) const = default;
+  };
+
+  int level = 0;  // 0: none asked for
+  std::string levelFile;
+  std::string dataDir;
+  std::string screenshot;
+  int frames = 0;
+  std::uint64_t seed = 1;
+  std::vector<Cell> taps;
+  int width = 540;
+  int height = 960;
+
+  bool offscreen() const { return !screenshot.empty(); }
+
+  // Fills options from argv; on a bad command line returns the reason.
+  static std::optional<std::string> Parse(int argc, const char* const* argv, AppOptions& options);
+  // "i,j;i,j": cells in order; nullopt when malformed (empty parts are skipped).
+  static std::optional<std::vector<Cell>> ParseTaps(const std::string& text);
+  static const char* Usage();
+};
+
+}  // namespace platform

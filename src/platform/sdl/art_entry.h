@@ -1,0 +1,20 @@
+// One line of a drawing catalogue: a sprite name, its size and the painter
+// that fills a raster of that size (times the pixels per unit).
+#pragma once
+
+#include <string>
+
+#include "engine/math.h"
+#include "platform/sdl/raster.h"
+
+namespace platform {
+
+struct ArtEntry {
+  std::string name;
+  engine::Vec2 size;               // world units
+  void (*draw)(Raster&, int) = nullptr;
+  int param = 0;                   // handed to draw (a colour index, a variant)
+  int border = 0;                  // nine-slice border in pixels
+};
+
+}  // namespace platform

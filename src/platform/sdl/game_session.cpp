@@ -1,0 +1,48 @@
+#include "platform/sdl/game_session.h"
+
+#include "board/game_controller.h"
+#include "board/item_grid.h"
+#include "engine/audio.h"
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "engine/screen.h"
+#include "game_scene/game_scene.h"
+#include "platform/sdl/board_camera.h"
+#include "platform/sdl/sprite_art.h"
+
+namespace platform {
+
+GameSession::GameSession(std::unique_ptr<engine::Clock> clock, std::unique_ptr<engine::AudioBackend> audio,
+                         int screenWidth, int screenHeight)
+    : scene_(std::make_unique<engine::Scene>(std::move(clock))) {
+  scene_->Service<engine::Screen>().SetResolution(screenWidth, screenHeight);
+  if (audio != nullptr) scene_->Service<engine::Audio>().SetBackend(std::move(audio));
+  SpriteArt::RegisterSizes();
+  board_ = BuildGameScene(*scene_).board;
+  engine::Camera* camera = engine::Camera::MainOf(*scene_);
+  if (camera == nullptr) {
+    engine::GameObject& holder = scene_->CreateObject("Main Camera");
+    holder.tag = "MainCamera";
+    camera = &holder.AddComponent<engine::Camera>();
+    camera->backgroundColor = {0.42f, 0.66f, 0.86f, 1.0f};
+  }
+  // Until the game's display fitting moves the camera itself, the front end
+  // keeps it fitted to the board.
+  if (camera->GetComponent<BoardCamera>() == nullptr) camera->gameObject().AddComponent<BoardCamera>().Fit();
+}
+
+GameSession::~GameSession() {
+  // A level left running would keep the controller's static flag set for the
+  // next session in this process (tests make several).
+  if (GameController::IsPlaying) {
+    if (GameController* controller = GameController::Instance()) controller->StopGame();
+    GameController::IsPlaying = false;
+  }
+}
+
+void GameSession::SetScreenSize(int width, int height) {
+  scene_->Service<engine::Screen>().SetResolution(width, height);
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+// One running game for the front end, as the game scene comes up: a scene on
+// the given clock with the audio backend installed first (so nothing plays
+// through the wrong one), the drawings' sizes registered, the game scene
+// built (BuildGameScene) and its main camera (one of our own when the scene
+// brings none) kept fitted to the board by a BoardCamera, until the game's
+// display fitting moves the camera itself.
+//
+// The preference store must be installed before a session is made: the game
+// data reads its record while the scene comes up.
+#pragma once
+
+#include <memory>
+
+#include "engine/audio_backend.h"
+#include "engine/time.h"
+
+namespace engine {
+class Camera;
+class Scene;
+}  // namespace engine
+class itemGrid;
+
+namespace platform {
+
+class GameSession {
+ public:
+  GameSession(std::unique_ptr<engine::Clock> clock, std::unique_ptr<engine::AudioBackend> audio, int screenWidth,
+              int screenHeight);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  engine::Scene& scene() { return *scene_; }
+  itemGrid& board() { return *board_; }
+
+  // The game area's size in pixels (engine::Screen).
+  void SetScreenSize(int width, int height);
+
+ private:
+  std::unique_ptr<engine::Scene> scene_;
+  itemGrid* board_ = nullptr;
+};
+
+}  // namespace platform

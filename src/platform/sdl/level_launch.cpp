@@ -1,0 +1,36 @@
+#include "platform/sdl/level_launch.h"
+
+#include "board/game_controller.h"
+#include "progress/game_data.h"
+#include "tools/sim_session.h"
+
+namespace platform {
+
+std::optional<LevelInfo> LevelLaunch::Check(int level, const std::string& levelFile, std::string& problem) {
+  if (!levelFile.empty()) return SimSession::ReadLevelFile(levelFile, problem);
+  return SimSession::ReadLevelAsset(level > 0 ? level : 1, problem);
+}
+
+void LevelLaunch::RequestEditorPlay(int level) {
+  GameController::SetIsEditorPlay(true);
+  GameController::SetLevelEditorPlay(level - 1);
+}
+
+void LevelLaunch::StartUp(const LevelInfo* levelFile) {
+  GameController* controller = GameController::Instance();
+  GameData* data = GameData::Instance();
+  if (controller == nullptr) return;
+  if (GameController::IsEditorPlay()) {
+    // The switch is one-shot: the next start-up is a normal one again.
+    GameController::SetIsEditorPlay(false);
+    if (data != nullptr) data->SetCurLevelIndex(GameController::LevelEditorPlay());
+    controller->StartGame(false, levelFile);
+    return;
+  }
+  // Normal start-up. The splash and the main menu with its map come with the
+  // interface screens; until then the game opens on level 1.
+  if (data != nullptr) data->SetCurLevelIndex(0);
+  controller->StartGame(false, levelFile);
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+// meadow: the desktop front end of Meadow Mayhem.
+//
+// The SDL layer (src/platform/sdl, the only code that includes SDL):
+//   sdl_context       SDL, SDL2_ttf, SDL2_image and the SDL2_mixer device
+//   window_app        the window, the frame loop, pause and save on close
+//   offscreen_app     frames without a display, written as PNG (--screenshot)
+//   sdl_renderer      the scene drawn: world sprites by layer under the camera,
+//                     then the interface canvases
+//   sprite_textures   sprites as textures: runtime sprites, drawings, placeholders
+//   text_cache        texts through SDL2_ttf with the Quicksand fonts
+//   sdl_input         mouse, touch, keys and focus to the pointer input
+//   sdl_audio_backend the engine's audio backend on SDL2_mixer
+//   screenshot        frames read back and written as PNG
+// Around it, without SDL:
+//   sprite_art, border_art, ui_art, raster   every sprite drawn in code
+//   sound_synth, music_synth, synth_buffer   every sound synthesised
+//   game_session      the scene on a clock with the game built and a camera
+//   board_camera      the camera fitted to the board
+//   game_viewport     the 9:16 game area in a window
+//   level_launch      the level-editor launch into a level
+//   tap_script        scripted taps once the board settles
+//   player_store      the preference store on disk
+//   app_options       the command line
+//
+// Exit status: 0 done, 1 bad input (one line names it), 2 bad usage.
+#include <iostream>
+
+#include "platform/sdl/app_options.h"
+#include "platform/sdl/offscreen_app.h"
+#include "platform/sdl/window_app.h"
+
+int main(int argc, char** argv) {
+  platform::AppOptions options;
+  if (const auto problem = platform::AppOptions::Parse(argc, argv, options)) {
+    std::cerr << "meadow: " << *problem << "\n" << platform::AppOptions::Usage();
+    return 2;
+  }
+  return options.offscreen() ? platform::OffscreenApp::Run(options) : platform::WindowApp::Run(options);
+}

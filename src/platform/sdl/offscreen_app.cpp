@@ -1,0 +1,149 @@
+#include "platform/sdl/offscreen_app.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "board/item_grid.h"
+#include "engine/data_folder.h"
+#include "engine/log.h"
+#include "engine/player_prefs.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "platform/sdl/game_session.h"
+#include "platform/sdl/level_launch.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_audio_backend.h"
+#include "platform/sdl/sdl_context.h"
+#include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/sprite_textures.h"
+#include "platform/sdl/tap_script.h"
+#include "platform/sdl/text_cache.h"
+
+namespace platform {
+
+OffscreenApp::OffscreenApp(int width, int height) : viewport_(GameViewport::Fit(width, height)) {
+  context_ = std::make_unique<SdlContext>(SdlContext::Mode::Offscreen);
+  if (!context_->ok()) {
+    error_ = context_->error();
+    return;
+  }
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  sdlRenderer_ = surface_ != nullptr ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+  if (sdlRenderer_ == nullptr) {
+    error_ = std::string("no software renderer: ") + SDL_GetError();
+    return;
+  }
+  text_ = std::make_unique<TextCache>(sdlRenderer_);
+  sprites_ = std::make_unique<SpriteTextures>(sdlRenderer_, *text_);
+  sprites_->LoadAll();
+  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, *sprites_, *text_);
+}
+
+OffscreenApp::~OffscreenApp() {
+  session_.reset();
+  renderer_.reset();
+  sprites_.reset();
+  text_.reset();
+  if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
+  if (surface_ != nullptr) SDL_FreeSurface(surface_);
+  context_.reset();
+  engine::PlayerPrefs::Reset();
+  if (!dataDir_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+    engine::DataFolder::SetPath("");
+  }
+}
+
+bool OffscreenApp::Start(const AppOptions& options, std::string& problem) {
+  if (!error_.empty()) {
+    problem = error_;
+    return false;
+  }
+  // Nothing of the player's (saved progress, old files) may steer the run.
+  engine::PlayerPrefs::Reset();
+  if (!options.dataDir.empty()) {
+    engine::DataFolder::SetPath(options.dataDir);
+  } else {
+    std::string pattern = (std::filesystem::temp_directory_path() / "meadow-offscreen-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) {
+      dataDir_ = pattern;
+      engine::DataFolder::SetPath(dataDir_);
+    }
+  }
+  const bool named = options.level > 0 || !options.levelFile.empty();
+  if (named) {
+    auto level = LevelLaunch::Check(options.level, options.levelFile, problem);
+    if (!level) return false;
+    if (!options.levelFile.empty()) levelFile_ = std::move(level);
+  }
+  engine::Random::InitState(options.seed);
+  std::unique_ptr<engine::AudioBackend> audio;
+  if (context_->audioOpen()) audio = SdlAudioBackend::Create();
+  session_ = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), std::move(audio), viewport_.width,
+                                           viewport_.height);
+  engine::PlayerPrefs::SetInt("showStartAnim", 1);  // no start banner: taps count from the first frame
+  if (named) LevelLaunch::RequestEditorPlay(options.level > 0 ? options.level : 1);
+  LevelLaunch::StartUp(levelFile_ ? &*levelFile_ : nullptr);
+  QueueTaps(options.taps);
+  return true;
+}
+
+void OffscreenApp::QueueTaps(const std::vector<AppOptions::Cell>& taps) {
+  taps_.insert(taps_.end(), taps.begin(), taps.end());
+}
+
+void OffscreenApp::RunFrames(int frames, bool drawLast) {
+  engine::Scene& scene = session_->scene();
+  scene.onRender = nullptr;
+  for (int k = 0; k < frames; ++k) {
+    if (nextTap_ < taps_.size() && TapScript::Settled(session_->board())) {
+      const TapScript::Path path = TapScript::Tap(scene, session_->board(), taps_[nextTap_]);
+      if (path == TapScript::Path::Direct) ++directTaps_;
+      if (path == TapScript::Path::Missed)
+        engine::Log::Warning("tap ", taps_[nextTap_].i, ",", taps_[nextTap_].j, " hit no item");
+      ++nextTap_;
+    }
+    if (drawLast && k == frames - 1) scene.onRender = [this] { Draw(); };
+    scene.Step();
+  }
+  scene.onRender = nullptr;
+}
+
+void OffscreenApp::Draw() { renderer_->Draw(session_->scene(), viewport_); }
+
+SDL_Surface* OffscreenApp::Capture() const { return Screenshot::Capture(sdlRenderer_); }
+
+bool OffscreenApp::SavePng(const std::string& path, std::string* error) const {
+  return Screenshot::SavePng(sdlRenderer_, path, error);
+}
+
+int OffscreenApp::Run(const AppOptions& options) {
+  engine::Log::SetMinLevel(engine::LogLevel::Warning);
+  OffscreenApp app(options.width, options.height);
+  std::string problem;
+  if (!app.Start(options, problem)) {
+    std::cerr << problem << "\n";
+    return 1;
+  }
+  app.RunFrames(options.frames);
+  std::string error;
+  if (!app.SavePng(options.screenshot, &error)) {
+    std::cerr << error << "\n";
+    return 1;
+  }
+  if (app.directTaps() > 0)
+    std::cerr << "meadow: " << app.directTaps()
+              << " taps went straight to the items (nothing to hit under the pointer: items have no colliders yet)\n";
+  if (app.pendingTaps() > 0) {
+    std::cerr << "meadow: " << app.pendingTaps() << " taps not applied within " << options.frames
+              << " frames (the board never settled)\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace platform

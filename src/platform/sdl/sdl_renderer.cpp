@@ -1,0 +1,450 @@
+#include "platform/sdl/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/camera.h"
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/mask.h"
+#include "engine/particle_system.h"
+#include "engine/rect_transform.h"
+#include "engine/scene.h"
+#include "engine/skeleton_animation.h"
+#include "engine/sprite_info.h"
+#include "engine/sprite_renderer.h"
+#include "engine/text.h"
+#include "engine/text_renderer.h"
+#include "platform/sdl/sprite_art.h"
+#include "platform/sdl/text_cache.h"
+
+namespace platform {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+using engine::Vec3;
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// A point of the parallelogram LL, UL, UR, LR at fractions (u across, v up).
+Vec2 At(const Vec2 c[4], float u, float v) { return c[0] + (c[3] - c[0]) * u + (c[1] - c[0]) * v; }
+
+TextCache::Align Horizontal(engine::TextAnchor a) {
+  switch (a) {
+    case engine::TextAnchor::UpperLeft:
+    case engine::TextAnchor::MiddleLeft:
+    case engine::TextAnchor::LowerLeft: return TextCache::Align::Left;
+    case engine::TextAnchor::UpperRight:
+    case engine::TextAnchor::MiddleRight:
+    case engine::TextAnchor::LowerRight: return TextCache::Align::Right;
+    default: return TextCache::Align::Center;
+  }
+}
+
+// 0 top, 1 middle, 2 bottom.
+int Vertical(engine::TextAnchor a) {
+  const int k = static_cast<int>(a);
+  return k / 3;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& text)
+    : renderer_(renderer), sprites_(&sprites), text_(&text) {
+  world_.reserve(1024);
+  canvases_.reserve(8);
+  vertices_.reserve(256);
+}
+
+int SdlRenderer::SortingLayerIndex(const char* name) {
+  for (int k = 0; k < static_cast<int>(std::size(kSortingLayers)); ++k)
+    if (std::strcmp(name, kSortingLayers[k]) == 0) return k;
+  return 0;
+}
+
+void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
+  view_ = viewport;
+  worldDraws_ = interfaceDraws_ = 0;
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect area{view_.x, view_.y, view_.width, view_.height};
+  SDL_RenderSetViewport(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+
+  camera_ = engine::Camera::MainOf(scene);
+  const Color back = camera_ != nullptr ? camera_->backgroundColor : Color{0.1f, 0.1f, 0.15f, 1.0f};
+  SDL_SetRenderDrawColor(renderer_, Byte(back.r), Byte(back.g), Byte(back.b), 255);
+  const SDL_Rect whole{0, 0, view_.width, view_.height};
+  SDL_RenderFillRect(renderer_, &whole);
+
+  if (camera_ != nullptr) {
+    pixelsPerUnit_ = static_cast<float>(view_.height) / std::max(2.0f * camera_->orthographicSize, 1e-3f);
+    world_.clear();
+    sequence_ = 0;
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) CollectWorld(*scene.GetRoot(i));
+    std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
+      if (a.layer != b.layer) return a.layer < b.layer;
+      if (a.order != b.order) return a.order < b.order;
+      if (a.z != b.z) return a.z > b.z;
+      return a.sequence < b.sequence;
+    });
+    for (const WorldItem& item : world_) DrawWorldItem(item);
+  }
+
+  canvases_.clear();
+  sequence_ = 0;
+  for (std::size_t i = 0; i < scene.rootCount(); ++i) CollectCanvases(*scene.GetRoot(i));
+  std::sort(canvases_.begin(), canvases_.end(), [](const CanvasItem& a, const CanvasItem& b) {
+    return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+  });
+  for (const CanvasItem& c : canvases_) DrawInterface(c.canvas->gameObject());
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// --- world ---------------------------------------------------------------------------------
+
+void SdlRenderer::CollectWorld(const engine::GameObject& o) {
+  if (!o.activeInHierarchy()) return;
+  const float z = o.transform().position().z;
+  for (const auto& c : o.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    const engine::Component* comp = c.get();
+    if (const auto* s = dynamic_cast<const engine::SpriteRenderer*>(comp)) {
+      if (!s->sprite.empty())
+        world_.push_back({SortingLayerIndex(s->sortingLayerName.c_str()), s->sortingOrder, z, sequence_++, Kind::Sprite, comp});
+    } else if (const auto* t = dynamic_cast<const engine::TextRenderer*>(comp)) {
+      if (!t->text.empty())
+        world_.push_back({SortingLayerIndex(t->sortingLayerName.c_str()), t->sortingOrder, z, sequence_++, Kind::Text, comp});
+    } else if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(comp)) {
+      if (p->isPlaying())
+        world_.push_back({SortingLayerIndex(p->sortingLayerName.c_str()), p->sortingOrder, z, sequence_++, Kind::Particles, comp});
+    } else if (const auto* k = dynamic_cast<const engine::SkeletonAnimation*>(comp)) {
+      if (!k->skeletonDataName().empty())
+        world_.push_back({SortingLayerIndex(k->sortingLayerName.c_str()), k->sortingOrder, z, sequence_++, Kind::Skeleton, comp});
+    }
+  }
+  for (std::size_t i = 0; i < o.childCount(); ++i) CollectWorld(*o.GetChild(i));
+}
+
+Vec2 SdlRenderer::WorldToView(const Vec3& world) const {
+  const Vec3 s = camera_->WorldToScreenPoint(world);
+  return {s.x, static_cast<float>(view_.height) - s.y};
+}
+
+void SdlRenderer::DrawWorldSprite(const engine::GameObject& o, const char* sprite, Vec2 size, Color color, bool flipX,
+                                  bool flipY) {
+  if (color.a <= 0.0f) return;  // hidden: not even looked up
+  const SpriteTextures::Source& src = sprites_->Get(sprite);
+  if (src.texture == nullptr) return;
+  Vec2 pivot = src.pivot;
+  if (const engine::SpriteInfo* info = engine::SpriteRegistry::Get(sprite)) {
+    pivot = info->pivot;
+    if (size.x <= 0.0f && size.y <= 0.0f) size = info->size;
+  }
+  if (size.x <= 0.0f && size.y <= 0.0f) size = src.size;
+  const engine::Transform& t = o.transform();
+  const Vec3 scale = t.lossyScale();
+  const float w = size.x * std::fabs(scale.x), h = size.y * std::fabs(scale.y);
+  if (w <= 0.0f || h <= 0.0f) return;
+  const float angle = t.rotationZ();
+  const float rad = angle * engine::mathf::kDeg2Rad;
+  // The pivot sits at the object's position; the quad's centre is off it.
+  const float ox = (0.5f - pivot.x) * w, oy = (0.5f - pivot.y) * h;
+  const Vec3 centre = t.position() + Vec3{ox * std::cos(rad) - oy * std::sin(rad), ox * std::sin(rad) + oy * std::cos(rad), 0.0f};
+  int flip = SDL_FLIP_NONE;
+  if ((scale.x < 0.0f) != flipX) flip |= SDL_FLIP_HORIZONTAL;
+  if ((scale.y < 0.0f) != flipY) flip |= SDL_FLIP_VERTICAL;
+  Quad(src, WorldToView(centre), {w * pixelsPerUnit_, h * pixelsPerUnit_}, -angle, static_cast<SDL_RendererFlip>(flip), color);
+  ++worldDraws_;
+}
+
+void SdlRenderer::DrawWorldItem(const WorldItem& item) {
+  const engine::GameObject& o = item.component->gameObject();
+  switch (item.kind) {
+    case Kind::Sprite: {
+      const auto& s = static_cast<const engine::SpriteRenderer&>(*item.component);
+      DrawWorldSprite(o, s.sprite.c_str(), s.size, s.color, s.flipX, s.flipY);
+      break;
+    }
+    case Kind::Skeleton: {
+      const auto& k = static_cast<const engine::SkeletonAnimation&>(*item.component);
+      DrawWorldSprite(o, k.skeletonDataName().c_str(), {}, k.color, k.flipX, k.flipY);
+      break;
+    }
+    case Kind::Text: {
+      const auto& t = static_cast<const engine::TextRenderer&>(*item.component);
+      const float px = t.fontSize / 100.0f * std::fabs(o.transform().lossyScale().y) * pixelsPerUnit_;
+      const TextCache::Texture tex = text_->Get(t.text, t.font, static_cast<int>(std::lround(px)), 0, true);
+      if (tex.texture == nullptr) break;
+      const Vec2 at = WorldToView(o.transform().position());
+      float x = at.x - static_cast<float>(tex.width) * 0.5f;
+      if (t.alignment == engine::TextAlignment::Left) x = at.x;
+      if (t.alignment == engine::TextAlignment::Right) x = at.x - static_cast<float>(tex.width);
+      const SDL_FRect dst{x, at.y - static_cast<float>(tex.height) * 0.5f, static_cast<float>(tex.width),
+                          static_cast<float>(tex.height)};
+      Tint(tex.texture, t.color);
+      SDL_RenderCopyF(renderer_, tex.texture, nullptr, &dst);
+      ++worldDraws_;
+      break;
+    }
+    case Kind::Particles: {
+      // Stand-in for simulated particles: sparks spreading out and fading
+      // over one lifetime, again each lifetime while it plays.
+      const auto& p = static_cast<const engine::ParticleSystem&>(*item.component);
+      const SpriteTextures::Source& spark = sprites_->Get("effect_spark");
+      const float life = std::max(p.startLifetime, 0.05f);
+      const float progress = std::fmod(p.time(), life) / life;
+      const Vec3 origin = o.transform().position();
+      const float radius = 0.15f + 0.6f * progress, size = 0.35f * (1.0f - 0.5f * progress);
+      Color c = p.startColor;
+      c.a *= 1.0f - progress;
+      for (int k = 0; k < 8; ++k) {
+        const float a = engine::mathf::kPi * 0.25f * static_cast<float>(k);
+        const Vec3 at = origin + Vec3{std::cos(a) * radius, std::sin(a) * radius, 0.0f};
+        Quad(spark, WorldToView(at), {size * pixelsPerUnit_, size * pixelsPerUnit_}, 0.0f, SDL_FLIP_NONE, c);
+      }
+      ++worldDraws_;
+      break;
+    }
+  }
+}
+
+// --- interface -------------------------------------------------------------------------------
+
+void SdlRenderer::CollectCanvases(engine::GameObject& o) {
+  if (!o.activeInHierarchy()) return;
+  if (engine::Canvas* c = o.GetComponent<engine::Canvas>(); c != nullptr && c->isActiveAndEnabled() && c->isRootCanvas()) {
+    canvases_.push_back({c->sortingOrder, sequence_++, c});
+    return;  // canvases inside it are part of its tree
+  }
+  for (std::size_t i = 0; i < o.childCount(); ++i) CollectCanvases(*o.GetChild(i));
+}
+
+void SdlRenderer::DrawInterface(const engine::GameObject& o) {
+  if (!o.activeInHierarchy()) return;
+  const engine::Mask* mask = o.GetComponent<engine::Mask>();
+  const bool hideOwnGraphic = mask != nullptr && mask->isActiveAndEnabled() && !mask->showMaskGraphic;
+  if (!hideOwnGraphic) {
+    for (const auto& c : o.components()) {
+      if (!c->isActiveAndEnabled()) continue;
+      if (const auto* image = dynamic_cast<const engine::Image*>(c.get()))
+        DrawImage(*image);
+      else if (const auto* text = dynamic_cast<const engine::Text*>(c.get()))
+        DrawText(*text);
+    }
+  }
+  for (std::size_t i = 0; i < o.childCount(); ++i) DrawInterface(*o.GetChild(i));
+}
+
+bool SdlRenderer::ApplyClip(const engine::Graphic& g) {
+  engine::Rect clip;
+  if (!g.GetClipRect(clip)) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return true;
+  }
+  const int x0 = static_cast<int>(std::floor(clip.x)), x1 = static_cast<int>(std::ceil(clip.xMax()));
+  const int top = static_cast<int>(std::floor(static_cast<float>(view_.height) - clip.yMax()));
+  const int bottom = static_cast<int>(std::ceil(static_cast<float>(view_.height) - clip.y));
+  if (x1 <= x0 || bottom <= top) return false;
+  const SDL_Rect r{x0, top, x1 - x0, bottom - top};
+  SDL_RenderSetClipRect(renderer_, &r);
+  return true;
+}
+
+void SdlRenderer::DrawImage(const engine::Image& image) {
+  const engine::RectTransform* rt = image.rectTransform();
+  if (rt == nullptr) return;
+  const Color color = image.effectiveColor();
+  if (color.a <= 0.0f || !ApplyClip(image)) return;
+  const auto world = rt->GetWorldCorners();
+  Vec2 v[4];
+  for (int k = 0; k < 4; ++k) v[k] = {world[static_cast<std::size_t>(k)].x, static_cast<float>(view_.height) - world[static_cast<std::size_t>(k)].y};
+  ++interfaceDraws_;
+
+  if (image.sprite.empty()) {
+    // A plain rectangle of the colour.
+    vertices_.clear();
+    const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    for (const int k : {0, 1, 2, 0, 2, 3}) vertices_.push_back({{v[k].x, v[k].y}, c, {0, 0}});
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    return;
+  }
+  const SpriteTextures::Source& src = sprites_->Get(image.sprite);
+  if (src.texture == nullptr) return;
+  using Type = engine::Image::Type;
+  using Method = engine::Image::FillMethod;
+  const bool radial = image.type == Type::Filled && image.fillMethod != Method::Horizontal && image.fillMethod != Method::Vertical;
+  if (radial) {
+    Radial(src, image, v, color);
+    return;
+  }
+  // The part of the rectangle (and of the sprite) that shows, as fractions.
+  float u0 = 0, u1 = 1, f0 = 0, f1 = 1;
+  if (image.type == Type::Filled) {
+    const engine::Rect full = rt->rect(), part = image.filledRect();
+    if (full.width > 0.0f) u0 = (part.x - full.x) / full.width, u1 = (part.xMax() - full.x) / full.width;
+    if (full.height > 0.0f) f0 = (part.y - full.y) / full.height, f1 = (part.yMax() - full.y) / full.height;
+    if (u1 <= u0 || f1 <= f0) return;
+  }
+  if (image.preserveAspect && src.rect.w > 0 && src.rect.h > 0) {
+    const float w = (v[3] - v[0]).Length(), h = (v[1] - v[0]).Length();
+    const float want = static_cast<float>(src.rect.w) / static_cast<float>(src.rect.h);
+    if (w > 0.0f && h > 0.0f) {
+      if (w / h > want) { const float k = (1.0f - want * h / w) * 0.5f; u0 = std::max(u0, k); u1 = std::min(u1, 1.0f - k); }
+      else { const float k = (1.0f - w / (want * h)) * 0.5f; f0 = std::max(f0, k); f1 = std::min(f1, 1.0f - k); }
+    }
+  }
+  const Vec2 ll = At(v, u0, f0), lr = At(v, u1, f0), ul = At(v, u0, f1);
+  const Vec2 across = lr - ll, up = ul - ll;
+  const float w = across.Length(), h = up.Length();
+  if (w <= 0.0f || h <= 0.0f) return;
+  const Vec2 centre = ll + across * 0.5f + up * 0.5f;
+  const float angle = std::atan2(across.y, across.x) * engine::mathf::kRad2Deg;
+  const bool mirrored = across.x * up.y - across.y * up.x > 0.0f;
+  const float scale = std::fabs(rt->transform().lossyScale().y);
+  if (image.type == Type::Sliced && src.border > 0 && std::fabs(angle) < 0.01f && !mirrored) {
+    const float border = static_cast<float>(src.border) / SpriteArt::kPixelsPerUnit * engine::Image::kPixelsPerUnit * scale;
+    NineSlice(src, SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, border, color);
+    return;
+  }
+  SpriteTextures::Source part = src;
+  part.rect.x = src.rect.x + static_cast<int>(std::lround(u0 * static_cast<float>(src.rect.w)));
+  part.rect.w = std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(src.rect.w))));
+  part.rect.y = src.rect.y + static_cast<int>(std::lround((1.0f - f1) * static_cast<float>(src.rect.h)));
+  part.rect.h = std::max(1, static_cast<int>(std::lround((f1 - f0) * static_cast<float>(src.rect.h))));
+  Quad(part, centre, {w, h}, angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, color);
+}
+
+void SdlRenderer::DrawText(const engine::Text& text) {
+  const engine::RectTransform* rt = text.rectTransform();
+  if (rt == nullptr || text.text.empty()) return;
+  const Color color = text.effectiveColor();
+  if (color.a <= 0.0f || !ApplyClip(text)) return;
+  const engine::Rect r = rt->GetWorldRect();
+  const float scale = std::fabs(rt->transform().lossyScale().y);
+  const TextCache::Align align = Horizontal(text.alignment);
+  const TextCache::Texture tex = text_->Get(text.text, text.font, static_cast<int>(std::lround(text.fontSize * scale)),
+                                            std::max(1, static_cast<int>(r.width)), false, align);
+  if (tex.texture == nullptr) return;
+  const float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
+  const float top = static_cast<float>(view_.height) - r.yMax();
+  float x = r.x + (r.width - tw) * 0.5f;
+  if (align == TextCache::Align::Left) x = r.x;
+  if (align == TextCache::Align::Right) x = r.xMax() - tw;
+  const int vertical = Vertical(text.alignment);
+  const float y = vertical == 0 ? top : (vertical == 1 ? top + (r.height - th) * 0.5f : top + r.height - th);
+  const SDL_FRect dst{x, y, tw, th};
+  Tint(tex.texture, color);
+  SDL_RenderCopyF(renderer_, tex.texture, nullptr, &dst);
+  ++interfaceDraws_;
+}
+
+// --- primitives ------------------------------------------------------------------------------
+
+void SdlRenderer::Tint(SDL_Texture* texture, const Color& color) const {
+  SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+  SDL_SetTextureAlphaMod(texture, Byte(color.a));
+}
+
+void SdlRenderer::Quad(const SpriteTextures::Source& src, Vec2 center, Vec2 size, float angleDegrees,
+                       SDL_RendererFlip flip, const Color& color) {
+  if (src.texture == nullptr || size.x <= 0.0f || size.y <= 0.0f) return;
+  // Off the game area: nothing to draw.
+  const float reach = std::max(size.x, size.y);
+  if (center.x + reach < 0.0f || center.y + reach < 0.0f || center.x - reach > static_cast<float>(view_.width) ||
+      center.y - reach > static_cast<float>(view_.height))
+    return;
+  Tint(src.texture, color);
+  const SDL_FRect dst{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
+  SDL_RenderCopyExF(renderer_, src.texture, &src.rect, &dst, angleDegrees, nullptr, flip);
+}
+
+void SdlRenderer::NineSlice(const SpriteTextures::Source& src, const SDL_FRect& dst, float border, const Color& color) {
+  Tint(src.texture, color);
+  const int sb = std::min({src.border, src.rect.w / 2, src.rect.h / 2});
+  const float db = std::min({border, dst.w * 0.5f, dst.h * 0.5f});
+  const int sx[4] = {src.rect.x, src.rect.x + sb, src.rect.x + src.rect.w - sb, src.rect.x + src.rect.w};
+  const int sy[4] = {src.rect.y, src.rect.y + sb, src.rect.y + src.rect.h - sb, src.rect.y + src.rect.h};
+  const float dx[4] = {dst.x, dst.x + db, dst.x + dst.w - db, dst.x + dst.w};
+  const float dy[4] = {dst.y, dst.y + db, dst.y + dst.h - db, dst.y + dst.h};
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+      const SDL_FRect d{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      if (s.w <= 0 || s.h <= 0 || d.w <= 0.0f || d.h <= 0.0f) continue;
+      SDL_RenderCopyF(renderer_, src.texture, &s, &d);
+    }
+}
+
+void SdlRenderer::Radial(const SpriteTextures::Source& src, const engine::Image& image, const Vec2 corners[4],
+                         const Color& color) {
+  using Method = engine::Image::FillMethod;
+  const float amount = image.fillAmount();
+  if (amount <= 0.0f) return;
+  // Centre and the clockwise start direction of each method and origin, in
+  // fractions of the rectangle with y up; angles from +x, counter-clockwise.
+  Vec2 centre{0.5f, 0.5f};
+  float start = 0.0f, total = 360.0f;
+  const int origin = image.fillOrigin & 3;
+  if (image.fillMethod == Method::Radial360) {
+    constexpr float kStarts[] = {-90.0f, 0.0f, 90.0f, 180.0f};  // bottom, right, top, left
+    start = kStarts[origin];
+  } else if (image.fillMethod == Method::Radial180) {
+    total = 180.0f;
+    constexpr Vec2 kCentres[] = {{0.5f, 0.0f}, {1.0f, 0.5f}, {0.5f, 1.0f}, {0.0f, 0.5f}};
+    constexpr float kStarts[] = {180.0f, 270.0f, 0.0f, 90.0f};
+    centre = kCentres[origin];
+    start = kStarts[origin];
+  } else {
+    total = 90.0f;
+    constexpr Vec2 kCentres[] = {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};  // from the lower left, clockwise
+    constexpr float kStarts[] = {90.0f, 0.0f, -90.0f, 180.0f};
+    centre = kCentres[origin];
+    start = kStarts[origin];
+  }
+  float direction = -1.0f;  // clockwise: the angle falls
+  if (!image.fillClockwise) {
+    start -= total;
+    direction = 1.0f;
+  }
+  int texW = 1, texH = 1;
+  SDL_QueryTexture(src.texture, nullptr, nullptr, &texW, &texH);
+  const SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+  const auto vertex = [&](Vec2 f) {
+    const Vec2 p = At(corners, f.x, f.y);
+    const float tu = (static_cast<float>(src.rect.x) + f.x * static_cast<float>(src.rect.w)) / static_cast<float>(texW);
+    const float tv = (static_cast<float>(src.rect.y) + (1.0f - f.y) * static_cast<float>(src.rect.h)) / static_cast<float>(texH);
+    return SDL_Vertex{{p.x, p.y}, c, {tu, tv}};
+  };
+  // Where a ray from the centre leaves the unit square.
+  const auto edge = [&](float degrees) {
+    const float r = degrees * engine::mathf::kDeg2Rad;
+    const Vec2 d{std::cos(r), std::sin(r)};
+    float t = 1e9f;
+    if (d.x > 1e-6f) t = std::min(t, (1.0f - centre.x) / d.x);
+    if (d.x < -1e-6f) t = std::min(t, -centre.x / d.x);
+    if (d.y > 1e-6f) t = std::min(t, (1.0f - centre.y) / d.y);
+    if (d.y < -1e-6f) t = std::min(t, -centre.y / d.y);
+    return Vec2{std::clamp(centre.x + d.x * t, 0.0f, 1.0f), std::clamp(centre.y + d.y * t, 0.0f, 1.0f)};
+  };
+  const float sweep = total * amount;
+  const int steps = std::max(2, static_cast<int>(std::ceil(sweep / 3.0f)));
+  vertices_.clear();
+  Vec2 previous = edge(start);
+  for (int k = 1; k <= steps; ++k) {
+    const Vec2 next = edge(start + direction * sweep * static_cast<float>(k) / static_cast<float>(steps));
+    vertices_.push_back(vertex(centre));
+    vertices_.push_back(vertex(previous));
+    vertices_.push_back(vertex(next));
+    previous = next;
+  }
+  Tint(src.texture, Color::white());
+  SDL_RenderGeometry(renderer_, src.texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+}  // namespace platform

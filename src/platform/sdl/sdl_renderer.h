@@ -1,0 +1,111 @@
+// Draws a scene with SDL_Renderer, as the engine's renderer would:
+//   1. bars: the window outside the 9:16 game area is black;
+//   2. the main camera's background colour over the game area;
+//   3. the world: sprite renderers, world texts, particle systems and
+//      skeletons of active objects, by sorting layer (Default, Tile, Border,
+//      Item, Above, Effect, Tutorial; unknown layers count as Default), then
+//      sorting order, then farther (larger z) first, then scene order, seen
+//      through the main camera (orthographic);
+//   4. the interface: root canvases by sorting order, then scene order; in
+//      each, depth first in sibling order (later siblings over earlier ones),
+//      images and texts tinted by their colour times the canvas groups' alpha,
+//      clipped to the masks above them (a Mask that does not show its graphic
+//      hides just that).
+// Stand-ins: a particle system draws a ring of sparks ("effect_spark") that
+// spreads over its particles' lifetime while it plays; a skeleton draws the
+// sprite named after its skeleton data (a placeholder until one is drawn).
+//
+// A frame allocates nothing once the draw lists and caches have grown.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/math.h"
+#include "platform/sdl/game_viewport.h"
+#include "platform/sdl/sprite_textures.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class Component;
+class GameObject;
+class Graphic;
+class Image;
+class Scene;
+class Text;
+}  // namespace engine
+
+namespace platform {
+
+class TextCache;
+
+class SdlRenderer {
+ public:
+  static constexpr const char* kSortingLayers[] = {"Default", "Tile", "Border", "Item", "Above", "Effect", "Tutorial"};
+
+  SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& text);
+
+  void Draw(engine::Scene& scene, const GameViewport& viewport);
+
+  // What the last frame drew (tests, diagnostics).
+  int worldDrawCount() const { return worldDraws_; }
+  int interfaceDrawCount() const { return interfaceDraws_; }
+
+  static int SortingLayerIndex(const char* name);
+
+ private:
+  enum class Kind : std::uint8_t { Sprite, Text, Particles, Skeleton };
+  struct WorldItem {
+    int layer;
+    int order;
+    float z;
+    int sequence;
+    Kind kind;
+    const engine::Component* component;
+  };
+  struct CanvasItem {
+    int order;
+    int sequence;
+    engine::Canvas* canvas;
+  };
+
+  // --- world ---
+  void CollectWorld(const engine::GameObject& o);
+  void DrawWorldItem(const WorldItem& item);
+  void DrawWorldSprite(const engine::GameObject& o, const char* sprite, engine::Vec2 size, engine::Color color,
+                       bool flipX, bool flipY);
+  engine::Vec2 WorldToView(const engine::Vec3& world) const;
+
+  // --- interface ---
+  void CollectCanvases(engine::GameObject& o);
+  void DrawInterface(const engine::GameObject& o);
+  void DrawImage(const engine::Image& image);
+  void DrawText(const engine::Text& text);
+  bool ApplyClip(const engine::Graphic& g);
+
+  // --- primitives (view pixels: the game area, y down) ---
+  void Tint(SDL_Texture* texture, const engine::Color& color) const;
+  void Quad(const SpriteTextures::Source& src, engine::Vec2 center, engine::Vec2 size, float angleDegrees,
+            SDL_RendererFlip flip, const engine::Color& color);
+  void NineSlice(const SpriteTextures::Source& src, const SDL_FRect& dst, float border, const engine::Color& color);
+  void Radial(const SpriteTextures::Source& src, const engine::Image& image, const engine::Vec2 corners[4],
+              const engine::Color& color);
+
+  SDL_Renderer* renderer_;
+  SpriteTextures* sprites_;
+  TextCache* text_;
+  const engine::Camera* camera_ = nullptr;
+  GameViewport view_;
+  float pixelsPerUnit_ = 1.0f;
+  int sequence_ = 0;
+  int worldDraws_ = 0;
+  int interfaceDraws_ = 0;
+  std::vector<WorldItem> world_;
+  std::vector<CanvasItem> canvases_;
+  std::vector<SDL_Vertex> vertices_;
+};
+
+}  // namespace platform

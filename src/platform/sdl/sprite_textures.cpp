@@ -1,0 +1,133 @@
+#include "platform/sdl/sprite_textures.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/sprite.h"
+#include "engine/sprite_info.h"
+#include "engine/texture_2d.h"
+#include "platform/sdl/sprite_art.h"
+#include "platform/sdl/text_cache.h"
+
+namespace platform {
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, TextCache& text) : renderer_(renderer), text_(&text) {}
+
+SpriteTextures::~SpriteTextures() {
+  for (auto& [name, s] : sprites_)
+    if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
+  for (auto& [key, r] : runtime_)
+    if (r.texture != nullptr) SDL_DestroyTexture(r.texture);
+}
+
+SDL_Texture* SpriteTextures::Upload(const std::uint8_t* rgba, int width, int height) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (t == nullptr) {
+    engine::Log::Error("cannot make a ", width, "x", height, " texture: ", SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
+
+void SpriteTextures::LoadAll() {
+  for (const std::string& name : SpriteArt::Names()) {
+    const auto image = SpriteArt::Draw(name);
+    if (!image) continue;
+    Source s;
+    s.texture = Upload(image->rgba.data(), image->width, image->height);
+    s.rect = {0, 0, image->width, image->height};
+    s.border = image->border;
+    s.size = image->size;
+    s.pivot = image->pivot;
+    sprites_[name] = s;
+  }
+}
+
+SDL_Texture* SpriteTextures::RuntimeTexture(const std::shared_ptr<const engine::Texture2D>& texture) {
+  Runtime& r = runtime_[texture.get()];
+  if (r.texture != nullptr && r.revision == texture->revision()) return r.texture;
+  r.keep = texture;
+  r.revision = texture->revision();
+  const int w = texture->width(), h = texture->height();
+  if (w <= 0 || h <= 0) return nullptr;
+  // Texture2D rows run from the bottom, SDL's from the top.
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const engine::Color c = texture->GetPixel(x, h - 1 - y);
+      std::uint8_t* o = &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
+      o[0] = byte(c.r);
+      o[1] = byte(c.g);
+      o[2] = byte(c.b);
+      o[3] = byte(c.a);
+    }
+  if (r.texture != nullptr) SDL_DestroyTexture(r.texture);
+  r.texture = Upload(rgba.data(), w, h);
+  return r.texture;
+}
+
+const SpriteTextures::Source& SpriteTextures::Get(std::string_view name) {
+  if (name.empty()) return none_;
+  if (const engine::Sprite* sprite = engine::RuntimeSpriteRegistry::Get(name);
+      sprite != nullptr && sprite->texture != nullptr) {
+    runtimeSource_ = {};
+    runtimeSource_.texture = RuntimeTexture(sprite->texture);
+    const int th = sprite->texture->height();
+    // Sprite rects are in texture pixels from the bottom.
+    runtimeSource_.rect = {static_cast<int>(sprite->rect.x), th - static_cast<int>(sprite->rect.yMax()),
+                           static_cast<int>(sprite->rect.width), static_cast<int>(sprite->rect.height)};
+    const float ppu = sprite->pixelsPerUnit > 0.0f ? sprite->pixelsPerUnit : 100.0f;
+    runtimeSource_.size = {sprite->rect.width / ppu, sprite->rect.height / ppu};
+    runtimeSource_.pivot = sprite->pivot;
+    return runtimeSource_;
+  }
+  if (const auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  return MakePlaceholder(name);
+}
+
+const SpriteTextures::Source& SpriteTextures::MakePlaceholder(std::string_view name) {
+  engine::Log::Warning("sprite '", name, "' has no drawing yet: showing a placeholder");
+  ++placeholders_;
+  engine::Vec2 size = SpriteArt::kPlaceholderSize;
+  if (const engine::SpriteInfo* info = engine::SpriteRegistry::Get(name); info != nullptr && info->size.x > 0.0f)
+    size = info->size;
+  const ArtImage image = SpriteArt::Placeholder(name, size);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.width, image.height, 32, SDL_PIXELFORMAT_RGBA32);
+  Source s;
+  s.size = size;
+  s.placeholder = true;
+  if (surface != nullptr) {
+    SDL_LockSurface(surface);
+    for (int y = 0; y < image.height; ++y)
+      std::copy_n(&image.rgba[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) * 4],
+                  image.width * 4, static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    SDL_UnlockSurface(surface);
+    // The name, small and wrapped, so a missing picture says what it is.
+    if (TTF_Font* font = text_->Font("Bold", std::max(10, image.height / 7))) {
+      const std::string label(name);
+      SDL_Surface* text = TTF_RenderUTF8_Blended_Wrapped(font, label.c_str(), SDL_Color{255, 255, 255, 255},
+                                                         static_cast<Uint32>(image.width - 4));
+      if (text != nullptr) {
+        SDL_Rect at{2, std::max(0, (image.height - text->h) / 2), text->w, text->h};
+        SDL_Rect shade{0, at.y - 1, image.width, text->h + 2};
+        SDL_FillRect(surface, &shade, SDL_MapRGBA(surface->format, 0, 0, 0, 200));
+        SDL_BlitSurface(text, nullptr, surface, &at);
+        SDL_FreeSurface(text);
+      }
+    }
+    s.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    s.rect = {0, 0, image.width, image.height};
+    SDL_FreeSurface(surface);
+    if (s.texture != nullptr) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+  }
+  return sprites_.emplace(std::string(name), s).first->second;
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+// Sprites as SDL textures, looked up by the names images and sprite renderers
+// hold:
+//   1. a sprite made at run time (engine::Sprite::Create, a Texture2D): its
+//      texture is uploaded on first use and again whenever the Texture2D's
+//      revision changes (Apply);
+//   2. a drawing of SpriteArt, all made at LoadAll;
+//   3. otherwise a placeholder made on first use and kept: the magenta and
+//      grey checker with the sprite's name written on it, logged once.
+// An empty name has no texture (the caller draws a plain rectangle).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "engine/math.h"
+
+namespace engine {
+class Texture2D;
+}
+
+namespace platform {
+
+class TextCache;
+
+class SpriteTextures {
+ public:
+  struct Source {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect rect{};                 // the part of the texture that is the sprite
+    int border = 0;                  // nine-slice border in texture pixels
+    engine::Vec2 size;               // world units at scale 1
+    engine::Vec2 pivot{0.5f, 0.5f};  // from the lower left
+    bool placeholder = false;
+  };
+
+  SpriteTextures(SDL_Renderer* renderer, TextCache& text);
+  ~SpriteTextures();
+  SpriteTextures(const SpriteTextures&) = delete;
+  SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+  void LoadAll();
+  // See above; null texture only for an empty name.
+  const Source& Get(std::string_view name);
+  std::size_t placeholderCount() const { return placeholders_; }
+
+ private:
+  struct Runtime {
+    std::shared_ptr<const engine::Texture2D> keep;  // so the pointer key stays this texture's
+    SDL_Texture* texture = nullptr;
+    std::uint32_t revision = 0;
+  };
+
+  SDL_Texture* Upload(const std::uint8_t* rgba, int width, int height);
+  const Source& MakePlaceholder(std::string_view name);
+  SDL_Texture* RuntimeTexture(const std::shared_ptr<const engine::Texture2D>& texture);
+
+  SDL_Renderer* renderer_;
+  TextCache* text_;
+  std::map<std::string, Source, std::less<>> sprites_;
+  std::map<const engine::Texture2D*, Runtime> runtime_;
+  Source runtimeSource_;  // the answer for a runtime sprite, rewritten per call
+  Source none_;
+  std::size_t placeholders_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+// The front end's small rules: command line, the 9:16 game area in a window,
+// and the camera fitted to the board.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/app_options.h"
+#include "platform/sdl/board_camera.h"
+#include "platform/sdl/game_viewport.h"
+
+namespace platform {
+namespace {
+
+std::optional<std::string> Parse(std::vector<const char*> args, AppOptions& o) {
+  args.insert(args.begin(), "meadow");
+  return AppOptions::Parse(static_cast<int>(args.size()), args.data(), o);
+}
+
+TEST(AppOptions, ReadsTheScreenshotRun) {
+  AppOptions o;
+  ASSERT_EQ(Parse({"--screenshot", "out.png", "--frames", "30", "--level", "4", "--seed", "9", "--taps", "1,2; 3,0;"}, o),
+            std::nullopt);
+  EXPECT_TRUE(o.offscreen());
+  EXPECT_EQ(o.frames, 30);
+  EXPECT_EQ(o.level, 4);
+  EXPECT_EQ(o.seed, 9u);
+  EXPECT_EQ(o.taps, (std::vector<AppOptions::Cell>{{1, 2}, {3, 0}}));
+}
+
+TEST(AppOptions, RefusesBadCommandLines) {
+  const std::vector<std::vector<const char*>> bad = {
+      {"--level"},                                   // no value
+      {"--level", "0"},                              // levels start at 1
+      {"--level", "2", "--level-file", "x.json"},    // one or the other
+      {"--screenshot", "out.png"},                   // needs frames
+      {"--frames", "3"},                             // frames only offscreen
+      {"--screenshot", "o.png", "--frames", "1", "--taps", "1;2"},
+      {"--screenshot", "o.png", "--frames", "1", "--taps", "-1,2"},
+      {"--size", "40x40"},
+      {"--what", "1"},
+  };
+  for (const auto& args : bad) {
+    AppOptions o;
+    EXPECT_NE(Parse(args, o), std::nullopt) << args[0];
+  }
+}
+
+TEST(GameViewport, KeepsNineBySixteenWithBars) {
+  const struct {
+    int w, h;
+    GameViewport expected;
+  } cases[] = {
+      {540, 960, {0, 0, 540, 960}},
+      {1000, 960, {230, 0, 540, 960}},   // wide: bars left and right
+      {540, 1200, {0, 120, 540, 960}},   // tall: bars above and below
+      {0, 0, {0, 0, 1, 1}},              // minimised windows report nothing
+  };
+  for (const auto& c : cases) {
+    const GameViewport v = GameViewport::Fit(c.w, c.h);
+    EXPECT_EQ(v.x, c.expected.x) << c.w << "x" << c.h;
+    EXPECT_EQ(v.y, c.expected.y) << c.w << "x" << c.h;
+    EXPECT_EQ(v.width, c.expected.width) << c.w << "x" << c.h;
+    EXPECT_EQ(v.height, c.expected.height) << c.w << "x" << c.h;
+  }
+  const GameViewport v = GameViewport::Fit(1000, 960);
+  // Window y runs down, the game's screen up from its own lower left.
+  EXPECT_EQ(v.ToScreen({230.0f, 960.0f}), (engine::Vec2{0.0f, 0.0f}));
+  EXPECT_EQ(v.ToScreen({500.0f, 0.0f}), (engine::Vec2{270.0f, 960.0f}));
+  EXPECT_EQ(v.ToWindow(v.ToScreen({321.0f, 123.0f})), (engine::Vec2{321.0f, 123.0f}));
+  EXPECT_FALSE(v.Contains({100.0f, 500.0f}));
+}
+
+TEST(BoardCamera, FitsTheWiderOfWidthAndHeight) {
+  const float aspect = 9.0f / 16.0f;
+  // A wide board is fitted by its width, a tall one by its height.
+  EXPECT_FLOAT_EQ(BoardCamera::OrthographicSizeFor({0, 0, 9.0f, 2.0f}, aspect, 0.0f), 8.0f);
+  EXPECT_FLOAT_EQ(BoardCamera::OrthographicSizeFor({0, 0, 2.0f, 12.0f}, aspect, 0.0f), 6.0f);
+  EXPECT_FLOAT_EQ(BoardCamera::OrthographicSizeFor({0, 0, 2.0f, 12.0f}, aspect, 1.0f), 7.0f);
+}
+
+}  // namespace
+}  // namespace platform

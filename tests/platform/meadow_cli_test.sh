@@ -1,0 +1,35 @@
+#!/bin/sh
+# The meadow command line as scripts and tests use it, run headless.
+# usage: meadow_cli_test.sh MEADOW LEVELS_DIR
+set -u
+meadow="$1"
+levels="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+check() { if [ "$1" -ne "$2" ]; then echo "FAIL: $3 (exit $1, wanted $2)"; fail=1; fi; }
+
+"$meadow" --screenshot "$work/one.png" --frames 5 --level 1 --seed 2 2>"$work/err"
+check $? 0 "screenshot of level 1"
+if [ "$(head -c 8 "$work/one.png" | od -An -tx1 | tr -d ' \n')" != "89504e470d0a1a0a" ]; then
+  echo "FAIL: no PNG written"; fail=1
+fi
+
+"$meadow" --screenshot "$work/file.png" --frames 2 --level-file "$levels/hole_and_cage.json" 2>"$work/err"
+check $? 0 "screenshot of a level file"
+
+"$meadow" --screenshot "$work/bad.png" --frames 2 --level-file "$levels/bad_rows.json" 2>"$work/err"
+check $? 1 "bad level file"
+if [ "$(wc -l <"$work/err")" -ne 1 ] || ! grep -q "bad_rows.json" "$work/err"; then
+  echo "FAIL: a bad level file gets one line naming it:"; cat "$work/err"; fail=1
+fi
+
+# The window's launch checks the level first, so no display is needed to see the refusal.
+"$meadow" --level-file "$levels/bad_json.json" 2>"$work/err"
+check $? 1 "bad level file, window"
+
+"$meadow" --frames 3 2>/dev/null
+check $? 2 "frames without a screenshot"
+
+if [ $fail -eq 0 ]; then echo "meadow cli: 5 passed, 0 failed"; fi
+exit $fail

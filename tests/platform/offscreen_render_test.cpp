@@ -1,0 +1,212 @@
+// Frames drawn offscreen, checked by reading pixels back: the board is drawn
+// where the board is, the interface over it, taps go in and the board is
+// drawn again.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "board/item_grid.h"
+#include "board/node.h"
+#include "engine/camera.h"
+#include "engine/canvas.h"
+#include "engine/canvas_group.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/rect_mask_2d.h"
+#include "engine/rect_transform.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "items/item.h"
+#include "platform/sdl/game_session.h"
+#include "platform/sdl/offscreen_app.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/sprite_art.h"
+#include "platform/sdl/sprite_textures.h"
+#include "platform/sdl/tap_script.h"
+
+namespace platform {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+float Distance(const engine::Color& a, const engine::Color& b) {
+  return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+}
+
+// The box colour index a pixel is closest to.
+int NearestBox(const engine::Color& c) {
+  int best = 0;
+  for (int k = 1; k < 5; ++k)
+    if (Distance(c, SpriteArt::BoxColor(k)) < Distance(c, SpriteArt::BoxColor(best))) best = k;
+  return best;
+}
+
+class OffscreenRenderTest : public ::testing::Test {
+ protected:
+  void StartLevel(int level, std::uint64_t seed = 3) {
+    app = std::make_unique<OffscreenApp>(kWidth, kHeight);
+    ASSERT_EQ(app->error(), "");
+    AppOptions options;
+    options.level = level;
+    options.seed = seed;
+    std::string problem;
+    ASSERT_TRUE(app->Start(options, problem)) << problem;
+  }
+
+  struct Surface {
+    SDL_Surface* s;
+    ~Surface() { SDL_FreeSurface(s); }
+  };
+  Surface Frame() { return {app->Capture()}; }
+
+  // Where a world point lands in the frame (the game area fills it here).
+  SDL_Point PixelOf(const engine::Vec3& world) {
+    const engine::Camera* camera = engine::Camera::MainOf(app->session().scene());
+    const engine::Vec3 screen = camera->WorldToScreenPoint(world);
+    return {static_cast<int>(std::lround(screen.x)), kHeight - static_cast<int>(std::lround(screen.y))};
+  }
+
+  // Every cell holding a box shows that box's colour at its centre.
+  void ExpectBoxesDrawnAsTheBoardHasThem(const SDL_Surface& frame) {
+    const itemGrid& board = app->session().board();
+    int checked = 0;
+    for (const Node* n : board.nodes) {
+      if (n->item == nullptr || n->item->type < BLUEBOX || n->item->type > REDBOX) continue;
+      const int colour = n->item->type - BLUEBOX;
+      const SDL_Point p = PixelOf(n->item->transform().position());
+      const engine::Color c = Screenshot::Pixel(frame, p.x, p.y);
+      EXPECT_EQ(NearestBox(c), colour) << "cell " << n->i << "," << n->j << " at " << p.x << "," << p.y;
+      EXPECT_LT(Distance(c, SpriteArt::BoxColor(colour)), 0.3f) << "cell " << n->i << "," << n->j;
+      ++checked;
+    }
+    EXPECT_GT(checked, 0);
+  }
+
+  std::unique_ptr<OffscreenApp> app;
+};
+
+TEST_F(OffscreenRenderTest, DrawsTheBoardsBoxesInTheirCellsAndWritesThePng) {
+  StartLevel(1);
+  app->RunFrames(3);
+  const Surface frame = Frame();
+  ASSERT_NE(frame.s, nullptr);
+  ExpectBoxesDrawnAsTheBoardHasThem(*frame.s);
+  // Outside the board: the camera's background, not a box.
+  const engine::Color back = engine::Camera::MainOf(app->session().scene())->backgroundColor;
+  EXPECT_LT(Distance(Screenshot::Pixel(*frame.s, 5, 5), back), 0.05f);
+  EXPECT_EQ(app->sprites().placeholderCount(), 0u) << "a sprite of the level has no drawing";
+
+  const std::string path = ::testing::TempDir() + "offscreen_level1.png";
+  std::string error;
+  ASSERT_TRUE(app->SavePng(path, &error)) << error;
+  SDL_Surface* png = IMG_Load(path.c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  EXPECT_EQ(png->w, kWidth);
+  EXPECT_EQ(png->h, kHeight);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+  ExpectBoxesDrawnAsTheBoardHasThem(*rgba);
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(png);
+  std::remove(path.c_str());
+}
+
+TEST_F(OffscreenRenderTest, TapsAGroupAndDrawsTheBoardAgain) {
+  StartLevel(1, 5);
+  app->RunFrames(2, false);
+  // A box with a neighbour of its colour: a group of at least two.
+  const itemGrid& board = app->session().board();
+  AppOptions::Cell cell{-1, -1};
+  for (const Node* n : board.nodes) {
+    const Node* right = board.GetNode(n->i, n->j + 1);
+    if (n->item != nullptr && right != nullptr && right->item != nullptr && n->item->type == right->item->type &&
+        n->item->type >= BLUEBOX && n->item->type <= REDBOX) {
+      cell = {n->i, n->j};
+      break;
+    }
+  }
+  ASSERT_GE(cell.i, 0) << "level 1 with this seed has no pair to tap";
+  // A click lands in the cell under it, and nowhere off the board.
+  const engine::Vec3 centre = board.GetNode(cell.i, cell.j)->transform().position();
+  const engine::Vec2 screen = engine::Camera::MainOf(app->session().scene())->WorldToScreenPoint(centre).xy();
+  EXPECT_EQ(TapScript::CellAt(app->session().scene(), board, screen), cell);
+  EXPECT_EQ(TapScript::CellAt(app->session().scene(), board, {2.0f, 2.0f}), std::nullopt);
+
+  const int clicksBefore = itemGrid::countClick, movesBefore = board.moveLeft;
+  app->QueueTaps({cell});
+  app->RunFrames(240);
+  EXPECT_EQ(app->pendingTaps(), 0u);
+  EXPECT_EQ(itemGrid::countClick, clicksBefore + 1) << "the tap did not reach the item";
+  EXPECT_EQ(board.moveLeft, movesBefore - 1) << "tapping a group spends a move";
+  EXPECT_TRUE(TapScript::Settled(board));
+  const Surface frame = Frame();
+  ASSERT_NE(frame.s, nullptr);
+  ExpectBoxesDrawnAsTheBoardHasThem(*frame.s);
+}
+
+TEST_F(OffscreenRenderTest, DrawsTheInterfaceOverTheWorldWithGroupsAndMasks) {
+  StartLevel(1);
+  engine::Scene& scene = app->session().scene();
+  engine::GameObject& root = scene.CreateObject("TestCanvas");
+  root.AddComponent<engine::Canvas>();
+  // Reference units are two screen pixels here (540 x 960 of 1080 x 1920).
+  const auto box = [&](const char* name, engine::GameObject& parent, engine::Vec2 at, engine::Vec2 size,
+                       engine::Color color) -> engine::GameObject& {
+    engine::GameObject& o = scene.CreateObject(name, &parent);
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.sizeDelta = size;
+    rect.SetAnchoredPosition(at);
+    o.AddComponent<engine::Image>().color = color;
+    return o;
+  };
+  // Near the top left, over the camera's background.
+  box("Solid", root, {-400, 800}, {100, 100}, {1, 0, 0, 1});
+  engine::GameObject& faded = box("Faded", root, {-200, 800}, {100, 100}, {0, 0, 1, 1});
+  faded.AddComponent<engine::CanvasGroup>().alpha = 0.5f;
+  engine::GameObject& clip = scene.CreateObject("Clip", &root);
+  auto& clipRect = clip.AddComponent<engine::RectTransform>();
+  clipRect.sizeDelta = {100, 100};
+  clipRect.SetAnchoredPosition({0, 800});
+  clip.AddComponent<engine::RectMask2D>();
+  box("Clipped", clip, {50, 0}, {100, 100}, {0, 1, 0, 1});  // half inside the mask
+  // Later siblings draw over earlier ones.
+  box("Under", root, {200, 800}, {100, 100}, {1, 1, 0, 1});
+  box("Over", root, {200, 800}, {50, 50}, {1, 0, 1, 1});
+  app->RunFrames(2);
+
+  const Surface frame = Frame();
+  ASSERT_NE(frame.s, nullptr);
+  const engine::Color back = engine::Camera::MainOf(scene)->backgroundColor;
+  // Canvas point (x, y) from the centre is screen pixel (270 + x/2, 480 - y/2) from the top.
+  const auto at = [&](float x, float y) { return Screenshot::Pixel(*frame.s, 270 + static_cast<int>(x / 2), 480 - static_cast<int>(y / 2)); };
+  EXPECT_LT(Distance(at(-400, 800), {1, 0, 0, 1}), 0.05f);
+  EXPECT_LT(Distance(at(-200, 800), engine::Color::Lerp(back, {0, 0, 1, 1}, 0.5f)), 0.08f);
+  EXPECT_LT(Distance(at(20, 800), {0, 1, 0, 1}), 0.05f);    // inside the mask
+  EXPECT_LT(Distance(at(80, 800), back), 0.05f);            // clipped away
+  EXPECT_LT(Distance(at(200, 800), {1, 0, 1, 1}), 0.05f);
+  EXPECT_LT(Distance(at(240, 800), {1, 1, 0, 1}), 0.05f);
+}
+
+TEST_F(OffscreenRenderTest, ASpriteWithNoDrawingShowsAPlaceholder) {
+  StartLevel(1);
+  engine::Scene& scene = app->session().scene();
+  engine::GameObject& o = scene.CreateObject("Mystery");
+  auto& sprite = o.AddComponent<engine::SpriteRenderer>("no_drawing_for_this");
+  sprite.sortingLayerName = "Tutorial";
+  o.transform().localPosition = app->session().board().nodes.front()->transform().position();
+  app->RunFrames(2);
+  EXPECT_EQ(app->sprites().placeholderCount(), 1u) << "only the sprite with no drawing";
+  const Surface frame = Frame();
+  const engine::Color c = Screenshot::Pixel(*frame.s, PixelOf(o.transform().position()).x - 20,
+                                            PixelOf(o.transform().position()).y - 20);
+  const bool magentaOrGrey = Distance(c, {1, 0, 1, 1}) < 0.1f || Distance(c, {0.5f, 0.5f, 0.5f, 1}) < 0.1f;
+  EXPECT_TRUE(magentaOrGrey) << c.r << " " << c.g << " " << c.b;
+}
+
+}  // namespace
+}  // namespace platform
