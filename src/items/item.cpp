@@ -12,6 +12,7 @@
 #include "config_tables/block_config_info.h"
 #include "engine/animation_curve.h"
 #include "engine/animator.h"
+#include "engine/box_collider_2d.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/sprite_renderer.h"
@@ -25,6 +26,9 @@
 #include "level_screens/game_play_top_menu.h"
 
 namespace {
+// A cell's pitch is 1.16 x 1.1; neighbouring items' areas must not overlap.
+constexpr engine::Vec2 kTapArea{1.1f, 1.05f};
+
 bool IsDisc(ITEM_TYPE t) { return (t >= BLUERAINBOW && t <= REDRAINBOW) || t == ITEM_RAINBOW; }
 float PlanarDistance(const engine::Vec3& a, const engine::Vec3& b) { return (a - b).xy().Length(); }
 }  // namespace
@@ -35,6 +39,9 @@ void Item::Awake() {
   Trans = &transform();
   if (image == nullptr) image = GetComponent<engine::SpriteRenderer>();
   if (RootAnim == nullptr) RootAnim = GetComponent<engine::Animator>();
+  // Taps reach an item through a collider on its object; kinds that need
+  // another shape put their own on the template.
+  if (GetComponent<engine::Collider2D>() == nullptr) gameObject().AddComponent<engine::BoxCollider2D>(kTapArea);
 }
 
 void Item::OnEnable() {

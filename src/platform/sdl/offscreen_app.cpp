@@ -102,7 +102,6 @@ void OffscreenApp::RunFrames(int frames, bool drawLast) {
   for (int k = 0; k < frames; ++k) {
     if (nextTap_ < taps_.size() && TapScript::Settled(session_->board())) {
       const TapScript::Path path = TapScript::Tap(scene, session_->board(), taps_[nextTap_]);
-      if (path == TapScript::Path::Direct) ++directTaps_;
       if (path == TapScript::Path::Missed)
         engine::Log::Warning("tap ", taps_[nextTap_].i, ",", taps_[nextTap_].j, " hit no item");
       ++nextTap_;
@@ -135,9 +134,6 @@ int OffscreenApp::Run(const AppOptions& options) {
     std::cerr << error << "\n";
     return 1;
   }
-  if (app.directTaps() > 0)
-    std::cerr << "meadow: " << app.directTaps()
-              << " taps went straight to the items (nothing to hit under the pointer: items have no colliders yet)\n";
   if (app.pendingTaps() > 0) {
     std::cerr << "meadow: " << app.pendingTaps() << " taps not applied within " << options.frames
               << " frames (the board never settled)\n";

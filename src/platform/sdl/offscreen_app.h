@@ -52,7 +52,6 @@ class OffscreenApp {
   void RunFrames(int frames, bool drawLast = true);
   void QueueTaps(const std::vector<AppOptions::Cell>& taps);
   std::size_t pendingTaps() const { return taps_.size() - nextTap_; }
-  int directTaps() const { return directTaps_; }  // taps that took the fallback path
 
   void Draw();
   SDL_Surface* Capture() const;  // caller frees
@@ -79,7 +78,6 @@ class OffscreenApp {
   std::optional<LevelInfo> levelFile_;
   std::vector<AppOptions::Cell> taps_;
   std::size_t nextTap_ = 0;
-  int directTaps_ = 0;
 };
 
 }  // namespace platform

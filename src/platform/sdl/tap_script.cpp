@@ -27,19 +27,9 @@ TapScript::Path TapScript::Tap(engine::Scene& scene, itemGrid& board, AppOptions
   if (item == nullptr || camera == nullptr) return Path::Missed;
   const engine::Vec3 world = item->transform().position();
   const engine::Vec2 screen = camera->WorldToScreenPoint(world).xy();
-  if (PointerHits(scene, screen)) {
-    scene.Service<engine::PointerInput>().Tap(screen);
-    return Path::Pointer;
-  }
-  // FALLBACK while items have no colliders: the click the pointer input would
-  // have sent, handed to the item directly.
-  engine::PointerEventData event;
-  event.position = event.pressPosition = screen;
-  event.worldPosition = world;
-  event.pointerCurrentRaycast = event.pointerPressRaycast = event.pointerPress = &item->gameObject();
-  event.eligibleForClick = true;
-  item->OnPointerClick(event);
-  return Path::Direct;
+  if (!PointerHits(scene, screen)) return Path::Missed;
+  scene.Service<engine::PointerInput>().Tap(screen);
+  return Path::Pointer;
 }
 
 std::optional<AppOptions::Cell> TapScript::CellAt(engine::Scene& scene, const itemGrid& board, engine::Vec2 screen) {

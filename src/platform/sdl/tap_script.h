@@ -6,12 +6,9 @@
 // pass is pending, and the board either takes taps or the level is over.
 //
 // Tap: the cell's item's position goes through the main camera to a screen
-// point. When the pointer input finds something under that point (a collider
-// or an interface graphic) the tap is a pointer press and release there, and
-// the next frame's input phase sends it down the real path (pointer ->
-// collider -> the item's OnPointerClick). When nothing is there -- items
-// carry no colliders yet -- it falls back to calling the item's
-// OnPointerClick directly with the same event data (Path::Direct).
+// point, and the tap is a pointer press and release there: the next frame's
+// input phase sends it down the real path (pointer -> collider -> the item's
+// OnPointerClick). Missed when no item or nothing under the point takes it.
 #pragma once
 
 #include <optional>
@@ -28,7 +25,7 @@ namespace platform {
 
 class TapScript {
  public:
-  enum class Path { Pointer, Direct, Missed };
+  enum class Path { Pointer, Missed };
 
   static bool Settled(const itemGrid& board);
   // Whether the pointer input finds a collider or an interface graphic there.

@@ -52,32 +52,6 @@ Layout LayOut(SDL_Window* window, SDL_Renderer* renderer) {
   return l;
 }
 
-// STOPGAP while items carry no colliders: a click that the pointer input
-// has nothing to send to (no graphic, no collider under it) is handed to the
-// item of the board cell it went down and came up on, as the scripted taps
-// do (TapScript). Once the pointer input finds the items, this stays silent.
-class ClickFallback {
- public:
-  void Handle(const SDL_Event& e, engine::Scene& scene, itemGrid& board, const Layout& layout) {
-    if ((e.type != SDL_MOUSEBUTTONDOWN && e.type != SDL_MOUSEBUTTONUP) || e.button.button != SDL_BUTTON_LEFT) return;
-    const engine::Vec2 window{static_cast<float>(e.button.x) * layout.pixelScale.x,
-                              static_cast<float>(e.button.y) * layout.pixelScale.y};
-    const engine::Vec2 screen = layout.viewport.ToScreen(window);
-    if (e.type == SDL_MOUSEBUTTONDOWN) {
-      pressed_ = layout.viewport.Contains(window) && !TapScript::PointerHits(scene, screen)
-                     ? TapScript::CellAt(scene, board, screen)
-                     : std::nullopt;
-      return;
-    }
-    const auto released = TapScript::CellAt(scene, board, screen);
-    if (pressed_ && released && *pressed_ == *released) TapScript::Tap(scene, board, *released);
-    pressed_.reset();
-  }
-
- private:
-  std::optional<AppOptions::Cell> pressed_;
-};
-
 void PauseAndSave() {
   if (CountdownManager* countdowns = CountdownManager::Instance()) countdowns->OnApplicationPause(true);
   engine::PlayerPrefs::Save();
@@ -141,7 +115,6 @@ int WindowApp::Run(const AppOptions& options) {
   LevelLaunch::StartUp(levelFile ? &*levelFile : nullptr);
 
   SdlInput input;
-  ClickFallback fallback;
   engine::PointerInput& pointers = scene.Service<engine::PointerInput>();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true, minimised = false;
@@ -164,7 +137,6 @@ int WindowApp::Run(const AppOptions& options) {
         }
       }
       input.Handle(event, pointers, layout.viewport, layout.pixelScale);
-      fallback.Handle(event, scene, session.board(), layout);
     }
     if (!running) break;
     if (minimised) {
