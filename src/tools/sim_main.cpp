@@ -9,6 +9,10 @@
 //       write the shipped tables (BlockConfigInfo, BgConfigInfor) into DIR
 //   new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT ...] --out PATH
 //       write a box-only level with random boxes
+//   prefs get KEY
+//       print the stored value of KEY (exit 1 when there is none)
+// Every command takes --data-dir DIR: the game's persistent data (preference
+// store and files) lives on disk in DIR; without it, in memory.
 // Exit status: 0 done, 1 bad input (one line on stderr names it), 2 bad usage,
 // 3 the board did not settle within 120 s of game time around a tap (named).
 #include <algorithm>
@@ -18,12 +22,16 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "board/item_grid.h"
+#include "common/player_store.h"
 #include "config_tables/default_tables.h"
+#include "engine/data_folder.h"
+#include "engine/player_prefs.h"
 #include "engine/json_record.h"
 #include "engine/log.h"
 #include "sim_session.h"
@@ -32,6 +40,7 @@ namespace {
 
 struct Args {
   std::string command;
+  std::vector<std::string> positional;
   std::map<std::string, std::vector<std::string>> options;
 
   bool Has(const std::string& k) const { return options.count(k) > 0; }
@@ -46,7 +55,9 @@ int Usage(const std::string& why) {
             << "usage: meadow-sim show (--level N | --level-file PATH) [--seed S]\n"
             << "       meadow-sim play (--level N | --level-file PATH) [--seed S] --taps \"i,j;i,j;...\"\n"
             << "       meadow-sim tables --out DIR\n"
-            << "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n";
+            << "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n"
+            << "       meadow-sim prefs get KEY\n"
+            << "every command also takes --data-dir DIR (default: in memory)\n";
   return 2;
 }
 
@@ -202,17 +213,57 @@ int NewLevel(const Args& args) {
 
 }  // namespace
 
+// A string, or the integer when the key holds one.
+int PrefsGet(const Args& args) {
+  const std::string& key = args.positional[1];
+  const engine::PreferenceStore& store = engine::PlayerPrefs::Store();
+  if (!store.HasKey(key)) {
+    std::cerr << key << ": no such key\n";
+    return 1;
+  }
+  // A key holds one kind; reading it as the other gives the default back.
+  constexpr std::string_view kNotAString = "\x01";
+  const std::string text = store.GetString(key, kNotAString);
+  if (text != kNotAString)
+    std::cout << text << "\n";
+  else
+    std::cout << store.GetInt(key) << "\n";
+  return 0;
+}
+
+// --data-dir: the preference store and the game's files on disk in DIR.
+int UseDataDir(const Args& args) {
+  if (!args.Has("--data-dir")) return 0;
+  const std::string dir = args.Get("--data-dir");
+  engine::DataFolder::SetPath(dir);
+  std::string why;
+  if (!engine::DataFolder::Create(&why) || !PlayerStore::Install(&why)) {
+    std::cerr << dir << ": cannot keep the game's data there: " << why << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
   if (argc < 2) return Usage("no command");
   Args args;
   args.command = argv[1];
-  for (int k = 2; k < argc; ++k) {
+  int k = 2;
+  if (args.command == "prefs") {
+    // prefs get KEY: two words before the options.
+    for (; k < argc && std::string_view(argv[k]).rfind("--", 0) != 0 && args.positional.size() < 2; ++k)
+      args.positional.emplace_back(argv[k]);
+    if (args.positional.size() != 2 || args.positional[0] != "get") return Usage("prefs needs: get KEY");
+  }
+  for (; k < argc; ++k) {
     const std::string key = argv[k];
     if (key.rfind("--", 0) != 0) return Usage("unexpected argument '" + key + "'");
     if (k + 1 >= argc) return Usage(key + " needs a value");
     args.options[key].push_back(argv[++k]);
   }
   engine::Log::SetMinLevel(engine::LogLevel::Warning);
+  if (const int failed = UseDataDir(args)) return failed;
+  if (args.command == "prefs") return PrefsGet(args);
   if (args.command == "show") return Show(args);
   if (args.command == "play") return Play(args);
   if (args.command == "tables") return Tables(args);

@@ -49,5 +49,20 @@ done
 [ $? -eq 2 ] || fail "play without --taps is a usage error"
 "$sim" play --level 1 --seed 2 --taps "0,0;1,1;2,2;3,3;4,4;5,5" >/dev/null || fail "shipped level 1 does not play"
 
+# --data-dir keeps the game's data on disk across commands; prefs get reads it back.
+data=$(mktemp -d)
+"$sim" show --level 3 --data-dir "$data/game" >/dev/null || fail "show with --data-dir exited $?"
+[ -f "$data/game/prefs.db" ] || fail "no preference store in the data folder"
+saved=$("$sim" prefs get GameData --data-dir "$data/game") || fail "prefs get GameData exited $?"
+case "$saved" in '{"Life":5,'*'"CurLevel":2,'*) ;; *) fail "the saved record lacks the chosen level: $saved" ;; esac
+[ "$("$sim" prefs get showStartAnim --data-dir "$data/game")" = "0" ] || fail "integers read back as numbers"
+"$sim" prefs get NoSuchKey --data-dir "$data/game" >/dev/null 2>&1
+[ $? -eq 1 ] || fail "a missing key exits 1"
+"$sim" prefs get GameData >/dev/null 2>&1
+[ $? -eq 1 ] || fail "without --data-dir nothing is stored"
+"$sim" prefs >/dev/null 2>&1
+[ $? -eq 2 ] || fail "prefs without get KEY is a usage error"
+rm -rf "$data"
+
 if [ "$failures" -eq 0 ]; then echo "meadow-sim contract: all passed"; fi
 exit "$failures"

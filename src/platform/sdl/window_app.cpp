@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "board/item_grid.h"
+#include "common/player_store.h"
 #include "engine/application.h"
 #include "engine/data_folder.h"
 #include "engine/log.h"
@@ -16,7 +17,6 @@
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/game_viewport.h"
 #include "platform/sdl/level_launch.h"
-#include "platform/sdl/player_store.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_input.h"
@@ -77,7 +77,9 @@ int WindowApp::Run(const AppOptions& options) {
     std::cerr << "meadow: " << context.error() << "\n";
     return 1;
   }
-  PlayerStore::Install();  // before the scene: the game data reads its record as it comes up
+  // Before the scene: the game data reads its record as it comes up.
+  if (std::string why; !PlayerStore::Install(&why))
+    engine::Log::Warning("preferences stay in memory this run (progress will not be kept): ", why);
 
   std::unique_ptr<SDL_Window, WindowDeleter> window(
       SDL_CreateWindow("Meadow Mayhem", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
