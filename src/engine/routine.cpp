@@ -199,41 +199,30 @@ void RoutineScheduler::Finish(RoutineTask* task) {
 
 void RoutineScheduler::Stop(RoutineHandle& handle) {
   RoutineTask* task = handle.task_;
-  if (task != nullptr && task->generation == handle.generation_ && !task->finished) {
-    if (task->running)
-      task->stopRequested = true;  // ends when it next waits
-    else
-      Finish(task);
-  }
+  if (task != nullptr && task->generation == handle.generation_ && !task->finished) StopOrDefer(task);
   handle = {};
+}
+
+// A running routine (one that stops itself or its owner) ends at its next wait.
+void RoutineScheduler::StopOrDefer(RoutineTask* task) {
+  if (task->running)
+    task->stopRequested = true;
+  else
+    Finish(task);
 }
 
 void RoutineScheduler::StopAll(Component* owner) {
   ++passDepth_;
-  for (std::size_t i = 0; i < tasks_.size() && owner->routineCount_ > 0; ++i) {
-    RoutineTask* t = tasks_[i];
-    if (t == nullptr || t->owner != owner) continue;
-    if (t->running)
-      t->stopRequested = true;
-    else
-      Finish(t);
-  }
-  --passDepth_;
-  if (passDepth_ == 0) Compact();
+  for (std::size_t i = 0; i < tasks_.size() && owner->routineCount_ > 0; ++i)
+    if (RoutineTask* t = tasks_[i]; t != nullptr && t->owner == owner) StopOrDefer(t);
+  if (--passDepth_ == 0) Compact();
 }
 
 void RoutineScheduler::StopEverything() {
   ++passDepth_;
-  for (std::size_t i = 0; i < tasks_.size(); ++i) {
-    RoutineTask* t = tasks_[i];
-    if (t == nullptr) continue;
-    if (t->running)
-      t->stopRequested = true;
-    else
-      Finish(t);
-  }
-  --passDepth_;
-  if (passDepth_ == 0) Compact();
+  for (std::size_t i = 0; i < tasks_.size(); ++i)
+    if (RoutineTask* t = tasks_[i]) StopOrDefer(t);
+  if (--passDepth_ == 0) Compact();
 }
 
 void RoutineScheduler::Compact() {

@@ -235,6 +235,7 @@ class RoutineScheduler {
   RoutineTask* Acquire();
   void Resume(RoutineTask* task);
   void Finish(RoutineTask* task);
+  void StopOrDefer(RoutineTask* task);
   void Compact();
   void Wake(RoutineTask* task);
   template <class Ready>
