@@ -31,14 +31,10 @@ void SetNumber(engine::Text* text, int value) {
   text->text.assign(digits, static_cast<std::size_t>(length));
 }
 
-// UIParam cannot be asked what it holds, only read as a type.
+// The parameter at index when it is an action; nothing otherwise.
 mProject::UIAction ActionAt(const mProject::UIParams& params, std::size_t index) {
-  if (index >= params.size()) return {};
-  try {
-    return params[index].AsAction();
-  } catch (const std::invalid_argument&) {
-    return {};
-  }
+  if (index >= params.size() || !params[index].IsAction()) return {};
+  return params[index].AsAction();
 }
 
 GameData& Progress() {
