@@ -9,6 +9,8 @@
 //          colour disc, six rows fall four rows each and 36 new boxes drop in
 //   goals  a column of four blues under goal boxes of blue: the group flies to
 //          the goal display while the column above falls and refills
+//   discs  two touching colour discs on a full board: disc + disc, its wave
+//          reaching all 90 items, then the whole board falls in anew
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -35,7 +37,8 @@ namespace {
 constexpr int kRows = 10;
 constexpr int kColumns = 9;
 
-// Rows of colour indexes 0..4 (blue, green, yellow, pink, red).
+// Rows of colour indexes 0..4 (blue, green, yellow, pink, red); 'a'..'e' a
+// colour disc of that colour.
 LevelInfo MakeLevel(const std::vector<std::string>& rows, bool withGoal) {
   LevelInfo level;
   level.NumRow = kRows;
@@ -45,7 +48,10 @@ LevelInfo MakeLevel(const std::vector<std::string>& rows, bool withGoal) {
   if (withGoal) level.Targets = {{10000, 0, TARGET_TYPE::ITEM}};
   for (const std::string& text : rows) {
     LevelInfoItem row;
-    for (const char c : text) row.Cells.push_back({BLUEBOX + (c - '0'), -1, -1, false});
+    for (const char c : text) {
+      const int slot = c >= 'a' ? BLUERAINBOW + (c - 'a') : BLUEBOX + (c - '0');
+      row.Cells.push_back({slot, -1, -1, false});
+    }
     level.RowItems.push_back(std::move(row));
   }
   return level;
@@ -75,6 +81,18 @@ LevelInfo GoalLevel() {
   return MakeLevel(rows, true);
 }
 
+LevelInfo DiscLevel() {
+  std::vector<std::string> rows;
+  for (int i = 0; i < kRows; ++i) {
+    std::string r;
+    for (int j = 0; j < kColumns; ++j) r += static_cast<char>('1' + (i + j) % 4);
+    rows.push_back(r);
+  }
+  rows[kRows - 1][3] = 'a';
+  rows[kRows - 1][4] = 'b';
+  return MakeLevel(rows, false);
+}
+
 struct Cascade {
   std::unique_ptr<engine::Scene> scene;
   itemGrid* board = nullptr;
@@ -87,9 +105,9 @@ struct Cascade {
     engine::PlayerPrefs::Reset();
     scene = std::make_unique<engine::Scene>();
     board = BuildGameScene(*scene).board;
-    level = kind == 0 ? GroupLevel() : GoalLevel();
+    level = kind == 0 ? GroupLevel() : kind == 1 ? GoalLevel() : DiscLevel();
     tapRow = kRows - 1;
-    tapColumn = kind == 0 ? 0 : 4;
+    tapColumn = kind == 0 ? 0 : kind == 1 ? 4 : 3;
   }
 
   void Restart() {
@@ -156,7 +174,7 @@ void BM_BoardCascade(benchmark::State& state) {
   state.counters["score"] = cascade.board->Score();
 }
 
-BENCHMARK(BM_BoardCascade)->Arg(0)->Arg(1)->ArgName("goals")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardCascade)->Arg(0)->Arg(1)->Arg(2)->ArgName("kind")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -156,3 +156,6 @@ enum class FIND_DIRECTION : int { NONE = 0, ROW = 1, COLUMN = 2 };
 // Colour index of boxes and discs: the order of BLUEBOX..REDBOX.
 inline constexpr int kColorNone = -1;
 inline constexpr int kColorCount = 5;
+
+// The direction of a rocket half-line.
+enum class eDirect : int { Left = 0, Right = 1, Up = 2, Down = 3 };

@@ -25,7 +25,7 @@ struct LevelUiRefs {
 class GameReferences : public ManualSingleton<GameReferences> {
  public:
   std::vector<std::string> defaultAvatars;
-  engine::TemplateRef Rocket = "Prefabs/Items/RowRocket";
+  engine::TemplateRef Rocket = "Effects/RocketEffect";  // the flying rocket of a half-line
   std::string LightTileSprite = "tile_light";
   std::vector<std::string> StartBoosterIcon1Sprites;
   std::vector<std::string> OnBoosterIcon1Sprites;

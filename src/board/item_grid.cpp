@@ -78,26 +78,39 @@ std::vector<Item*> itemGrid::GetListCookies(const std::vector<Item*>& items) con
 
 namespace {
 template <class T, class Get>
-std::vector<T> Square(const itemGrid& g, const Node* center, int radius, Get get) {
-  std::vector<T> out;
-  if (center == nullptr) return out;
+void Square(const itemGrid& g, const Node* center, int radius, Get get, std::vector<T>& out) {
+  out.clear();
+  if (center == nullptr) return;
   for (int i = center->i - radius; i <= center->i + radius; ++i)
     for (int j = center->j - radius; j <= center->j + radius; ++j)
       if (Node* n = g.GetNode(i, j)) out.push_back(get(n));
-  return out;
 }
 }  // namespace
 
 std::vector<Item*> itemGrid::ItemAround(const Node* node) const {
-  return Square<Item*>(*this, node, 1, [](Node* n) { return n->item; });
+  std::vector<Item*> out;
+  ItemAround(node, out);
+  return out;
+}
+
+void itemGrid::ItemAround(const Node* node, std::vector<Item*>& out) const {
+  Square<Item*>(*this, node, 1, [](Node* n) { return n->item; }, out);
 }
 
 std::vector<Node*> itemGrid::NodeAround(const Node* node) const {
-  return Square<Node*>(*this, node, 1, [](Node* n) { return n; });
+  std::vector<Node*> out;
+  Square<Node*>(*this, node, 1, [](Node* n) { return n; }, out);
+  return out;
 }
 
 std::vector<Item*> itemGrid::ItemComboBomBom(const Node* node) const {
-  return Square<Item*>(*this, node, 3, [](Node* n) { return n->item; });
+  std::vector<Item*> out;
+  ItemComboBomBom(node, out);
+  return out;
+}
+
+void itemGrid::ItemComboBomBom(const Node* node, std::vector<Item*>& out) const {
+  Square<Item*>(*this, node, 3, [](Node* n) { return n->item; }, out);
 }
 
 std::vector<Item*> itemGrid::GetRandomItems(int number) const {
@@ -115,9 +128,14 @@ std::vector<Item*> itemGrid::GetRandomItems(int number) const {
 
 std::vector<Item*> itemGrid::GetAllSpecialItems() const {
   std::vector<Item*> out;
+  GetAllSpecialItems(out);
+  return out;
+}
+
+void itemGrid::GetAllSpecialItems(std::vector<Item*>& out) const {
+  out.clear();
   for (const Node* n : nodes)
     if (n->item != nullptr && IsPowerUpType(n->item->type)) out.push_back(n->item);
-  return out;
 }
 
 Item* itemGrid::FindItemWithType(ITEM_TYPE type) const {
@@ -296,11 +314,6 @@ engine::Routine itemGrid::DelayStart() {
 // in; until then they keep the board consistent and do nothing more.
 
 void itemGrid::DestroyBoosterItems(Item* /*item*/) {}
-engine::Routine itemGrid::CheckCombo(Item* /*item*/, bool /*haveRainbow*/, bool /*haveBoom*/,
-                                     bool /*haveRowColumn*/, bool /*doubleRainbow*/, int /*colorRainbow*/,
-                                     bool /*doubleBoom*/, std::vector<Item*> /*list*/) {
-  co_return;
-}
 void itemGrid::CollectCollectible() {}
 bool itemGrid::IsLevelCompleted() const { return false; }
 engine::Routine itemGrid::PreWinAutoPlay() { co_return; }

@@ -9,6 +9,7 @@
 //   level start and board generation
 //   taps, groups and destruction          item_grid_taps.cpp
 //   gravity, refill, shuffle and jam      item_grid_gravity.cpp
+//   power-up firing and combos            item_grid_powerups.cpp
 //   hooks of later features (power-up combos, boosters, goals, hints)
 #pragma once
 
@@ -31,6 +32,10 @@
 class Node;
 class Item;
 struct BgConfigInfor;
+struct ScoreConfigInfo;
+namespace engine {
+class GameObject;
+}
 
 class itemGrid : public engine::Component {
  public:
@@ -125,6 +130,10 @@ class itemGrid : public engine::Component {
   std::vector<Item*> GetRandomItems(int number) const;
   std::vector<Item*> GetAllSpecialItems() const;
   Item* FindItemWithType(ITEM_TYPE type) const;
+  // Output-buffer forms for the firing paths: out is cleared, then filled.
+  void ItemAround(const Node* node, std::vector<Item*>& out) const;
+  void ItemComboBomBom(const Node* node, std::vector<Item*>& out) const;
+  void GetAllSpecialItems(std::vector<Item*>& out) const;
 
   // --- level start and board generation ---------------------------------------------------
   void StartGame();
@@ -192,10 +201,49 @@ class itemGrid : public engine::Component {
   // real time.
   void PlaySound(std::string_view clip, float minGap = 0.0f);
 
+  // --- power-up firing and combos (item_grid_powerups.cpp) ---------------------------
+  // Every firing holds runningCount above 0 while its lines, fans or waves run.
+  // The single firings: the power-up items call them from their own activation.
+  engine::Routine SimpleDestroyColumn(Item* item, bool drop);
+  engine::Routine SimpleDestroyRow(Item* item, bool drop);
+  engine::Routine SimpleDestroyBoom(Item* item, bool drop);
+  engine::Routine SimpleActiveDisco(Item* item, bool drop);
+  // Chooses and runs the combo of a set of touching power-ups (item: the tapped
+  // one). The list is copied before the routine first waits.
+  engine::Routine CheckCombo(Item* item, bool haveRainbow, bool haveBoom, bool haveRowColumn, bool doubleRainbow,
+                             int colorRainbow, bool doubleBoom, const std::vector<Item*>& list);
+  // The combos that take the members read them while they run: the caller
+  // keeps the list alive and unchanged until they end.
+  engine::Routine ActiveComboRowColumn(Item* item, const std::vector<Item*>& listItemSpecial);
+  engine::Routine ActiveComboBombRocket(Item* item);
+  void ComboBombBombDestroy(Item* item);
+  engine::Routine OnBombActiveDone();
+  engine::Routine ComboDiscoRocketOrDiscoBomb(ITEM_TYPE itemType, Item* item, int colorRainbow,
+                                              const std::vector<Item*>& listItemSpecial);
+  engine::Routine ActiveComboDoubleDisco(Item* item);
+  // The half-line of a rocket: Left = the node's row from its own column down to
+  // column 0, Right = from the next column to the last, Up = the node's column
+  // from its own row up to row 0, Down = from the next row to the last. Empty
+  // cells give null entries; out is cleared first.
+  void FindItemForRocketDestroy(eDirect direction, const Node* nde, std::vector<Item*>& out) const;
+  // Fires one half-line (its rocket effect moves along moveDirect); returns the
+  // number of boxes on it.
+  int OnCheckDestroyLine(eDirect direct, Node* node, engine::Vec3 moveDirect);
+  // Destroys the first nine entries, one every speed seconds, then lowers runningCount.
+  engine::Routine OnDestroyLine(ItemListPool::Lease items, float speed);
+  engine::Routine DelayDespawnRocket(engine::GameObject* rocket);
+  engine::Routine DelayDestroy(Item* item, float delay);
+  // Grows a lightning line from `from` to the target's position in 0.12 s, then
+  // runs callback.
+  engine::Routine LineRun(engine::GameObject* line, engine::Vec3 from, Item* target, Callback callback);
+  // An instance of the effect template at key from the effect pool (null when
+  // no such template is registered).
+  engine::GameObject* GetEffect(std::string_view key);
+  // The score table of the game (the default one when no GameConfig exists).
+  static const ScoreConfigInfo& ScoreTable();
+
   // --- hooks of later features: placeholders that keep the board consistent -----------
   void DestroyBoosterItems(Item* item);
-  engine::Routine CheckCombo(Item* item, bool haveRainbow, bool haveBoom, bool haveRowColumn, bool doubleRainbow,
-                             int colorRainbow, bool doubleBoom, std::vector<Item*> list);
   void CollectCollectible();
   bool IsLevelCompleted() const;
   engine::Routine PreWinAutoPlay();
@@ -247,5 +295,5 @@ class itemGrid : public engine::Component {
   engine::RoutineHandle hintRoutine_;
   int shuffling_ = 0;
   bool stuckLogged_ = false;
-  std::array<float, 8> soundPlayedAt_ = {-1, -1, -1, -1, -1, -1, -1, -1};  // by known clip
+  std::array<float, 16> soundPlayedAt_ = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // by known clip
 };

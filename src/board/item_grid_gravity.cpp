@@ -329,7 +329,10 @@ void itemGrid::PlaySound(std::string_view clip, float minGap) {
     float length;
   };
   static constexpr Known kKnown[] = {
-      {"blocksMatched", 0.3f}, {"blockIntoItem", 0.4f}, {"shuffle", 0.6f}, {"MushroomPopulate", 0.5f}};
+      {"blocksMatched", 0.3f},  {"blockIntoItem", 0.4f}, {"shuffle", 0.6f},         {"MushroomPopulate", 0.5f},
+      {"rocket", 0.6f},         {"bomb", 0.7f},          {"disco", 1.5f},           {"discoCombo", 1.7f},
+      {"ultimateDisco", 2.0f},  {"superRocket", 0.8f},   {"superRocketBomb", 0.9f}, {"superBomb", 1.0f},
+      {"cageExplode", 0.5f}};
   static_assert(std::size(kKnown) <= std::tuple_size_v<decltype(soundPlayedAt_)>);
   for (std::size_t k = 0; k < std::size(kKnown); ++k) {
     if (clip != kKnown[k].name) continue;

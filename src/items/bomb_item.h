@@ -1,5 +1,5 @@
-// The bomb (ITEM_BOMB). It fires through SpecialItem until its sweep arrives
-// with power-up firing.
+// The bomb (ITEM_BOMB). It fires once per placement
+// (itemGrid::SimpleDestroyBoom).
 #pragma once
 
 #include "items/special_item.h"
@@ -7,4 +7,5 @@
 class BombItem : public SpecialItem {
  public:
   BombItem() { Author(ITEM_BOMB, -1); }
+  engine::Routine SimpleActiveSpecialItem(Item* item, bool drop) override;
 };

@@ -1,5 +1,6 @@
 #include "items/column_item.h"
 
+#include "board/item_grid.h"
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/template_registry.h"
@@ -10,3 +11,9 @@ const engine::TemplateRegistrar kColumnItem("Prefabs/Items/ColumnRocket", [](eng
   root.AddComponent<ColumnItem>();
 });
 }  // namespace
+
+engine::Routine ColumnItem::SimpleActiveSpecialItem(Item* /*item*/, bool drop) {
+  if (isActiveSpecial || board == nullptr) co_return;
+  isActiveSpecial = true;
+  co_await board->SimpleDestroyColumn(this, drop);
+}

@@ -1,5 +1,5 @@
-// The column rocket (ITEM_COLUMN). It fires through SpecialItem until its sweep arrives
-// with power-up firing.
+// The column rocket (ITEM_COLUMN). It fires once per placement
+// (itemGrid::SimpleDestroyColumn).
 #pragma once
 
 #include "items/special_item.h"
@@ -7,4 +7,5 @@
 class ColumnItem : public SpecialItem {
  public:
   ColumnItem() { Author(ITEM_COLUMN, -1); }
+  engine::Routine SimpleActiveSpecialItem(Item* item, bool drop) override;
 };

@@ -166,6 +166,7 @@ engine::Routine Item::ActiveSpecialItem(Item* item) {
   int colorRainbow = 0;
   const engine::Vec3 gather = listItemSpecial.front()->transform().position();
   auto& tweens = scene().Service<engine::TweenManager>();
+  board->runningCount += 1;  // the slide together already keeps the board busy
   for (std::size_t k = 0; k < listItemSpecial.size(); ++k) {
     Item* s = listItemSpecial[k];
     if (IsDisc(s->type)) {
@@ -187,6 +188,7 @@ engine::Routine Item::ActiveSpecialItem(Item* item) {
     if (k + 1 < listItemSpecial.size()) continue;
     // Items are pooled, never freed, so the callback may keep this item.
     move.OnComplete([this, haveRainbow, haveBoom, haveRowColumn, doubleRainbow, colorRainbow, doubleBoom] {
+      board->runningCount -= 1;
       auto& t = scene().Service<engine::TweenManager>();
       for (Item* member : listItemSpecial) t.Scale(member->transform(), 0.0f, 0.1f);
       board->StartRoutine(board->CheckCombo(this, haveRainbow, haveBoom, haveRowColumn, doubleRainbow,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/item_grid.h"
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/template_registry.h"
@@ -35,3 +36,9 @@ struct DiscTemplates {
 };
 const DiscTemplates kDiscTemplates;
 }  // namespace
+
+engine::Routine RainbowItem::SimpleActiveSpecialItem(Item* /*item*/, bool drop) {
+  if (isActiveSpecial || board == nullptr) co_return;
+  isActiveSpecial = true;
+  co_await board->SimpleActiveDisco(this, drop);
+}

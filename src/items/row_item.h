@@ -1,5 +1,5 @@
-// The row rocket (ITEM_ROW). It fires through SpecialItem until its sweep arrives
-// with power-up firing.
+// The row rocket (ITEM_ROW). It fires once per placement
+// (itemGrid::SimpleDestroyRow).
 #pragma once
 
 #include "items/special_item.h"
@@ -7,4 +7,5 @@
 class RowItem : public SpecialItem {
  public:
   RowItem() { Author(ITEM_ROW, -1); }
+  engine::Routine SimpleActiveSpecialItem(Item* item, bool drop) override;
 };

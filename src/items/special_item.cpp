@@ -20,7 +20,8 @@ engine::Routine SpecialItem::SimpleActiveSpecialItem(Item* /*item*/, bool /*drop
 void SpecialItem::RemoveFromBoard() {
   RemoveItemFromNode();
   isLive = false;
-  if (board != nullptr) board->StartRoutine(SimpleActiveSpecialItem(this, true));
+  // A chain reaction; a power-up already fired (or taken into a combo) stays quiet.
+  if (board != nullptr && !isActiveSpecial) board->StartRoutine(SimpleActiveSpecialItem(this, true));
 }
 
 void SpecialItem::Author(ITEM_TYPE kind, int colour) {

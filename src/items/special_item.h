@@ -14,8 +14,7 @@ class SpecialItem : public Item {
  public:
   using Item::OnPointerClick;
   void OnPointerClick(const engine::PointerEventData& event) override;
-  // Marks the power-up fired and waits a frame; the kinds' sweeps come with
-  // power-up firing.
+  // Marks the power-up fired and waits a frame; the kinds fire their own sweep.
   engine::Routine SimpleActiveSpecialItem(Item* item, bool drop) override;
 
  protected:

@@ -3,8 +3,10 @@
 //       start a level and print the board as JSON once taps are accepted
 //   play (--level N | --level-file PATH) [--seed S] --taps "i,j;i,j;..."
 //       apply the taps in order, each once the board has settled, and print the
-//       JSON of show plus "taps": per tap i, j, accepted (a move was spent) and
+//       JSON of show plus "taps": per tap i, j, accepted (a move was spent),
 //       created (the ITEM_TYPE of the power-up made in the tapped cell, 0: none)
+//       and score (the level score once that tap has settled); a tap on a
+//       power-up fires it
 //   tables --out DIR
 //       write the shipped tables (BlockConfigInfo, BgConfigInfor) into DIR
 //   new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT ...] --out PATH

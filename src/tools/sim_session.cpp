@@ -77,7 +77,7 @@ bool SimSession::Settle(double maxSeconds) {
 }
 
 bool SimSession::Tap(int i, int j, TapResult& result, double maxSeconds) {
-  result = TapResult{i, j, false, NONE};
+  result = TapResult{i, j, false, NONE, board_->Score()};
   const int movesBefore = board_->moveLeft;
   Node* cell = board_->GetNode(i, j);
   Item* tapped = cell != nullptr ? cell->item : nullptr;
@@ -101,11 +101,13 @@ bool SimSession::Tap(int i, int j, TapResult& result, double maxSeconds) {
     before = now;
   } while (!board_->IsSettled());
   result.accepted = board_->moveLeft < movesBefore;
+  result.score = board_->Score();
   return true;
 }
 
 nlohmann::ordered_json SimSession::TapJson(const TapResult& result) {
-  return {{"i", result.i}, {"j", result.j}, {"accepted", result.accepted}, {"created", static_cast<int>(result.created)}};
+  return {{"i", result.i}, {"j", result.j}, {"accepted", result.accepted}, {"created", static_cast<int>(result.created)},
+          {"score", result.score}};
 }
 
 nlohmann::ordered_json SimSession::BoardJson() const {

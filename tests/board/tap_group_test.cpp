@@ -198,10 +198,11 @@ TEST_F(TapGroups, WhileItemsFallABoxTapCountsAndAPowerUpTapDoesNot) {
 TEST_F(TapGroups, ALonePowerUpTapSpendsAMove) {
   Start({"@34 G",
          "B R"});
+  const Item* rocket = ItemAt(0, 0);
   ASSERT_TRUE(Tap(0, 0));
   scene->Step();
   EXPECT_EQ(board->moveLeft, 19);
-  EXPECT_TRUE(ItemAt(0, 0)->isActiveSpecial);
+  EXPECT_TRUE(rocket->isActiveSpecial);
 }
 
 TEST_F(TapGroups, ATapBlockingLayerStopsAGroupStartingButNotJoining) {

@@ -165,13 +165,12 @@ TEST_F(PowerUpItem, ABlastFiresItOnce) {
   Start({"@34 G",
          "B R"});
   Item& rocket = *ItemAt(0, 0);
-  const int routines = board->runningRoutineCount();
   rocket.DestroyItem(false);
   rocket.DestroyItem(false);
   EXPECT_EQ(Cell(0, 0)->item, nullptr);
   EXPECT_FALSE(rocket.isLive);
   EXPECT_TRUE(rocket.isActiveSpecial);
-  EXPECT_EQ(board->runningRoutineCount(), routines + 1) << "one firing";
+  EXPECT_EQ(board->runningCount, 2) << "one firing: two half-lines";
 }
 
 }  // namespace

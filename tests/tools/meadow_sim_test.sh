@@ -24,14 +24,16 @@ done
 [ $? -eq 2 ] || fail "show without a level is a usage error"
 "$sim" show --level 1 >/dev/null || fail "shipped level 1 does not show"
 
-# play: five blues in the top row make a rocket in the tapped cell; a lone box
-# spends nothing; tapping the rocket spends a move.
+# play: five blues in the top row make a rocket in the tapped cell (a column
+# rocket with seed 4); a lone box spends nothing; tapping the rocket spends a
+# move and fires it: the two boxes below it at 2 x 2 points each, plus the
+# rocket's own 10. Each tap reports the score once it has settled.
 out=$("$sim" play --level-file "$levels/blue_run.json" --seed 4 --taps "0,0;2,0;0,0") || fail "play exited $?"
 case "$out" in
-  *'"taps":[{"i":0,"j":0,"accepted":true,"created":3'[24]'},{"i":2,"j":0,"accepted":false,"created":0},{"i":0,"j":0,"accepted":true,"created":0}]}') ;;
+  *'"taps":[{"i":0,"j":0,"accepted":true,"created":32,"score":10},{"i":2,"j":0,"accepted":false,"created":0,"score":10},{"i":0,"j":0,"accepted":true,"created":0,"score":28}]}') ;;
   *) fail "play taps are not as expected: $out" ;;
 esac
-for part in '"moves":8' '"score":10' '"state":"WAITING_USER_SWAP"' '"row":3'; do
+for part in '"moves":8' '"score":28' '"state":"WAITING_USER_SWAP"' '"row":3'; do
   case "$out" in *"$part"*) ;; *) fail "play output lacks $part: $out" ;; esac
 done
 again=$("$sim" play --level-file "$levels/blue_run.json" --seed 4 --taps "0,0;2,0;0,0")

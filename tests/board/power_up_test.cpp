@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "board/board_fixture.h"
+#include "board/score_config_info.h"
+#include "engine/game_object.h"
+#include "engine/skeleton_animation.h"
+#include "engine/skeleton_data.h"
+#include "items/combo_bomb_bomb.h"
+#include "items/game_pool.h"
+#include "items/rain_bow_laser.h"
+
+namespace {
+
+using PowerUps = BoardFixture;
+
+// Rows of boxes in which no two neighbours share a colour.
+std::vector<std::string> Checker(int rows, int cols) {
+  static const char* kColours[] = {"B", "G", "Y", "P"};
+  std::vector<std::string> out;
+  for (int i = 0; i < rows; ++i) {
+    std::string line;
+    for (int j = 0; j < cols; ++j) line += std::string(j > 0 ? " " : "") + kColours[(i + j) % 2 + 2 * (i % 2)];
+    out.push_back(line);
+  }
+  return out;
+}
+
+// Steps frame by frame until the board is no longer busy with a firing;
+// returns the seconds that took.
+double RunWhileBusy(engine::Scene& scene, const itemGrid& board) {
+  const double start = scene.time().time;
+  scene.Step();
+  while (board.runningCount > 0 && scene.time().time - start < 30.0) scene.Step();
+  return scene.time().time - start;
+}
+
+TEST_F(PowerUps, HalfLinesReachTheEdgesFromTheirOwnCell) {
+  Start(Checker(3, 10));
+  using Cells = std::vector<std::pair<int, int>>;
+  struct Case {
+    eDirect direction;
+    int i, j;
+    Cells cells;
+  };
+  const Case cases[] = {
+      {eDirect::Up, 0, 3, {{0, 3}}},  // the top row: only its own cell
+      {eDirect::Down, 0, 3, {{1, 3}, {2, 3}}},
+      {eDirect::Right, 1, 9, {}},  // the last column: nothing to its right
+      {eDirect::Left, 1, 9, {{1, 9}, {1, 8}, {1, 7}, {1, 6}, {1, 5}, {1, 4}, {1, 3}, {1, 2}, {1, 1}, {1, 0}}},
+      {eDirect::Right, 1, 0, {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9}}},
+  };
+  std::vector<Item*> line;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.direction) << " from " << c.i << "," << c.j);
+    board->FindItemForRocketDestroy(c.direction, Cell(c.i, c.j), line);
+    std::vector<Item*> expected;
+    for (const auto& [i, j] : c.cells) expected.push_back(ItemAt(i, j));
+    EXPECT_EQ(line, expected);
+  }
+}
+
+TEST_F(PowerUps, ARowRocketStopsAfterNineCellsAndHoldsTheBoardUntilTheLastOne) {
+  struct Case {
+    int column;
+    int standing;  // the column of row 1 left standing, -1: none
+  };
+  for (const Case c : {Case{9, 0}, Case{0, -1}}) {
+    SCOPED_TRACE(c.column);
+    std::vector<std::string> rows = Checker(3, 10);
+    rows[1].replace(static_cast<std::size_t>(c.column) * 2, 1, "@34");
+    Start(rows);
+    std::vector<Item*> before;
+    for (int j = 0; j < 10; ++j) before.push_back(ItemAt(1, j));
+    ASSERT_TRUE(Tap(1, c.column));
+    scene->Step();  // the tap's group check fires it
+    ASSERT_GT(board->runningCount, 0);
+    const double busy = RunWhileBusy(*scene, *board);
+    EXPECT_GE(busy, 9 * 0.07 - 0.02) << "nine steps of 0.07 s";
+    EXPECT_LT(busy, 9 * (0.07 + 1.0 / 60) + 0.05) << "each wait ends on a frame";
+    for (int j = 0; j < 10; ++j) {
+      if (j == c.standing)
+        EXPECT_EQ(ItemAt(1, j), before[static_cast<std::size_t>(j)]) << j;
+      else
+        EXPECT_EQ(ItemAt(1, j), nullptr) << j;
+    }
+    ASSERT_TRUE(Settle());
+    GameController::Instance()->StopGame();
+  }
+}
+
+TEST_F(PowerUps, ABombInACornerClearsFourCells) {
+  Start({"@33 G Y",
+         "P B Y",
+         "G Y B"});
+  ASSERT_TRUE(Tap(0, 0));
+  scene->Step();
+  scene->Step();
+  EXPECT_EQ(Picture(), (std::vector<std::string>{". . Y", ". . Y", "G Y B"}));
+}
+
+TEST_F(PowerUps, ADiscWithNoBoxOfItsColourWaitsAndScoresNothing) {
+  Start({"@14 G Y",
+         "P G Y"});
+  const int ownPoints = ItemAt(0, 0)->score;
+  ASSERT_TRUE(Tap(0, 0));
+  const double busy = RunWhileBusy(*scene, *board);
+  EXPECT_NEAR(busy, 1.52, 0.05);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(board->Score(), ownPoints) << "only the disc's own points";
+  EXPECT_NE(Token(Cell(0, 0)), "@14");
+}
+
+TEST_F(PowerUps, ADiscDrawsALineInItsColourToEachBoxOfIt) {
+  Start({"@16 G Y",
+         "Y G Y"});  // a yellow disc and three yellow boxes
+  const std::vector<engine::Vec3> boxes = {ItemAt(0, 2)->transform().position(), ItemAt(1, 0)->transform().position(),
+                                           ItemAt(1, 2)->transform().position()};
+  ASSERT_TRUE(Tap(0, 0));
+  scene->RunUntil([] { return false; }, 0.5);  // the fan has grown
+  std::vector<RainBowLaser*> lasers;
+  for (std::size_t k = 0; k < scene->rootCount(); ++k) {
+    std::vector<RainBowLaser*> found;
+    scene->GetRoot(k)->GetComponentsInChildren(found);
+    lasers.insert(lasers.end(), found.begin(), found.end());
+  }
+  std::vector<engine::Vec3> ends;
+  for (const RainBowLaser* laser : lasers) {
+    EXPECT_EQ(laser->MainColor(), laser->Colors[2]) << "yellow";
+    ends.push_back(laser->End());
+  }
+  EXPECT_EQ(ends, boxes) << "one line per box, in cell order";
+  ASSERT_TRUE(Settle());
+}
+
+// The points of each firing on a fixed board, with the default table.
+TEST_F(PowerUps, EachFiringScoresByTheTable) {
+  const ScoreConfigInfo table;
+  constexpr int kOwn = 10;  // a power-up's own points when destroyed
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    int tapI, tapJ;
+    int expected;
+  };
+  const Case cases[] = {
+      // Up: its own cell; Down: two boxes.
+      {"column", {"@32 G Y", "P B Y", "G Y B"}, 0, 0, table.GetSingleRocketScore(2) + kOwn},
+      // Left: its own cell; Right: two boxes.
+      {"row", {"@34 G Y", "P B Y", "G Y B"}, 0, 0, table.GetSingleRocketScore(2) + kOwn},
+      {"bomb", {"G Y B", "P @33 Y", "G Y B"}, 1, 1, table.GetSingleBombScore(8) + kOwn},
+      // Three blue boxes: the disc's points and the destroyed list's size points.
+      {"disc", {"@14 G B", "B G Y", "P B Y"}, 0, 0,
+       table.GetSingleDiscoScore(3) + 3 * table.BlockScore + kOwn},
+      // Two rockets: the whole row and column of the tapped one (three boxes);
+      // the members vanish into the combo without points of their own.
+      {"rocket + rocket", {"@34 @32 Y", "P B Y", "G Y B"}, 0, 0, table.GetRocketRocketScore(3)},
+      // Every item on the board, the two discs included (and their own points).
+      {"disc + disc", {"@14 @15 Y", "P B Y"}, 0, 0, table.GetDiscoDiscoScore(6) + 2 * kOwn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(c.rows);
+    ASSERT_TRUE(TapAndSettle(c.tapI, c.tapJ));
+    EXPECT_EQ(board->Score(), c.expected);
+    GameController::Instance()->StopGame();
+  }
+}
+
+TEST_F(PowerUps, TheComboIsChosenByItsMembers) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    bool bombBomb;   // the bomb + bomb blast object comes
+    bool discBomb;   // blue boxes turn into bombs
+  };
+  const Case cases[] = {
+      {"two bombs and a rocket", {"@33 @33 @34", "G Y G", "Y G Y"}, true, false},
+      {"a disc, a bomb and a rocket", {"@14 @33 @34", "G B G", "Y G B"}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(c.rows);
+    const std::size_t blasts = GamePool::BoardPool->despawnedCount("Prefabs/Booster/ComboBombBomb");
+    ASSERT_TRUE(Tap(0, 0));
+    bool sawBlast = false, sawBombs = false;
+    for (int frame = 0; frame < 180; ++frame) {
+      scene->Step();
+      sawBlast = sawBlast || GamePool::BoardPool->despawnedCount("Prefabs/Booster/ComboBombBomb") > blasts;
+      sawBombs = sawBombs || Token(Cell(1, 1)) == "@33";
+    }
+    EXPECT_EQ(sawBlast, c.bombBomb);
+    EXPECT_EQ(sawBombs, c.discBomb);
+    ASSERT_TRUE(Settle());
+    GameController::Instance()->StopGame();
+  }
+}
+
+TEST_F(PowerUps, DiscAndDiscReachEveryItemNearestFirst) {
+  Start({"B G Y P B G",
+         "G @14 @15 B Y P",
+         "Y P B G @33 B"});
+  const engine::Vec3 centre = ItemAt(1, 1)->transform().position();
+  std::vector<double> goneAt(18, -1.0);
+  std::vector<float> distance(18);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 6; ++j)
+      distance[static_cast<std::size_t>(i * 6 + j)] = engine::Vec3::Distance(ItemAt(i, j)->transform().position(), centre);
+  std::vector<Item*> items;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 6; ++j) items.push_back(ItemAt(i, j));
+  ASSERT_TRUE(Tap(1, 1));
+  for (int frame = 0; frame < 300; ++frame) {
+    scene->Step();
+    for (std::size_t k = 0; k < items.size(); ++k)
+      if (goneAt[k] < 0 && !items[k]->isLive) goneAt[k] = scene->time().time;
+  }
+  for (std::size_t a = 0; a < items.size(); ++a) {
+    ASSERT_GE(goneAt[a], 0.0) << "item " << a << " was not reached";
+    for (std::size_t b = 0; b < items.size(); ++b) {
+      if (distance[a] + 0.2f < distance[b]) {
+        EXPECT_LE(goneAt[a], goneAt[b]) << a << " before " << b;
+      }
+    }
+  }
+  ASSERT_TRUE(Settle());
+}
+
+TEST_F(PowerUps, ALineFiresAnotherPowerUpButNotAComboMember) {
+  // The row rocket's line reaches the column rocket, which clears its column.
+  Start({"G Y G Y",
+         "@34 B Y @32",
+         "G Y G Y"});
+  ASSERT_TRUE(Tap(1, 0));
+  scene->Step();
+  RunWhileBusy(*scene, *board);
+  EXPECT_EQ(Token(Cell(0, 3)), ".");
+  EXPECT_EQ(Token(Cell(2, 3)), ".");
+  EXPECT_EQ(Token(Cell(0, 0)), "G") << "the row rocket fired only along its row";
+  ASSERT_TRUE(Settle());
+  GameController::Instance()->StopGame();
+
+  // Bomb + rocket: the lines pass over the rocket, which was taken into the
+  // combo and does not fire again (no points of a single rocket).
+  Start({"G Y G Y G",
+         "Y G Y G Y",
+         "G Y @33 @34 G",
+         "Y G Y G Y",
+         "G Y G Y G"});
+  ASSERT_TRUE(TapAndSettle(2, 2));
+  const ScoreConfigInfo table;
+  // Three rows and three columns over a 5 x 5 board. Each half-line counts its
+  // boxes as it starts, after the first cell of every earlier line went: 23
+  // here. A second firing of the rocket would add its single-rocket points.
+  EXPECT_EQ(board->Score(), table.GetBombRocketScore(23) + 2 * 10);
+}
+
+TEST_F(PowerUps, TheBombBombBlastGoesOffOnceAtItsHitAndLeavesAtItsEnd) {
+  Start({"G Y G",
+         "Y B Y",
+         "G Y G"});
+  board->bombomItm = ItemAt(1, 1);
+  board->first = nullptr;  // no tap: only the blast's own points
+  // Mark the hit early in the animation: the event, not the fuse, sets it off.
+  engine::GameObject* blast = GamePool::BoardPool->Spawn("Prefabs/Booster/ComboBombBomb");
+  ASSERT_NE(blast, nullptr);
+  engine::SkeletonDataRegistry::Register("ComboBombBomb", {.animations = {{"hit", 1.2f, false, {{"hit", 0.5f}}}}});
+  auto* anim = blast->GetComponent<engine::SkeletonAnimation>();
+  ASSERT_NE(anim, nullptr);
+  anim->SetSkeletonData("");
+  anim->SetSkeletonData("ComboBombBomb");
+  blast->GetComponent<ComboBombBomb>()->Init({}, {});
+  const int blastPoints = ScoreConfigInfo{}.GetBombBombScore(9);
+  scene->RunUntil([this] { return ItemAt(1, 1) == nullptr; }, 2.0);
+  EXPECT_LT(scene->time().time, 1.0) << "the event came before the fuse";
+  EXPECT_EQ(board->Score(), blastPoints);
+  scene->RunUntil([&] { return !GamePool::BoardPool->IsSpawned(*blast); }, 2.0);
+  EXPECT_FALSE(GamePool::BoardPool->IsSpawned(*blast)) << "back in the pool at the animation's end";
+  EXPECT_EQ(board->Score(), blastPoints) << "the fuse did not set it off again";
+  engine::SkeletonDataRegistry::Register("ComboBombBomb", {.animations = {{"hit", 1.2f, false, {}}}});
+}
+
+}  // namespace
