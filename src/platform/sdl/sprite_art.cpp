@@ -306,6 +306,12 @@ std::vector<ArtEntry> BuildCatalogue() {
   out.push_back({"effect_ring", {1.0f, 1.0f}, RingArt, 0, 0});
   out.push_back({"effect_shard", {0.25f, 0.25f}, Shard, 0, 0});
   out.push_back({"effect_smoke", {0.8f, 0.8f}, Smoke, 0, 0});
+  // The power-ups' own effects: the flying rocket, the disc's beams, the combo
+  // glow and the double-disc ring.
+  out.push_back({"effect_rocket", item, Rocket, 0, 0});
+  out.push_back({"effect_line", {0.3f, 0.3f}, Glow, 1, 0});
+  out.push_back({"effect_combo", {1.6f, 1.6f}, Glow, 0, 0});
+  out.push_back({"effect_double_disc", {1.6f, 1.6f}, RingArt, 0, 0});
   for (ArtEntry& e : UiArt::Entries()) out.push_back(std::move(e));
   std::sort(out.begin(), out.end(), [](const ArtEntry& a, const ArtEntry& b) { return a.name < b.name; });
   return out;
