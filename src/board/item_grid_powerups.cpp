@@ -17,6 +17,8 @@
 #include "engine/animator.h"
 #include "engine/ease.h"
 #include "engine/game_object.h"
+#include "engine/skeleton_animation.h"
+#include "engine/skeleton_data.h"
 #include "engine/sprite_renderer.h"
 #include "engine/template_registry.h"
 #include "engine/time.h"
@@ -42,10 +44,34 @@ void Sprite(engine::GameObject& root, const char* sprite) {
 }
 const engine::TemplateRegistrar kRocketEffect("Effects/RocketEffect",
                                               [](engine::GameObject& root) { Sprite(root, "effect_rocket"); });
-const engine::TemplateRegistrar kCombo("Effects/Combo", [](engine::GameObject& root) { Sprite(root, "effect_combo"); });
+// The combo effects are skeletal: the firing picks the animation ("bom", a
+// disc colour's loop, "disco").
+void Skeleton(engine::GameObject& root, const char* data) {
+  auto& anim = root.AddComponent<engine::SkeletonAnimation>();
+  anim.SetSkeletonData(data);
+  anim.sortingLayerName = "Effect";
+}
+struct ComboSkeletons {
+  ComboSkeletons() {
+    std::vector<engine::AnimationData> combo = {{"bom", 0.5f, true, {}}};
+    for (const char* disc : {"bluedisco", "greendisco", "yellowdisco", "pinkdisco", "reddisco"})
+      combo.push_back({disc, 1.0f, true, {}});
+    engine::SkeletonDataRegistry::Register("effect_combo", {.animations = std::move(combo)});
+    engine::SkeletonDataRegistry::Register("effect_double_disc", {.animations = {{"disco", 1.0f, true, {}}}});
+  }
+};
+const ComboSkeletons kComboSkeletons;
+const engine::TemplateRegistrar kCombo("Effects/Combo", [](engine::GameObject& root) { Skeleton(root, "effect_combo"); });
 const engine::TemplateRegistrar kDoubleRainbow("Effects/Effect_CombineDoubleRainbow", [](engine::GameObject& root) {
-  Sprite(root, "effect_double_disc");
+  Skeleton(root, "effect_double_disc");
 });
+
+// Plays a looping animation on an effect that has a skeleton.
+engine::SkeletonAnimation* Loop(engine::GameObject* fx, std::string_view animation) {
+  auto* anim = fx != nullptr ? fx->GetComponent<engine::SkeletonAnimation>() : nullptr;
+  if (anim != nullptr) anim->SetAnimation(0, animation, true);
+  return anim;
+}
 
 // Pooled items are never freed; one that went back to its pool is off the board.
 bool StillOnBoard(const Item* item) { return item != nullptr && item->gameObject().activeInHierarchy(); }
@@ -211,6 +237,7 @@ engine::Routine itemGrid::SimpleActiveDisco(Item* item, bool drop) {
   const engine::Vec3 at = item->transform().position();
   engine::GameObject* combo = GetEffect(Combo.path);
   if (combo != nullptr) combo->transform().SetPosition(at);
+  if (item->color >= 0 && item->color < kColorCount) Loop(combo, rainbowAnimName[static_cast<std::size_t>(item->color)]);
 
   ItemListPool::Lease targets = listPool_.Acquire();
   for (Node* n : nodes) {
@@ -320,6 +347,7 @@ engine::Routine itemGrid::ActiveComboBombRocket(Item* item) {
   Node* at = item->node;
   engine::GameObject* combo = GetEffect(Combo.path);
   if (combo != nullptr) combo->transform().SetPosition(item->transform().position());
+  Loop(combo, "bom");
   runningCount += 1;  // the board stays busy through the build-up
   co_await engine::WaitForSeconds(0.5);
   runningCount -= 1;
@@ -366,6 +394,7 @@ engine::Routine itemGrid::ComboDiscoRocketOrDiscoBomb(ITEM_TYPE itemType, Item* 
   PlaySound("discoCombo");
   const engine::Vec3 at = item->transform().position();
   engine::GameObject* combo = GetEffect(Combo.path);
+  if (colorRainbow >= 0 && colorRainbow < kColorCount) Loop(combo, rainbowAnimName[static_cast<std::size_t>(colorRainbow)]);
   if (combo != nullptr) {
     combo->transform().SetPosition(at);
     combo->transform().localScale = {1.0f, 1.0f, 1.0f};
@@ -454,6 +483,8 @@ engine::Routine itemGrid::ActiveComboDoubleDisco(Item* item) {
   PlaySound("ultimateDisco");
   const engine::Vec3 at = item->transform().position();
   engine::GameObject* fx = GetEffect(Effect_CombineDoubleRainbow.path);
+  if (engine::SkeletonAnimation* glow = Loop(fx, "disco"))
+    scene().Service<engine::TweenManager>().Fade(*glow, 1.0f, 0.1f).From(0.0f);
   if (fx != nullptr) {
     fx->transform().SetPosition(at);
     fx->transform().localScale = {1.0f, 1.0f, 1.0f};
@@ -462,6 +493,8 @@ engine::Routine itemGrid::ActiveComboDoubleDisco(Item* item) {
   runningCount += 1;  // the build-up, then the wave holds the board on its own
   co_await engine::WaitForSeconds(1.95);
   AddScore(at, ScoreTable().GetDiscoDiscoScore(static_cast<int>(targets->size())), true, -1);
+  if (auto* glow = fx != nullptr ? fx->GetComponent<engine::SkeletonAnimation>() : nullptr)
+    scene().Service<engine::TweenManager>().Fade(*glow, 0.0f, 0.2f);
   Despawn(fx, 0.2f);
   if (engine::GameObject* blast = GetEffect("Effects/Blue Bomb Explosion")) blast->transform().SetPosition(at);
   if (engine::GameObject* soft = GetEffect("Effects/MagicSoftExplosionBlue")) soft->transform().SetPosition(at);

@@ -1,6 +1,7 @@
 #include "items/effect_manager.h"
 
 #include "engine/game_object.h"
+#include "engine/sprite_renderer.h"
 #include "engine/template_registry.h"
 #include "items/auto_despawn_effect.h"
 #include "items/game_pool.h"
@@ -10,6 +11,43 @@ std::map<std::string, engine::TemplateRef, std::less<>>& EffectCache() {
   static std::map<std::string, engine::TemplateRef, std::less<>> cache;
   return cache;
 }
+// One-shot effects: a picture that returns itself to the effect pool.
+struct SimpleEffect {
+  const char* path;
+  const char* sprite;
+  float seconds;
+};
+constexpr SimpleEffect kSimpleEffects[] = {
+    {"Effects/Blue Bomb Explosion", "effect_ring", 0.6f},
+    {"Effects/Yellow Bomb Explosion", "effect_glow", 0.6f},
+    {"Effects/MagicSoftExplosionBlue", "effect_glow", 0.8f},
+    {"Effects/GlowStars", "effect_star", 0.8f},
+    {"Effects/ExplosionCoconut", "effect_shard", 0.6f},
+    {"Effects/jar1", "effect_shard", 0.6f},
+    {"Effects/jar2", "effect_shard", 0.6f},
+    {"Effects/jar3", "effect_shard", 0.6f},
+    {"Effects/ExplosionCookie", "effect_shard", 0.6f},
+    {"Effects/ExplosionGlobe", "effect_spark", 0.6f},
+    {"Effects/ExplosionJam", "effect_smoke", 0.6f},
+    {"Effects/ExplosionIceblue", "effect_shard", 0.6f},
+    {"Effects/ExplosionIcegreen", "effect_shard", 0.6f},
+    {"Effects/ExplosionIceyellow", "effect_shard", 0.6f},
+    {"Effects/ExplosionIcepink", "effect_shard", 0.6f},
+    {"Effects/ExplosionIcered", "effect_shard", 0.6f},
+};
+struct SimpleEffectTemplates {
+  SimpleEffectTemplates() {
+    for (const SimpleEffect& e : kSimpleEffects) {
+      if (engine::TemplateRegistry::Has(e.path)) continue;
+      engine::TemplateRegistry::Register(e.path, [e](engine::GameObject& root) {
+        root.AddComponent<engine::SpriteRenderer>(e.sprite).sortingLayerName = "Effect";
+        root.AddComponent<AutoDespawnEffect>()._duration = e.seconds;
+      });
+    }
+  }
+};
+const SimpleEffectTemplates kSimpleEffectTemplates;
+
 }  // namespace
 
 void EffectManager::Awake() {

@@ -284,3 +284,45 @@ TEST_F(PowerUps, TheBombBombBlastGoesOffOnceAtItsHitAndLeavesAtItsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The active effect instance of a template, if one is out of the pool.
+engine::SkeletonAnimation* ActiveEffect(const char* name) {
+  engine::GameObject& pool = GamePool::EffectPool->gameObject();
+  for (std::size_t k = 0; k < pool.childCount(); ++k) {
+    engine::GameObject* fx = pool.GetChild(k);
+    if (fx->name() == name && fx->activeSelf()) return fx->GetComponent<engine::SkeletonAnimation>();
+  }
+  return nullptr;
+}
+
+TEST_F(PowerUps, ComboEffectsLoopTheAnimationOfTheirFiring) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    const char* effect;
+    const char* animation;
+  };
+  const Case cases[] = {
+      {"a green disc", {"@15 G B", "B G Y"}, "Combo", "greendisco"},
+      {"bomb + rocket", {"@33 @34 Y", "P B Y", "G Y B"}, "Combo", "bom"},
+      {"disc + disc", {"@14 @15 Y", "P B Y"}, "Effect_CombineDoubleRainbow", "disco"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(c.rows);
+    ASSERT_TRUE(Tap(0, 0));
+    engine::SkeletonAnimation* anim = nullptr;
+    for (int frame = 0; frame < 60 && anim == nullptr; ++frame) {
+      scene->Step();
+      anim = ActiveEffect(c.effect);
+    }
+    ASSERT_NE(anim, nullptr);
+    EXPECT_EQ(anim->currentAnimation(0), c.animation);
+    ASSERT_TRUE(Settle());
+    GameController::Instance()->StopGame();
+  }
+}
+
+}  // namespace
