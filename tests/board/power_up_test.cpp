@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "items/combo_bomb_bomb.h"
 #include "items/game_pool.h"
 #include "items/rain_bow_laser.h"
+#include "items/score_up.h"
+#include "engine/text_renderer.h"
 
 namespace {
 
@@ -321,6 +324,116 @@ TEST_F(PowerUps, ComboEffectsLoopTheAnimationOfTheirFiring) {
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(anim->currentAnimation(0), c.animation);
     ASSERT_TRUE(Settle());
+    GameController::Instance()->StopGame();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every score pop-up shown while the board works, as "ScoreUp 90" or "ScoreUpBig 8".
+std::vector<std::string> PopUpsUntilSettled(engine::Scene& scene, const itemGrid& board) {
+  std::vector<std::string> seen;
+  engine::GameObject& pool = GamePool::EffectPool->gameObject();
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    scene.Step();
+    for (std::size_t k = 0; k < pool.childCount(); ++k) {
+      const engine::GameObject* fx = pool.GetChild(k);
+      const ScoreUp* popUp = fx->activeSelf() ? fx->GetComponent<ScoreUp>() : nullptr;
+      if (popUp == nullptr || popUp->_textScore == nullptr) continue;
+      const std::string shown = fx->name() + " " + popUp->_textScore->text;
+      if (std::find(seen.begin(), seen.end(), shown) == seen.end()) seen.push_back(shown);
+    }
+    if (frame > 10 && board.IsSettled()) break;
+  }
+  return seen;
+}
+
+TEST_F(PowerUps, CombosWithBombsAndDiscsScoreByTheTable) {
+  const ScoreConfigInfo table;
+  struct Case {
+    const char* name;
+    std::vector<std::string> rows;
+    std::string popUp;
+  };
+  const Case cases[] = {
+      // The 7 x 7 square around the tapped bomb is the whole 3 x 3 board: nine cells.
+      {"bomb + bomb", {"@33 @33 Y", "P B Y", "G Y B"}, "ScoreUp " + std::to_string(table.GetBombBombScore(9))},
+      // The two blue boxes become rockets: the combo's points count them.
+      {"disc + rocket", {"@14 @34 Y", "B G Y", "P B Y"}, "ScoreUpBig " + std::to_string(table.GetDiscoRocketScore(2))},
+      {"disc + bomb", {"@14 @33 Y", "B G Y", "P B Y"}, "ScoreUpBig " + std::to_string(table.GetDiscoBombScore(2))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(c.rows);
+    ASSERT_TRUE(Tap(0, 0));
+    const std::vector<std::string> seen = PopUpsUntilSettled(*scene, *board);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), c.popUp), seen.end()) << ::testing::PrintToString(seen);
+    ASSERT_TRUE(Settle());
+    GameController::Instance()->StopGame();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+bool AnyBoxOfColour(const itemGrid& board, int colour) {
+  for (const Node* n : board.nodes)
+    if (n->item != nullptr && n->item->isNormal && n->item->color == colour) return true;
+  return false;
+}
+
+TEST_F(PowerUps, ADiscAndARocketTurnTheDiscsColourIntoFiringRockets) {
+  LevelInfo level = Level({"@14 @34 Y",
+                           "B G Y",
+                           "P B Y"});
+  level.ItemsWeight = {0, 10, 10, 10, 10};  // no new blue boxes
+  Start(level);
+  ASSERT_TRUE(Tap(0, 0));
+  bool sawRockets = false;
+  for (int frame = 0; frame < 120 && !sawRockets; ++frame) {
+    scene->Step();
+    const std::string a = Token(Cell(1, 0)), b = Token(Cell(2, 1));
+    sawRockets = (a == "@32" || a == "@34") && (b == "@32" || b == "@34");
+  }
+  EXPECT_TRUE(sawRockets) << "both blue boxes became rockets";
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(AnyBoxOfColour(*board, 0));
+  EXPECT_TRUE(board->GetAllSpecialItems().empty()) << "every new rocket fired";
+}
+
+TEST_F(PowerUps, ADiscFiresAlsoWhenALineReachesIt) {
+  LevelInfo level = Level({"@34 @14 G",
+                           "B G B",
+                           "G Y G"});
+  level.ItemsWeight = {0, 10, 10, 10, 10};
+  Start(level);
+  ASSERT_TRUE(TapAndSettle(0, 0));
+  EXPECT_FALSE(AnyBoxOfColour(*board, 0)) << "the row rocket set the blue disc off";
+}
+
+TEST_F(PowerUps, ADiscFiredWithoutDropDestroysItsTargetsOneByOne) {
+  const ScoreConfigInfo table;
+  constexpr int kOwn = 10;
+  struct Case {
+    bool drop;
+    int expected;
+  };
+  // With drop the targets go as one destroyed list, which scores its size at
+  // the tapped item too.
+  const Case cases[] = {{true, table.GetSingleDiscoScore(3) + 3 * table.BlockScore + kOwn},
+                        {false, table.GetSingleDiscoScore(3) + kOwn}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drop ? "drop" : "no drop");
+    Start({"@14 G B", "B G Y", "P B Y"});
+    Item* disc = ItemAt(0, 0);
+    disc->isActiveSpecial = true;
+    board->first = disc;  // as a tap on it would have set
+    board->StartRoutine(board->SimpleActiveDisco(disc, c.drop));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(board->Score(), c.expected);
     GameController::Instance()->StopGame();
   }
 }
