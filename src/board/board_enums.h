@@ -76,6 +76,8 @@ enum ITEM_TYPE : int {
 inline bool IsPowerUpType(ITEM_TYPE t) {
   return (t >= BLUERAINBOW && t <= REDRAINBOW) || (t >= ITEM_COLUMN && t <= ITEM_RAINBOW);
 }
+// The colour discs: one per box colour (14..18) and the any-colour disc (35).
+inline bool IsDiscType(ITEM_TYPE t) { return (t >= BLUERAINBOW && t <= REDRAINBOW) || t == ITEM_RAINBOW; }
 inline constexpr int kItemTypeCount = 67;
 
 // Values are written without their type prefix in the game's vocabulary, but

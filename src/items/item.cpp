@@ -29,7 +29,6 @@ namespace {
 // A cell's pitch is 1.16 x 1.1; neighbouring items' areas must not overlap.
 constexpr engine::Vec2 kTapArea{1.1f, 1.05f};
 
-bool IsDisc(ITEM_TYPE t) { return (t >= BLUERAINBOW && t <= REDRAINBOW) || t == ITEM_RAINBOW; }
 float PlanarDistance(const engine::Vec3& a, const engine::Vec3& b) { return (a - b).xy().Length(); }
 }  // namespace
 
@@ -169,7 +168,7 @@ engine::Routine Item::ActiveSpecialItem(Item* item) {
   board->runningCount += 1;  // the slide together already keeps the board busy
   for (std::size_t k = 0; k < listItemSpecial.size(); ++k) {
     Item* s = listItemSpecial[k];
-    if (IsDisc(s->type)) {
+    if (IsDiscType(s->type)) {
       if (!haveRainbow) {
         haveRainbow = true;
         colorRainbow = s->color;
