@@ -51,6 +51,7 @@
 #include "engine/math.h"
 #include "menus/base_ui_menu.h"
 #include "menus/e_ui_layer.h"
+#include "menus/global_info.h"
 #include "menus/ui_param.h"
 
 namespace engine {
@@ -107,7 +108,7 @@ class CanvasManager : public SingletonMono<CanvasManager> {
   engine::Canvas* uiCanvas_ = nullptr;
   engine::GameObject* uiRoot_ = nullptr;
   engine::Animator* popupAnimator_ = nullptr;
-  std::string DefaultDataPath_;
+  std::string DefaultDataPath_ = GlobalInfo::UIDefaultPath;  // the game's screen folder until Init names one
   std::map<std::string, std::vector<BaseUIMenu*>, std::less<>> UICached;  // each a stack, top at the back
   std::array<std::vector<BaseUIMenu*>, kUILayerCount> OpenedUIStack;
 };

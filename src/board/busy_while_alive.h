@@ -1,0 +1,15 @@
+// Holds one of the board's busy counters for as long as a routine's frame
+// lives: however the routine ends (finished, stopped, its owner deactivated),
+// the count it took is given back.
+#pragma once
+
+class BusyWhileAlive {
+ public:
+  explicit BusyWhileAlive(int& counter) : counter_(counter) { ++counter_; }
+  ~BusyWhileAlive() { --counter_; }
+  BusyWhileAlive(const BusyWhileAlive&) = delete;
+  BusyWhileAlive& operator=(const BusyWhileAlive&) = delete;
+
+ private:
+  int& counter_;
+};
