@@ -62,3 +62,15 @@ void GameController::PlayInGameBackgroundMusic() {
   musicVoice_ = audio.PlayClip(currentMusic_, 1.0f, true);
   ++gamePlaySoundIndex;
 }
+
+void GameController::StopBackgroundMusic() {
+  if (musicVoice_ == engine::kNoVoice) return;
+  scene().Service<engine::Audio>().backend().Stop(musicVoice_);
+  musicVoice_ = engine::kNoVoice;
+}
+
+void GameController::ResumeBackgroundMusic() {
+  if (*currentMusic_ == '\0') return;
+  StopBackgroundMusic();
+  musicVoice_ = scene().Service<engine::Audio>().PlayClip(currentMusic_, 1.0f, true);
+}

@@ -32,6 +32,10 @@ class GameController : public ManualSingleton<GameController> {
   void StartGame(bool withLoading, const LevelInfo* level = nullptr);
   void StopGame();
   void PlayInGameBackgroundMusic();
+  // The level's track stops (out of moves, a win) and starts again from its
+  // beginning when play resumes; the rotation does not move on.
+  void StopBackgroundMusic();
+  void ResumeBackgroundMusic();
   // The looping track now playing ("" for none).
   const char* currentMusic() const { return currentMusic_; }
 

@@ -25,6 +25,14 @@ itemGrid::~itemGrid() {
 
 void itemGrid::SetScore(int value) {
   _score = value;
+  // A score goal is what the score still lacks of its amount, so it can be met.
+  for (std::size_t k = 0; k < _targetInfors.size() && k < Targets.size(); ++k) {
+    if (_targetInfors[k].Type != TARGET_TYPE::SCORE) continue;
+    const int lacking = std::max(0, _targetInfors[k].TargetAmount - value);
+    if (lacking == Targets[k]) continue;
+    Targets[k] = lacking;
+    GameController::OnUpdateTarget.Raise(static_cast<int>(k), false);
+  }
   OnTotalScoreChanged.Raise();
   GameController::OnScoreChanged.Raise(value);
 }
@@ -113,18 +121,28 @@ void itemGrid::ItemComboBomBom(const Node* node, std::vector<Item*>& out) const 
   Square<Item*>(*this, node, 3, [](Node* n) { return n->item; }, out);
 }
 
-std::vector<Item*> itemGrid::GetRandomItems(int number) const {
-  std::vector<Item*> candidates;
+namespace {
+void DrawRandomBoxes(const std::vector<Node*>& nodes, int number, std::vector<Item*>& candidates,
+                     std::vector<Item*>& out) {
+  candidates.clear();
+  out.clear();
   for (const Node* n : nodes)
     if (n->item != nullptr && n->item->isNormal && !n->item->dropping && n->canAdd) candidates.push_back(n->item);
-  std::vector<Item*> out;
   for (int draws = 0; draws < 1000 && static_cast<int>(out.size()) < number && !candidates.empty(); ++draws) {
     const int k = engine::Random::Range(0, static_cast<int>(candidates.size()));
     out.push_back(candidates[static_cast<std::size_t>(k)]);
     candidates.erase(candidates.begin() + k);
   }
+}
+}  // namespace
+
+std::vector<Item*> itemGrid::GetRandomItems(int number) const {
+  std::vector<Item*> candidates, out;
+  DrawRandomBoxes(nodes, number, candidates, out);
   return out;
 }
+
+void itemGrid::GetRandomItems(int number, std::vector<Item*>& out) { DrawRandomBoxes(nodes, number, pickedBoxes_, out); }
 
 std::vector<Item*> itemGrid::GetAllSpecialItems() const {
   std::vector<Item*> out;
@@ -166,6 +184,11 @@ void itemGrid::StartGame() {
   canSpawnMushroom = true;
   itemClick = first = boost = bombomItm = nullptr;
   stuckLogged_ = false;
+  star = 0;
+  bonus = 0;
+  doneFinishAnimation = false;
+  completing_ = false;
+  gameOverVoice_ = 0;
 
   StageLoader* loader = StageLoader::instance();
   if (loader != nullptr && loader->Stage == 1) isFirstTouch = true;
@@ -310,16 +333,10 @@ engine::Routine itemGrid::DelayStart() {
 }
 
 // --- hooks of later features ----------------------------------------------------------------
-// Boosters, power-up combos, goals and level end, and the tutorials fill these
-// in; until then they keep the board consistent and do nothing more.
+// The tutorials and hints fill these in; until then they keep the board
+// consistent and do nothing more.
 
-void itemGrid::DestroyBoosterItems(Item* /*item*/) {}
-void itemGrid::CollectCollectible() {}
-bool itemGrid::IsLevelCompleted() const { return false; }
-engine::Routine itemGrid::PreWinAutoPlay() { co_return; }
-void itemGrid::CheckWin() {}
 void itemGrid::CheckFirstCombine(Item* /*item*/) {}
 void itemGrid::CheckFirstCollectItem() {}
-void itemGrid::BeginBooster() {}
 void itemGrid::FindSpecialHint() {}
 engine::Routine itemGrid::CheckInGameTutorial(float /*delay*/) { co_return; }

@@ -10,7 +10,9 @@
 //   taps, groups and destruction          item_grid_taps.cpp
 //   gravity, refill, shuffle and jam      item_grid_gravity.cpp
 //   power-up firing and combos            item_grid_powerups.cpp
-//   hooks of later features (power-up combos, boosters, goals, hints)
+//   goals, collection and level end       item_grid_goals.cpp
+//   boosters and extra moves              item_grid_boosters.cpp
+//   hooks of later features (tutorials, hints)
 #pragma once
 
 #include <array>
@@ -31,6 +33,7 @@
 
 class Node;
 class Item;
+class Cage;
 struct BgConfigInfor;
 struct ScoreConfigInfo;
 namespace engine {
@@ -134,6 +137,7 @@ class itemGrid : public engine::Component {
   void ItemAround(const Node* node, std::vector<Item*>& out) const;
   void ItemComboBomBom(const Node* node, std::vector<Item*>& out) const;
   void GetAllSpecialItems(std::vector<Item*>& out) const;
+  void GetRandomItems(int number, std::vector<Item*>& out);  // candidates kept in a scratch list
 
   // --- level start and board generation ---------------------------------------------------
   void StartGame();
@@ -193,13 +197,14 @@ class itemGrid : public engine::Component {
   // A board no shuffle can help is logged once and left as it is.
   engine::Routine FindHint(bool force);
   bool IsShuffling() const { return shuffling_ > 0; }  // waiting to shuffle, or shuffling
-  // Nothing pending, falling, running, combining, flying, collected or being
-  // shuffled, and either taps are accepted or the level is over.
+  // Nothing pending, falling, running, combining, flying, collected, being
+  // shuffled or in the finishing show, and either taps are accepted or the
+  // level has ended in a popup (or is not playing).
   bool IsSettled() const;
   // Plays a board sound (the clip is known by name and length here until the
   // sound set registers it); with minGap, not again within minGap seconds of
-  // real time.
-  void PlaySound(std::string_view clip, float minGap = 0.0f);
+  // real time. The voice, or engine::kNoVoice when nothing plays.
+  std::uint32_t PlaySound(std::string_view clip, float minGap = 0.0f);
 
   // --- power-up firing and combos (item_grid_powerups.cpp) ---------------------------
   // Every firing holds runningCount above 0 while its lines, fans or waves run.
@@ -242,15 +247,53 @@ class itemGrid : public engine::Component {
   // The score table of the game (the default one when no GameConfig exists).
   static const ScoreConfigInfo& ScoreTable();
 
-  // --- hooks of later features: placeholders that keep the board consistent -----------
-  void DestroyBoosterItems(Item* item);
+  // --- goals, collection and level end (item_grid_goals.cpp) -------------------------
+  // Lowers by one every goal of the type still above 0, raising OnUpdateTarget.
+  void UpdateTargetTypeAll(TARGET_TYPE targetType, bool isSound);
+  // The index of the first goal of the type; 0 when there is none.
+  int GetTargetInfo(TARGET_TYPE targetType) const;
+  // Counts the item at once towards the first open goal of its table row's
+  // type, unless it was counted already.
+  void CheckCollectItemImmediately(Item* item);
+  void collectMilk();                // every open MILK goal, by one, with sound
+  void CollectCage(const Cage* cage);  // every open LOCK goal, by one, with sound
+  // Collects the collectibles standing in the bottom row of their columns.
   void CollectCollectible();
   bool IsLevelCompleted() const;
-  engine::Routine PreWinAutoPlay();
+  // Starts the finishing show when the goals are met, else ends the level in
+  // the out-of-moves offer once no move is left and nothing moves.
   void CheckWin();
+  void ShowGameover();
+  // Moves to rockets, every power-up fired, then the win screen. A second
+  // start while one runs does nothing.
+  engine::Routine PreWinAutoPlay();
+  // The display's skip: each move left and each power-up on the board is worth
+  // a row of items at 10 points; then the win screen at once.
+  void SetSkipFinish();
+  engine::Routine ShowCompletePopup();
+  // Stars from the thresholds, the level's record, and the first-win bonus.
+  void SaveLevelInfo();
+  // The finishing show or the way to the win screen is running.
+  bool IsFinishing() const { return finishing_ > 0; }
+
+  // --- boosters and extra moves (item_grid_boosters.cpp) ------------------------------
+  // Turns a random movable box into each chosen pre-level power-up (rocket,
+  // bomb, disc, in that order), each from its stock and each on a box no
+  // earlier pick changed.
+  void BeginBooster();
+  // Fires the armed in-level booster at the item; every use costs a move.
+  void DestroyBoosterItems(Item* boosterItem);
+  engine::Routine UseHammerBooster(Item* boosterItem);
+  engine::Routine UseBoulderBooster(Item* boosterItem);
+  engine::Routine UseTornadoBooster(Item* boosterItem);
+  engine::Routine UseResetBooster();
+  // The out-of-moves offer's buy: five moves for CoinOfAddFiveMove coins, or
+  // the offer again when the coins are short.
+  void PlayOnWhenAdd5Moves();
+
+  // --- hooks of later features: placeholders that keep the board consistent -----------
   void CheckFirstCombine(Item* item);
   void CheckFirstCollectItem();
-  void BeginBooster();
   void FindSpecialHint();
   engine::Routine DelayStart();
   engine::Routine CheckInGameTutorial(float delay);
@@ -275,6 +318,11 @@ class itemGrid : public engine::Component {
   void DropBigItem(Item* big);
   void MoveItemTo(Item* item, Node* target);
   void StartHint();
+  static std::array<float, 32> MakeUnplayed() {
+    std::array<float, 32> never;
+    never.fill(-1.0f);
+    return never;
+  }
   bool BoardIsStuck();
   bool ShuffleCanMakeGroup() const;
   // Starts a group search; Visit marks a cell for it (true the first time).
@@ -294,6 +342,11 @@ class itemGrid : public engine::Component {
   std::vector<int> unplaced_;
   engine::RoutineHandle hintRoutine_;
   int shuffling_ = 0;
+  int finishing_ = 0;                  // the finishing show or the win screen's lead-in runs
+  bool completing_ = false;            // the way to the win screen has begun: no skip any more
+  std::uint32_t gameOverVoice_ = 0;    // the out-of-moves sound, stopped when moves are bought
+  std::vector<Item*> showItems_;       // the finishing show's scratch list
+  std::vector<Item*> pickedBoxes_;     // the pre-level boosters' candidates
   bool stuckLogged_ = false;
-  std::array<float, 16> soundPlayedAt_ = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};  // by known clip
+  std::array<float, 32> soundPlayedAt_ = MakeUnplayed();  // by known clip
 };

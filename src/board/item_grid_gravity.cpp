@@ -12,6 +12,7 @@
 #include <numeric>
 #include <tuple>
 
+#include "board/busy_while_alive.h"
 #include "board/item_grid.h"
 #include "board/node.h"
 #include "board/tile.h"
@@ -28,18 +29,6 @@
 #include "items/item.h"
 
 namespace {
-// Counts a routine as busy for as long as its frame lives (stopping it too).
-class BusyWhileAlive {
- public:
-  explicit BusyWhileAlive(int& counter) : counter_(counter) { ++counter_; }
-  ~BusyWhileAlive() { --counter_; }
-  BusyWhileAlive(const BusyWhileAlive&) = delete;
-  BusyWhileAlive& operator=(const BusyWhileAlive&) = delete;
-
- private:
-  int& counter_;
-};
-
 bool Tappable(const Node* n) { return n->above == nullptr || n->above->canClickThough; }
 bool CanJoinAGroup(const Node* n) {
   return n != nullptr && n->item != nullptr && n->item->isNormal && (n->above == nullptr || !n->above->lockMatched);
@@ -316,14 +305,15 @@ void itemGrid::GenItemMushroom() {
 
 bool itemGrid::IsSettled() const {
   if (isDrop || droppingCount > 0 || runningCount > 0 || IsCombining || spawnFlyCount > 0 || collectingCount > 0 ||
-      shuffling_ > 0)
+      shuffling_ > 0 || finishing_ > 0)
     return false;
   const bool tapsAccepted = state == GAME_STATE::WAITING_USER_SWAP && moveLeft > 0;
-  const bool levelOver = moveLeft <= 0 || state == GAME_STATE::OPENING_POPUP || !IsPlaying;
+  // Out of moves is not settled until the end check has put up its popup.
+  const bool levelOver = state == GAME_STATE::OPENING_POPUP || !IsPlaying;
   return tapsAccepted || levelOver;
 }
 
-void itemGrid::PlaySound(std::string_view clip, float minGap) {
+std::uint32_t itemGrid::PlaySound(std::string_view clip, float minGap) {
   struct Known {
     const char* name;
     float length;
@@ -332,16 +322,18 @@ void itemGrid::PlaySound(std::string_view clip, float minGap) {
       {"blocksMatched", 0.3f},  {"blockIntoItem", 0.4f}, {"shuffle", 0.6f},         {"MushroomPopulate", 0.5f},
       {"rocket", 0.6f},         {"bomb", 0.7f},          {"disco", 1.5f},           {"discoCombo", 1.7f},
       {"ultimateDisco", 2.0f},  {"superRocket", 0.8f},   {"superRocketBomb", 0.9f}, {"superBomb", 1.0f},
-      {"cageExplode", 0.5f}};
+      {"cageExplode", 0.5f},    {"TennisBall", 0.3f},    {"fish", 0.3f},            {"gameOver", 1.4f},
+      {"wellDone", 1.2f},       {"win", 2.0f},           {"coinPay", 0.5f},         {"hammer", 0.4f},
+      {"boulder", 0.8f},        {"tornado", 1.2f},       {"balloonSequence", 0.9f}};
   static_assert(std::size(kKnown) <= std::tuple_size_v<decltype(soundPlayedAt_)>);
   for (std::size_t k = 0; k < std::size(kKnown); ++k) {
     if (clip != kKnown[k].name) continue;
     const float now = engine::Time::unscaledTime();
     float& last = soundPlayedAt_[k];
-    if (minGap > 0.0f && last >= 0.0f && now >= last && now - last < minGap) return;
+    if (minGap > 0.0f && last >= 0.0f && now >= last && now - last < minGap) return engine::kNoVoice;
     last = now;
     if (!engine::AudioClipRegistry::Has(clip))
       engine::AudioClipRegistry::Register(kKnown[k].name, {.length = kKnown[k].length});
   }
-  scene().Service<engine::Audio>().PlayClip(clip);
+  return scene().Service<engine::Audio>().PlayClip(clip);
 }

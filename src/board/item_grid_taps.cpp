@@ -18,6 +18,7 @@
 #include "engine/random.h"
 #include "engine/tween_manager.h"
 #include "items/above_of_item.h"
+#include "items/cage.h"
 #include "items/item.h"
 #include "items/score_up.h"
 
@@ -133,10 +134,14 @@ void itemGrid::MoveToCombine(const std::vector<Item*>& combine, int count, Callb
   std::size_t slot = 0;
   while (slot < combines_.size() && combines_[slot].active) ++slot;
   if (slot == combines_.size()) combines_.emplace_back();
+  // A caged member stays in its cell: the hit breaks its cage instead.
+  const auto caged = [](const Item* member) { return member->node != nullptr && member->node->cage != nullptr; };
+  std::size_t last = combine.size() - 1;
+  while (last > 0 && caged(combine[last])) --last;
   Combine& job = combines_[slot];
   job.callBack = std::move(callBack);
   job.target = first;
-  job.last = combine.back();
+  job.last = combine[last];
   job.count = count;
   job.active = true;
 
@@ -144,10 +149,11 @@ void itemGrid::MoveToCombine(const std::vector<Item*>& combine, int count, Callb
   auto& tweens = scene().Service<engine::TweenManager>();
   for (std::size_t k = 0; k < combine.size(); ++k) {
     Item* member = combine[k];
+    if (k != last && caged(member)) continue;
     member->isDestroyWithFx = false;  // it disappears into the power-up, without its effect
     member->SetCollectionState();
     engine::Tween& move = tweens.Move(member->transform(), to, 0.3f);
-    if (k + 1 < combine.size()) {
+    if (k != last) {
       move.SetEase(engine::Ease::InBack, 4.0f);
     } else {
       move.SetEase(engine::Ease::InBack);
@@ -213,7 +219,8 @@ void itemGrid::DestroyNeighbors(Item* item) {
   for (Node* n : {item->neighborNodeTop, item->neighborNodeBottom, item->neighborNodeLeft, item->neighborNodeRight}) {
     if (n == nullptr) continue;
     Item* neighbour = n->item;
-    if (IsAroundCanBreak(neighbour)) neighbour->OnDestroyNeighbor(item->color);
+    // A cage takes no neighbour hits, and shields its item from them.
+    if (n->cage == nullptr && IsAroundCanBreak(neighbour)) neighbour->OnDestroyNeighbor(item->color);
   }
 }
 

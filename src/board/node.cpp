@@ -6,6 +6,7 @@
 #include "board/item_grid.h"
 #include "board/stage_loader.h"
 #include "board/tile.h"
+#include "common/configuration.h"
 #include "config_tables/block_config_info.h"
 #include "engine/game_object.h"
 #include "engine/template_registry.h"
@@ -141,7 +142,22 @@ void Node::WaffleExplode(Item* /*hitItem*/) {
 }
 
 void Node::CageExplode() {
-  // Nothing breaks a cage during play; the cell keeps it for the whole level.
+  if (cage == nullptr) return;
+  Cage* broken = cage;
+  cage = nullptr;  // first: counting the goal may end the level
+  if (GamePool::EffectPool != nullptr) {
+    const engine::TemplateRef vines = Configuration::GetPrefab("Effects/ExplosionVines");
+    const engine::Vec3 at = item != nullptr ? item->transform().position() : transform().position();
+    if (!vines.empty()) GamePool::EffectPool->Spawn(vines.path, at);
+  }
+  if (grid != nullptr) {
+    grid->CollectCage(broken);
+    grid->PlaySound("cageExplode");
+    grid->SetIsDrop(0.01f);  // the freed item may fall now
+  }
+  if (GamePool::BoardPool != nullptr && GamePool::BoardPool->IsSpawned(broken->gameObject()))
+    GamePool::BoardPool->Despawn(broken->gameObject());
+  if (item != nullptr) item->checkUpdate = true;
 }
 
 // --- the group search ----------------------------------------------------------------

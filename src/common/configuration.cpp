@@ -20,3 +20,8 @@ engine::TemplateRef Configuration::GetPrefab(std::string_view path) {
 }
 
 void Configuration::ClearPrefabCache() { Cache().clear(); }
+
+int Configuration::BonusFor(int stars) const {
+  if (stars < 1 || static_cast<std::size_t>(stars) > bonusStar.size()) return 0;
+  return bonusStar[static_cast<std::size_t>(stars - 1)];
+}

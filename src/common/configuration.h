@@ -11,8 +11,11 @@
 
 class Configuration : public ManualSingleton<Configuration> {
  public:
-  // First-win coin bonus by star count (index = stars).
-  std::vector<int> bonusStar = {0, 10, 20, 30};
+  // First-win coin bonus: entry s - 1 for a win with s stars (none for 0 stars).
+  std::vector<int> bonusStar = {10, 20, 30};
+  // The bonus for a first win with that many stars; 0 for 0 stars or a star
+  // count the list does not reach.
+  int BonusFor(int stars) const;
 
   // The template registered at this resource path, or an empty reference.
   // Looked up on first request; the answer, an empty one too, is kept for the

@@ -34,6 +34,7 @@ constexpr SimpleEffect kSimpleEffects[] = {
     {"Effects/ExplosionIceyellow", "effect_shard", 0.6f},
     {"Effects/ExplosionIcepink", "effect_shard", 0.6f},
     {"Effects/ExplosionIcered", "effect_shard", 0.6f},
+    {"Effects/ExplosionVines", "effect_shard", 0.6f},
 };
 struct SimpleEffectTemplates {
   SimpleEffectTemplates() {
@@ -47,6 +48,12 @@ struct SimpleEffectTemplates {
   }
 };
 const SimpleEffectTemplates kSimpleEffectTemplates;
+
+// The star a move turns into in the finishing show; the board moves it and
+// returns it itself.
+const engine::TemplateRegistrar kStarGold("Effects/StarGold", [](engine::GameObject& root) {
+  root.AddComponent<engine::SpriteRenderer>("effect_star").sortingLayerName = "Effect";
+});
 
 }  // namespace
 

@@ -225,6 +225,12 @@ void Item::DestroyItem(bool destroyNeighbor) {
     return;
   }
   if (!isLive) return;
+  // A hit on a caged item breaks the cage and leaves the item, now free. A
+  // box on its way into a power-up still turns into it.
+  if (node != nullptr && node->cage != nullptr) {
+    node->CageExplode();
+    if (next == NONE) return;
+  }
   isLive = false;
   if (destroyNeighbor && board != nullptr) {
     board->DestroyNeighbors(this);

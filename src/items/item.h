@@ -99,6 +99,9 @@ class Item : public engine::Component, public engine::IPointerClickHandler {
   virtual engine::Routine CollectLastRow();
   virtual void SetCollectState();
   virtual void ResetToNormalState();
+  // Hits (or steps) the item still takes before it goes; -1 for kinds that
+  // have none. An ice cube is collected at the bottom only at its last one.
+  virtual int HitPoints() const { return -1; }
 
   // --- operations used by the board and the kinds -------------------------------
   void OnPointerClick();  // a tap passed on by a tutorial step

@@ -47,9 +47,13 @@ class BoardFixture : public ::testing::Test {
     engine::PlayerPrefs::Reset();
   }
 
+  // Without goals a level is won at once; fixtures that leave them out get a
+  // score goal no test reaches, so they play on until their moves run out.
+  static constexpr int kUnreachableScore = 1'000'000'000;
   static LevelInfo Level(const std::vector<std::string>& rows, int moves = 20) {
     LevelInfo level;
     level.NumOfMove = moves;
+    level.Targets.push_back({kUnreachableScore, 0, TARGET_TYPE::SCORE});
     for (const std::string& text : rows) {
       LevelInfoItem row;
       std::size_t at = 0;

@@ -1,0 +1,20 @@
+// The tornado and the boulder: they only travel, from the start to the end
+// position at kSpeed units a second, and return to the board pool on arrival;
+// the board's booster routine destroys the cells they pass. Their animations
+// trigger nothing.
+#pragma once
+
+#include "items/base_booster.h"
+
+class SweepingBooster : public BaseBooster {
+ public:
+  static constexpr float kSpeed = 10.0f;
+
+  void Init(const engine::Vec3& startPosition, const engine::Vec3& endPosition) override;
+
+ protected:
+  void Start() override {}
+};
+
+class Tornado : public SweepingBooster {};
+class Rock : public SweepingBooster {};
