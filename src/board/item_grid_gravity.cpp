@@ -324,7 +324,7 @@ std::uint32_t itemGrid::PlaySound(std::string_view clip, float minGap) {
       {"ultimateDisco", 2.0f},  {"superRocket", 0.8f},   {"superRocketBomb", 0.9f}, {"superBomb", 1.0f},
       {"cageExplode", 0.5f},    {"TennisBall", 0.3f},    {"fish", 0.3f},            {"gameOver", 1.4f},
       {"wellDone", 1.2f},       {"win", 2.0f},           {"coinPay", 0.5f},         {"hammer", 0.4f},
-      {"boulder", 0.8f},        {"tornado", 1.2f},       {"balloonSequence", 0.9f}};
+      {"boulder", 0.8f},        {"tornado", 1.2f}};
   static_assert(std::size(kKnown) <= std::tuple_size_v<decltype(soundPlayedAt_)>);
   for (std::size_t k = 0; k < std::size(kKnown); ++k) {
     if (clip != kKnown[k].name) continue;

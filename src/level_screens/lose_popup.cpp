@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/game_controller.h"
-#include "engine/audio.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -13,6 +12,7 @@
 #include "engine/text.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
+#include "level_screens/screen_sound.h"
 #include "menus/ui_layout.h"
 #include "progress/game_data.h"
 
@@ -57,7 +57,7 @@ void LosePopup::ShowLife() {
 }
 
 void LosePopup::ButtonReplayClick() {
-  scene().Service<engine::Audio>().PlayClip("click");
+  PlayScreenSound(scene(), "click");
   GameData* data = GameData::Instance();
   if (data != nullptr && data->Life() <= 0) {
     mProject::CanvasManager::Push(GlobalInfo::UILivePopup, {[this] { OnLivePopupClose(); }});

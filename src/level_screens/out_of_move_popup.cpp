@@ -4,7 +4,6 @@
 
 #include "board/game_config.h"
 #include "board/item_grid.h"
-#include "engine/audio.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -13,6 +12,7 @@
 #include "engine/template_registry.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
+#include "level_screens/screen_sound.h"
 #include "menus/ui_layout.h"
 
 namespace {
@@ -38,13 +38,13 @@ void OutOfMovePopup::Awake() {
 }
 
 void OutOfMovePopup::BuyMove() {
-  scene().Service<engine::Audio>().PlayClip("click");
+  PlayScreenSound(scene(), "click");
   if (itemGrid* board = itemGrid::Instance()) board->PlayOnWhenAdd5Moves();
   Pop();
 }
 
 void OutOfMovePopup::OnButtonBackClick() {
-  scene().Service<engine::Audio>().PlayClip("click");
+  PlayScreenSound(scene(), "click");
   // The confirmation popup comes with the level screens; until then closing
   // the offer gives the level up at once.
   mProject::CanvasManager::Push(GlobalInfo::UILosePopup);

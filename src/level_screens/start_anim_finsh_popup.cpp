@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/audio.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
@@ -11,6 +10,7 @@
 #include "engine/template_registry.h"
 #include "engine/text.h"
 #include "menus/global_info.h"
+#include "level_screens/screen_sound.h"
 #include "menus/ui_layout.h"
 
 namespace {
@@ -27,7 +27,7 @@ const engine::TemplateRegistrar kTemplate(
 
 void StartAnimFinshPopup::ShowFinish(mProject::UIAction callBack) {
   onShowFinishComplete_ = std::move(callBack);
-  scene().Service<engine::Audio>().PlayClip("balloonSequence");
+  PlayScreenSound(scene(), "balloonSequence");
   StartRoutine(Finish());
 }
 

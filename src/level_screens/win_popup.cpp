@@ -5,7 +5,6 @@
 #include "board/game_controller.h"
 #include "board/item_grid.h"
 #include "board/level_info.h"
-#include "engine/audio.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -15,6 +14,7 @@
 #include "engine/template_registry.h"
 #include "engine/text.h"
 #include "menus/global_info.h"
+#include "level_screens/screen_sound.h"
 #include "menus/ui_layout.h"
 #include "progress/game_data.h"
 
@@ -65,7 +65,7 @@ void WinPopup::UpdateInfo() {
 void WinPopup::OnButtonContinueClick() {
   if (!canClick) return;
   canClick = false;
-  scene().Service<engine::Audio>().PlayClip("click");
+  PlayScreenSound(scene(), "click");
   Pop();
   GameController* controller = GameController::Instance();
   if (controller != nullptr) controller->StopGame();

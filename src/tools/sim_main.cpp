@@ -1,12 +1,17 @@
 // meadow-sim: the game without a window. Commands:
 //   show (--level N | --level-file PATH) [--seed S]
 //       start a level and print the board as JSON once taps are accepted
-//   play (--level N | --level-file PATH) [--seed S] --taps "i,j;i,j;..."
-//       apply the taps in order, each once the board has settled, and print the
+//   play (--level N | --level-file PATH) [--seed S] [--boosters rocket,bomb,disc] [--coins N]
+//        --taps "STEP;STEP;..."
+//       apply the steps in order, each once the board has settled, and print the
 //       JSON of show plus "taps": per tap i, j, accepted (a move was spent),
 //       created (the ITEM_TYPE of the power-up made in the tapped cell, 0: none)
 //       and score (the level score once that tap has settled); a tap on a
-//       power-up fires it
+//       power-up fires it. A step is a tap "i,j", an in-level booster aimed at
+//       a cell ("hammer@i,j", "boulder@i,j", "tornado@i,j", "reset@i,j"; its
+//       entry also names the booster) or "buy5", the out-of-moves offer's buy
+//       button. Boosters the run uses are granted when the stock is short;
+//       --coins sets the coins first. A won level runs to its win screen.
 //   tables --out DIR
 //       write the shipped tables (BlockConfigInfo, BgConfigInfor) into DIR
 //   new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT ...] --out PATH
@@ -16,7 +21,8 @@
 // Every command takes --data-dir DIR: the game's persistent data (preference
 // store and files) lives on disk in DIR; without it, in memory.
 // Exit status: 0 done, 1 bad input (one line on stderr names it), 2 bad usage,
-// 3 the board did not settle within 120 s of game time around a tap (named).
+// 3 the board did not settle within 120 s of game time around a tap (named),
+// 4 a step could not be carried out (named, with what was there instead).
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +36,7 @@
 #include <vector>
 
 #include "board/item_grid.h"
+#include "progress/game_data.h"
 #include "common/player_store.h"
 #include "config_tables/default_tables.h"
 #include "engine/data_folder.h"
@@ -52,14 +59,19 @@ struct Args {
   }
 };
 
+const char* UsageText() {
+  return "usage: meadow-sim show (--level N | --level-file PATH) [--seed S]\n"
+         "       meadow-sim play (--level N | --level-file PATH) [--seed S] [--boosters rocket,bomb,disc]\n"
+         "                       [--coins N] --taps \"STEP;STEP;...\"   STEP: i,j | hammer@i,j | boulder@i,j |\n"
+         "                       tornado@i,j | reset@i,j | buy5\n"
+         "       meadow-sim tables --out DIR\n"
+         "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n"
+         "       meadow-sim prefs get KEY\n"
+         "every command also takes --data-dir DIR (default: in memory); --help prints this\n";
+}
+
 int Usage(const std::string& why) {
-  std::cerr << "meadow-sim: " << why << "\n"
-            << "usage: meadow-sim show (--level N | --level-file PATH) [--seed S]\n"
-            << "       meadow-sim play (--level N | --level-file PATH) [--seed S] --taps \"i,j;i,j;...\"\n"
-            << "       meadow-sim tables --out DIR\n"
-            << "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n"
-            << "       meadow-sim prefs get KEY\n"
-            << "every command also takes --data-dir DIR (default: in memory)\n";
+  std::cerr << "meadow-sim: " << why << "\n" << UsageText();
   return 2;
 }
 
@@ -113,49 +125,163 @@ int Show(const Args& args) {
   return 0;
 }
 
-// "i,j;i,j;..." into cells; false when malformed. An empty text is no taps.
-bool ParseTaps(const std::string& text, std::vector<std::pair<int, int>>& taps) {
+// One step of play's --taps: a tap, a booster aimed at a cell, or buy5.
+struct Step {
+  BOOSTER_TYPE booster = BOOSTER_TYPE::NONE;  // NONE: a plain tap
+  bool buy5 = false;
+  int i = 0;
+  int j = 0;
+  std::string text;  // as written, for messages
+};
+
+constexpr std::pair<const char*, BOOSTER_TYPE> kBoosterSteps[] = {{"hammer", BOOSTER_TYPE::SINGLE_BREAKER},
+                                                                  {"boulder", BOOSTER_TYPE::COLUMN_BREAKER},
+                                                                  {"tornado", BOOSTER_TYPE::ROW_BREAKER},
+                                                                  {"reset", BOOSTER_TYPE::RESET_BREAKER}};
+
+const char* BoosterStepName(BOOSTER_TYPE type) {
+  for (const auto& [name, booster] : kBoosterSteps)
+    if (booster == type) return name;
+  return "";
+}
+
+// "i,j;hammer@i,j;buy5;..." into steps; false when malformed. An empty text is no steps.
+bool ParseSteps(const std::string& text, std::vector<Step>& steps) {
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t end = std::min(text.find(';', at), text.size());
-    const std::string tap = text.substr(at, end - at);
-    const std::size_t comma = tap.find(',');
+    Step step;
+    step.text = text.substr(at, end - at);
+    at = end + 1;
+    if (step.text == "buy5") {
+      step.buy5 = true;
+      steps.push_back(step);
+      continue;
+    }
+    std::string cell = step.text;
+    if (const std::size_t sign = cell.find('@'); sign != std::string::npos) {
+      const std::string name = cell.substr(0, sign);
+      for (const auto& [known, booster] : kBoosterSteps)
+        if (name == known) step.booster = booster;
+      if (step.booster == BOOSTER_TYPE::NONE) return false;
+      cell = cell.substr(sign + 1);
+    }
+    const std::size_t comma = cell.find(',');
     long long i = 0, j = 0;
-    if (comma == std::string::npos || !ParseInt(tap.substr(0, comma), i) || !ParseInt(tap.substr(comma + 1), j) ||
+    if (comma == std::string::npos || !ParseInt(cell.substr(0, comma), i) || !ParseInt(cell.substr(comma + 1), j) ||
         i < 0 || j < 0 || i > 1000 || j > 1000)
       return false;
-    taps.emplace_back(static_cast<int>(i), static_cast<int>(j));
+    step.i = static_cast<int>(i);
+    step.j = static_cast<int>(j);
+    steps.push_back(step);
+  }
+  return true;
+}
+
+// --boosters rocket,bomb,disc into the board's pre-level flags.
+bool ParseStartBoosters(const std::string& text, std::vector<bool>& flags) {
+  static constexpr const char* kNames[] = {"rocket", "bomb", "disc"};
+  flags.assign(3, false);
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    const std::size_t end = std::min(text.find(',', at), text.size());
+    const std::string name = text.substr(at, end - at);
+    bool known = false;
+    for (std::size_t k = 0; k < 3; ++k)
+      if (name == kNames[k]) flags[k] = known = true;
+    if (!known) return false;
     at = end + 1;
   }
   return true;
 }
 
+// The stock a run spends, granted when the saved data holds less.
+void GrantStock(const std::vector<bool>& startBoosters, const std::vector<Step>& steps) {
+  GameData& data = *GameData::Instance();
+  const auto atLeast = [](int have, int need, auto set) {
+    if (have < need) set(need);
+  };
+  const auto count = [&steps](BOOSTER_TYPE type) {
+    return static_cast<int>(std::count_if(steps.begin(), steps.end(), [type](const Step& s) { return s.booster == type; }));
+  };
+  atLeast(data.NumberOfBeginRocket(), startBoosters[0] ? 1 : 0, [&](int v) { data.SetNumberOfBeginRocket(v); });
+  atLeast(data.NumberOfBombBreaker(), startBoosters[1] ? 1 : 0, [&](int v) { data.SetNumberOfBombBreaker(v); });
+  atLeast(data.NumberOfRainBowBreaker(), startBoosters[2] ? 1 : 0, [&](int v) { data.SetNumberOfRainBowBreaker(v); });
+  atLeast(data.NumberOfSingleBreaker(), count(BOOSTER_TYPE::SINGLE_BREAKER),
+          [&](int v) { data.SetNumberOfSingleBreaker(v); });
+  atLeast(data.NumOfColumnBreaker(), count(BOOSTER_TYPE::COLUMN_BREAKER), [&](int v) { data.SetNumOfColumnBreaker(v); });
+  atLeast(data.NumOfRowBreaker(), count(BOOSTER_TYPE::ROW_BREAKER), [&](int v) { data.SetNumOfRowBreaker(v); });
+  atLeast(data.NumberOfResetBreaker(), count(BOOSTER_TYPE::RESET_BREAKER),
+          [&](int v) { data.SetNumberOfResetBreaker(v); });
+}
+
 int Play(const Args& args) {
   constexpr double kSettleSeconds = 120.0;
-  std::vector<std::pair<int, int>> taps;
+  std::vector<Step> steps;
   if (!args.Has("--taps")) return Usage("play needs --taps \"i,j;i,j;...\"");
-  if (!ParseTaps(args.Get("--taps"), taps)) return Usage("--taps is \"i,j;i,j;...\" with rows and columns from 0");
+  if (!ParseSteps(args.Get("--taps"), steps))
+    return Usage("--taps is \"STEP;STEP;...\" with STEP i,j, hammer@i,j, boulder@i,j, tornado@i,j, reset@i,j or buy5 "
+                 "(rows and columns from 0)");
+  std::vector<bool> startBoosters(3, false);
+  if (args.Has("--boosters") && !ParseStartBoosters(args.Get("--boosters"), startBoosters))
+    return Usage("--boosters is a list of rocket, bomb and disc, separated by commas");
+  long long coins = -1;
+  if (args.Has("--coins") && (!ParseInt(args.Get("--coins"), coins) || coins < 0 || coins > 1'000'000'000))
+    return Usage("--coins needs a number from 0 to 1000000000");
   SimSession session;
+  GrantStock(startBoosters, steps);
+  if (coins >= 0) GameData::Instance()->SetCoin(static_cast<int>(coins));
+  session.board().UseStartBoosters = startBoosters;
   if (const int status = StartLevel(args, session); status != 0) return status;
-  for (std::size_t k = 0; k < taps.size(); ++k) {
-    const auto [i, j] = taps[k];
-    if (i >= session.board().row || j >= session.board().column)
-      return Usage("tap " + std::to_string(k + 1) + " (" + std::to_string(i) + "," + std::to_string(j) +
-                   ") is off the board");
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const Step& step = steps[k];
+    if (!step.buy5 && (step.i >= session.board().row || step.j >= session.board().column))
+      return Usage("tap " + std::to_string(k + 1) + " (" + step.text + ") is off the board");
   }
   if (!session.Settle(kSettleSeconds)) {
     std::cerr << "the board did not settle within 120 s of game time before tap 1\n";
     return 3;
   }
   nlohmann::ordered_json results = nlohmann::ordered_json::array();
-  for (std::size_t k = 0; k < taps.size(); ++k) {
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const Step& step = steps[k];
+    const std::string where = "tap " + std::to_string(k + 1) + " (" + step.text + ")";
+    if (step.buy5) {
+      std::string front;
+      const int movesBefore = session.board().moveLeft;
+      if (!session.BuyFiveMoves(kSettleSeconds, front)) {
+        if (!front.empty() || session.board().IsSettled()) {
+          std::cerr << where << ": no out-of-moves offer to buy from; the front screen is "
+                    << (front.empty() ? "none" : front) << "\n";
+          return 4;
+        }
+        std::cerr << where << ": the board did not settle within 120 s of game time\n";
+        return 3;
+      }
+      results.push_back({{"step", "buy5"},
+                         {"accepted", session.board().moveLeft > movesBefore},
+                         {"score", session.board().Score()}});
+      continue;
+    }
     SimSession::TapResult result;
-    if (!session.Tap(taps[k].first, taps[k].second, result, kSettleSeconds)) {
-      std::cerr << "tap " << k + 1 << " (" << taps[k].first << "," << taps[k].second
-                << "): the board did not settle within 120 s of game time\n";
+    bool settled = false;
+    if (step.booster == BOOSTER_TYPE::NONE) {
+      settled = session.Tap(step.i, step.j, result, kSettleSeconds);
+    } else {
+      bool armed = false;
+      settled = session.UseBooster(step.booster, step.i, step.j, result, kSettleSeconds, armed);
+      if (!armed) {
+        std::cerr << where << ": no " << BoosterStepName(step.booster) << " in stock\n";
+        return 4;
+      }
+    }
+    if (!settled) {
+      std::cerr << where << ": the board did not settle within 120 s of game time\n";
       return 3;
     }
-    results.push_back(SimSession::TapJson(result));
+    nlohmann::ordered_json entry = SimSession::TapJson(result);
+    if (step.booster != BOOSTER_TYPE::NONE) entry["booster"] = BoosterStepName(step.booster);
+    results.push_back(entry);
   }
   nlohmann::ordered_json out = session.BoardJson();
   out["taps"] = results;
@@ -247,6 +373,11 @@ int UseDataDir(const Args& args) {
 }
 
 int main(int argc, char** argv) {
+  for (int a = 1; a < argc; ++a)
+    if (std::string_view(argv[a]) == "--help") {
+      std::cout << UsageText();
+      return 0;
+    }
   if (argc < 2) return Usage("no command");
   Args args;
   args.command = argv[1];

@@ -20,6 +20,10 @@
 #include "items/above_of_item.h"
 #include "items/cage.h"
 #include "items/item.h"
+#include "level_screens/out_of_move_popup.h"
+#include "menus/canvas_manager.h"
+#include "menus/global_info.h"
+#include "engine/button.h"
 #include "progress/game_data.h"
 
 SimSession::SimSession() : scene_(std::make_unique<engine::Scene>()) { board_ = BuildGameScene(*scene_).board; }
@@ -105,6 +109,43 @@ bool SimSession::Tap(int i, int j, TapResult& result, double maxSeconds) {
   return true;
 }
 
+bool SimSession::UseBooster(BOOSTER_TYPE booster, int i, int j, TapResult& result, double maxSeconds, bool& armed) {
+  const GameData* data = GameData::Instance();
+  int stock = 0;
+  switch (booster) {
+    case BOOSTER_TYPE::SINGLE_BREAKER: stock = data->NumberOfSingleBreaker(); break;
+    case BOOSTER_TYPE::COLUMN_BREAKER: stock = data->NumOfColumnBreaker(); break;
+    case BOOSTER_TYPE::ROW_BREAKER: stock = data->NumOfRowBreaker(); break;
+    case BOOSTER_TYPE::RESET_BREAKER: stock = data->NumberOfResetBreaker(); break;
+    default: break;
+  }
+  armed = stock > 0;
+  if (!armed) return false;
+  board_->booster = booster;
+  const bool settled = Tap(i, j, result, maxSeconds);
+  board_->booster = BOOSTER_TYPE::NONE;
+  return settled;
+}
+
+bool SimSession::BuyFiveMoves(double maxSeconds, std::string& front) {
+  const mProject::BaseUIMenu* shown = mProject::CanvasManager::GetCurrentMenu();
+  front = shown != nullptr ? shown->UIIdentifier : "";
+  const auto* offer = dynamic_cast<const OutOfMovePopup*>(shown);
+  if (offer == nullptr || offer->buttonBuyMove == nullptr) return false;
+  front.clear();
+  offer->buttonBuyMove->onClick.Raise();
+  scene_->Step();
+  return Settle(maxSeconds);
+}
+
+std::string SimSession::Result() const {
+  using mProject::CanvasManager;
+  if (CanvasManager::IsSpecificUIShown(GlobalInfo::UIWinPopup) != nullptr) return "won";
+  if (CanvasManager::IsSpecificUIShown(GlobalInfo::UIOutOfMovePopup) != nullptr) return "out_of_moves";
+  if (CanvasManager::IsSpecificUIShown(GlobalInfo::UILosePopup) != nullptr) return "lost";
+  return "playing";
+}
+
 nlohmann::ordered_json SimSession::TapJson(const TapResult& result) {
   return {{"i", result.i}, {"j", result.j}, {"accepted", result.accepted}, {"created", static_cast<int>(result.created)},
           {"score", result.score}};
@@ -155,5 +196,8 @@ nlohmann::ordered_json SimSession::BoardJson() const {
   out["cages"] = cages;
   out["borders"] = borders;
   out["collectibleColumns"] = loader.collectibleCollectColumnMarkers;
+  out["result"] = Result();
+  out["star"] = g.star;
+  out["bonus"] = g.bonus;
   return out;
 }

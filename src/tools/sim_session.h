@@ -48,6 +48,20 @@ class SimSession {
   bool Tap(int i, int j, TapResult& result, double maxSeconds);
   static nlohmann::ordered_json TapJson(const TapResult& result);
 
+  // Arms the in-level booster and taps cell (i, j) with it, as Tap does. A
+  // booster the tap did not fire is disarmed again. False when the board did
+  // not settle; false with armed false when no stock could arm it.
+  bool UseBooster(BOOSTER_TYPE booster, int i, int j, TapResult& result, double maxSeconds, bool& armed);
+  // Presses the buy button of the out-of-moves offer at the front, then runs
+  // until the board settles. False with front naming the front screen ("" for
+  // none) when the offer is not there; false with front empty when the board
+  // did not settle.
+  bool BuyFiveMoves(double maxSeconds, std::string& front);
+
+  // "won" (the win screen is up), "out_of_moves" (the offer is up), "lost"
+  // (the lose screen is up) or "playing".
+  std::string Result() const;
+
   engine::Scene& scene() { return *scene_; }
   itemGrid& board() { return *board_; }
 

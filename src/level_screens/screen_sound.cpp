@@ -1,0 +1,11 @@
+#include "level_screens/screen_sound.h"
+
+#include "engine/audio.h"
+#include "engine/audio_clip.h"
+#include "engine/scene.h"
+
+void PlayScreenSound(engine::Scene& scene, const char* clip) {
+  constexpr float kStandInLength = 0.5f;
+  if (!engine::AudioClipRegistry::Has(clip)) engine::AudioClipRegistry::Register(clip, {.length = kStandInLength});
+  scene.Service<engine::Audio>().PlayClip(clip);
+}
