@@ -188,6 +188,8 @@ void itemGrid::StartGame() {
   bonus = 0;
   doneFinishAnimation = false;
   completing_ = false;
+  movesInFlight_ = 0;
+  flyingStar_ = nullptr;
   gameOverVoice_ = 0;
 
   StageLoader* loader = StageLoader::instance();

@@ -344,6 +344,8 @@ class itemGrid : public engine::Component {
   int shuffling_ = 0;
   int finishing_ = 0;                  // the finishing show or the win screen's lead-in runs
   bool completing_ = false;            // the way to the win screen has begun: no skip any more
+  int movesInFlight_ = 0;              // finishing show: moves taken, their rockets not placed yet
+  engine::GameObject* flyingStar_ = nullptr;  // finishing show: the star on its way to a box
   std::uint32_t gameOverVoice_ = 0;    // the out-of-moves sound, stopped when moves are bought
   std::vector<Item*> showItems_;       // the finishing show's scratch list
   std::vector<Item*> pickedBoxes_;     // the pre-level boosters' candidates

@@ -221,9 +221,11 @@ engine::Routine itemGrid::PreWinAutoPlay() {
   GetRandomItems(moveLeft, showItems_);
   const bool anyBox = !showItems_.empty();
   for (Item* box : showItems_) {
+    const BusyWhileAlive flying(movesInFlight_);  // taken from the moves, not yet a rocket
     moveLeft -= 1;
     GameController::OnNumMoveChanged.Raise();
     engine::GameObject* star_ = GetEffect(StarGold.path);
+    flyingStar_ = star_;
     PlaySound("blockIntoItem");
     if (star_ != nullptr) {
       const engine::Vec3 from = GamePlayTopMenu::GetTxtNumOfMovePosition();
@@ -235,6 +237,7 @@ engine::Routine itemGrid::PreWinAutoPlay() {
         co_await engine::NextFrame();
       }
       GamePool::EffectPool->Despawn(*star_);
+      flyingStar_ = nullptr;
     }
     auto* normal = dynamic_cast<NormalItem*>(box);
     if (normal != nullptr && StillOnBoard(box) && box->node != nullptr) {
@@ -276,14 +279,18 @@ engine::Routine itemGrid::PreWinAutoPlay() {
 void itemGrid::SetSkipFinish() {
   if (!isWined || completing_) return;
   GameController::OnShowSkillFinish.Raise(false);
+  // A move already taken whose rocket is not placed yet still counts as a move.
+  const int movesLeft = moveLeft + movesInFlight_;
   StopAllRoutines();
+  if (flyingStar_ != nullptr && GamePool::EffectPool->IsSpawned(*flyingStar_)) GamePool::EffectPool->Despawn(*flyingStar_);
+  flyingStar_ = nullptr;
   // The stopped firings gave nothing back; what still runs is items' own.
   runningCount = 0;
   for (const Node* n : nodes)
     if (n->item != nullptr && n->item->isRunning) runningCount += 1;
   GetAllSpecialItems(showItems_);
   const int powerUps = static_cast<int>(showItems_.size());
-  SetScore(Score() + (moveLeft + powerUps) * column * kSkipPointsPerCell);
+  SetScore(Score() + (movesLeft + powerUps) * column * kSkipPointsPerCell);
   StartRoutine(ShowCompletePopup());
 }
 

@@ -66,5 +66,37 @@ case "$saved" in '{"Life":5,'*'"CurLevel":2,'*) ;; *) fail "the saved record lac
 [ $? -eq 2 ] || fail "prefs without get KEY is a usage error"
 rm -rf "$data"
 
+# The end of a level: two blues meet the goal with 4 moves left; the finishing
+# show runs to the win screen, and with --data-dir the win is stored.
+data=$(mktemp -d)
+out=$("$sim" play --level-file "$levels/two_blues.json" --seed 3 --taps "0,0" --data-dir "$data/game") \
+  || fail "play to a win exited $?"
+for part in '"result":"won"' '"moves":0' '"targets":[{"Type":2,"TargetAmount":2,"Color":0,"Remaining":0}'; do
+  case "$out" in *"$part"*) ;; *) fail "a won play lacks $part: $out" ;; esac
+done
+case "$out" in *'"star":0,'*|*'"bonus":0,'*) fail "a first win with stars reports them and its bonus: $out" ;; esac
+saved=$("$sim" prefs get GameData --data-dir "$data/game")
+case "$saved" in *'"MaxLevelPlayed":2,'*'"Levels":[{"IsOpen":true,"Star":'[123]',"Score":'*'"IsCompleted":true},{"IsOpen":true,'*) ;;
+  *) fail "the win is not stored: $saved" ;; esac
+rm -rf "$data"
+
+# Out of moves: the offer, five bought moves, a booster, and the offer only once.
+out=$("$sim" play --level-file "$levels/one_move.json" --seed 3 --taps "0,0") || fail "play out of moves exited $?"
+case "$out" in *'"result":"out_of_moves"'*) ;; *) fail "no out-of-moves offer: $out" ;; esac
+out=$("$sim" play --level-file "$levels/one_move.json" --seed 3 --coins 250 --taps "0,0;buy5;hammer@1,1") \
+  || fail "buy5 exited $?"
+case "$out" in *'"result":"playing"'*'"moves":4,'*|*'"moves":4,'*'"result":"playing"'*) ;; *) fail "buy5 and a hammer: $out" ;; esac
+case "$out" in *'{"step":"buy5","accepted":true,'*'"booster":"hammer"}'*) ;; *) fail "buy5 and booster steps: $out" ;; esac
+err=$("$sim" play --level-file "$levels/one_move.json" --taps "buy5" 2>&1 >/dev/null)
+[ $? -eq 4 ] || fail "buy5 without an offer does not exit 4"
+case "$err" in *"tap 1 (buy5)"*) ;; *) fail "the buy5 error names no step: $err" ;; esac
+out=$("$sim" play --level-file "$levels/two_blues.json" --seed 3 --boosters rocket,bomb,disc --taps "") || fail "--boosters exited $?"
+case "$out" in *32*|*34*) ;; *) fail "no pre-level rocket on the board: $out" ;; esac
+"$sim" play --level-file "$levels/two_blues.json" --boosters rocket,cake --taps "" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "an unknown pre-level booster is a usage error"
+"$sim" play --level-file "$levels/two_blues.json" --taps "spoon@0,0" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "an unknown booster step is a usage error"
+"$sim" play --help | grep -q 'buy5' || fail "--help does not list the steps"
+
 if [ "$failures" -eq 0 ]; then echo "meadow-sim contract: all passed"; fi
 exit "$failures"
