@@ -11,6 +11,11 @@
 //          the goal display while the column above falls and refills
 //   discs  two touching colour discs on a full board: disc + disc, its wave
 //          reaching all 90 items, then the whole board falls in anew
+//   finish two blues meet the level's goal with 20 moves left: the finishing
+//          show turns the moves into rockets, fires every power-up and opens
+//          the win screen (its banners and pauses included)
+// Levels without a goal of their own get a score goal no cascade reaches, so
+// that they play on.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -31,6 +36,7 @@
 #include "engine/scene.h"
 #include "game_scene/game_scene.h"
 #include "items/item.h"
+#include "menus/canvas_manager.h"
 
 namespace {
 
@@ -45,7 +51,8 @@ LevelInfo MakeLevel(const std::vector<std::string>& rows, bool withGoal) {
   level.NumCol = kColumns;
   level.NumOfMove = 1000;
   level.Stars = {1000, 1000, 1000};
-  if (withGoal) level.Targets = {{10000, 0, TARGET_TYPE::ITEM}};
+  level.Targets = {withGoal ? ItemTargetInfo{10000, 0, TARGET_TYPE::ITEM}
+                            : ItemTargetInfo{1'000'000'000, 0, TARGET_TYPE::SCORE}};
   for (const std::string& text : rows) {
     LevelInfoItem row;
     for (const char c : text) {
@@ -93,6 +100,20 @@ LevelInfo DiscLevel() {
   return MakeLevel(rows, false);
 }
 
+LevelInfo FinishLevel() {
+  std::vector<std::string> rows;
+  for (int i = 0; i < kRows; ++i) {
+    std::string r;
+    for (int j = 0; j < kColumns; ++j) r += static_cast<char>('1' + (i + j) % 4);
+    rows.push_back(r);
+  }
+  rows[kRows - 1][0] = rows[kRows - 1][1] = '0';
+  LevelInfo level = MakeLevel(rows, false);
+  level.NumOfMove = 21;
+  level.Targets = {{2, 0, TARGET_TYPE::ITEM}};
+  return level;
+}
+
 struct Cascade {
   std::unique_ptr<engine::Scene> scene;
   itemGrid* board = nullptr;
@@ -105,13 +126,14 @@ struct Cascade {
     engine::PlayerPrefs::Reset();
     scene = std::make_unique<engine::Scene>();
     board = BuildGameScene(*scene).board;
-    level = kind == 0 ? GroupLevel() : kind == 1 ? GoalLevel() : DiscLevel();
+    level = kind == 0 ? GroupLevel() : kind == 1 ? GoalLevel() : kind == 2 ? DiscLevel() : FinishLevel();
     tapRow = kRows - 1;
-    tapColumn = kind == 0 ? 0 : kind == 1 ? 4 : 3;
+    tapColumn = kind == 0 ? 0 : kind == 1 ? 4 : kind == 2 ? 3 : 0;
   }
 
   void Restart() {
     if (GameController::IsPlaying) GameController::Instance()->StopGame();
+    mProject::CanvasManager::PopAllLayer(mProject::eUILayer::Popup);  // the win screen of the last play
     engine::Random::InitState(11);
     engine::PlayerPrefs::SetInt("showStartAnim", 1);
     GameController::Instance()->StartGame(false, &level);
@@ -174,7 +196,7 @@ void BM_BoardCascade(benchmark::State& state) {
   state.counters["score"] = cascade.board->Score();
 }
 
-BENCHMARK(BM_BoardCascade)->Arg(0)->Arg(1)->Arg(2)->ArgName("kind")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardCascade)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->ArgName("kind")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -39,4 +39,75 @@ double ShortestFloat(float value) {
   return result;
 }
 
+namespace {
+// Length of the well-formed UTF-8 sequence at text[k], 0 when it is not one
+// (overlong forms, surrogates and code points past U+10FFFF are not).
+std::size_t Utf8Length(std::string_view text, std::size_t k) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char lead = byte(k);
+  std::size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (k + length > text.size()) return 0;
+  if (byte(k + 1) < low || byte(k + 1) > high) return 0;
+  for (std::size_t n = 2; n < length; ++n)
+    if (byte(k + n) < 0x80 || byte(k + n) > 0xBF) return 0;
+  return length;
+}
+}  // namespace
+
+bool AppendString(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  out += '"';
+  for (std::size_t k = 0; k < text.size();) {
+    const auto c = static_cast<unsigned char>(text[k]);
+    if (c >= 0x80) {
+      const std::size_t length = Utf8Length(text, k);
+      if (length == 0) {
+        out.resize(start);
+        return false;
+      }
+      out.append(text.substr(k, length));
+      k += length;
+      continue;
+    }
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\b': out += "\\b"; break;
+      case '\f': out += "\\f"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (c <= 0x1F) {
+          static constexpr char kHex[] = "0123456789abcdef";
+          const char escaped[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+          out.append(escaped, sizeof escaped);
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+    ++k;
+  }
+  out += '"';
+  return true;
+}
+
+void AppendViaTree(std::string& out, const nlohmann::ordered_json& json) {
+  out += json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 }  // namespace engine::json_record_detail

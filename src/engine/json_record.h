@@ -25,7 +25,9 @@
 // wrong type for every member.
 //
 // JsonRecord::ToJson gives compact text without spaces; invalid UTF-8 in a
-// string is written as U+FFFD rather than failing. FromJsonOverwrite is all or
+// string is written as U+FFFD rather than failing. AppendJson writes the same
+// compact text onto the end of a string without building a tree, so a caller
+// that keeps its buffer (the saved game) writes without allocating. FromJsonOverwrite is all or
 // nothing: on text that does not parse or does not fit the record it returns
 // false, leaves the record untouched and puts the reason in *error. It does
 // not throw.
@@ -88,6 +90,49 @@ void Write(Json& json, const T& value) {
   } else {
     json = value;
   }
+}
+
+// The compact text of one value, appended: the same bytes as dumping Write's tree.
+bool AppendString(std::string& out, std::string_view text);  // false: not valid UTF-8, nothing appended
+void AppendViaTree(std::string& out, const nlohmann::ordered_json& json);
+
+template <class T>
+void Append(std::string& out, const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    out += value ? "true" : "false";
+  } else if constexpr (std::is_enum_v<T>) {
+    Append(out, static_cast<std::underlying_type_t<T>>(value));
+  } else if constexpr (std::is_integral_v<T>) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!AppendString(out, value)) AppendViaTree(out, nlohmann::ordered_json(value));
+  } else if constexpr (IsVector<T>::value) {
+    out += '[';
+    bool first = true;
+    for (const auto& item : value) {
+      if (!first) out += ',';
+      first = false;
+      Append(out, item);
+    }
+    out += ']';
+  } else if constexpr (requires { meadow_json_record_append(out, value); }) {
+    meadow_json_record_append(out, value);
+  } else {
+    // Floats and types with their own to_json: through a tree (these allocate).
+    nlohmann::ordered_json json;
+    Write(json, value);
+    AppendViaTree(out, json);
+  }
+}
+
+inline void AppendMemberName(std::string& out, bool& first, std::string_view name) {
+  out += first ? '{' : ',';
+  first = false;
+  out += '"';
+  out += name;
+  out += "\":";
 }
 
 template <class Json, class T>
@@ -183,9 +228,19 @@ class JsonRecord {
  public:
   template <class T>
   static std::string ToJson(const T& record, bool pretty = false) {
+    if (!pretty) {
+      std::string out;
+      AppendJson(record, out);
+      return out;
+    }
     nlohmann::ordered_json json;
     json_record_detail::Write(json, record);
-    return json.dump(pretty ? 4 : -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return json.dump(4, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  }
+
+  template <class T>
+  static void AppendJson(const T& record, std::string& out) {
+    json_record_detail::Append(out, record);
   }
 
   template <class T>
@@ -242,7 +297,17 @@ class JsonRecord {
 #define MEADOW_JSON_READ_MEMBER(member) \
   &&::engine::json_record_detail::ReadMember(json_, #member, record_.member, failure_)
 
+#define MEADOW_JSON_APPEND_MEMBER(member)                                 \
+  ::engine::json_record_detail::AppendMemberName(out_, first_, #member); \
+  ::engine::json_record_detail::Append(out_, record_.member);
+
 #define MEADOW_JSON_RECORD(Type, ...)                                                       \
+  inline void meadow_json_record_append(std::string& out_, const Type& record_) {           \
+    bool first_ = true;                                                                     \
+    static_cast<void>(record_);                                                             \
+    MEADOW_JSON_FOR_EACH(MEADOW_JSON_APPEND_MEMBER, __VA_ARGS__)                            \
+    out_ += first_ ? "{}" : "}";                                                            \
+  }                                                                                         \
   template <::engine::json_record_detail::JsonValue Json_>                                  \
   void meadow_json_record_write(Json_& json_, const Type& record_) {                        \
     json_ = Json_::object();                                                                \

@@ -17,6 +17,16 @@ bool MemoryPreferenceStore::Store(std::string_view key, const Value& value) {
   return true;
 }
 
+bool MemoryPreferenceStore::StoreString(std::string_view key, std::string_view value) {
+  if (const auto it = values_.find(key); it != values_.end()) {
+    if (auto* text = std::get_if<std::string>(&it->second)) {
+      text->assign(value);
+      return true;
+    }
+  }
+  return Store(key, Value(std::in_place_type<std::string>, value));
+}
+
 bool MemoryPreferenceStore::Erase(std::string_view key) {
   if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
   return true;

@@ -17,7 +17,7 @@ std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultV
 }
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
-  return Store(key, Value(std::in_place_type<std::string>, value));
+  return StoreString(key, value);
 }
 
 bool PreferenceStore::SetInt(std::string_view key, std::int32_t value) { return Store(key, Value(value)); }

@@ -43,6 +43,11 @@ class PreferenceStore {
   // The stored value, or nothing when the key is absent (or unreadable).
   virtual std::optional<Value> Find(std::string_view key) const = 0;
   virtual bool Store(std::string_view key, const Value& value) = 0;
+  // A string written without a Value in between; stores override it so that
+  // rewriting a key of the same size reuses its memory.
+  virtual bool StoreString(std::string_view key, std::string_view value) {
+    return Store(key, Value(std::in_place_type<std::string>, value));
+  }
   virtual bool Erase(std::string_view key) = 0;
   virtual bool EraseAll() = 0;
   virtual bool Flush() = 0;

@@ -218,16 +218,23 @@ bool SqlitePreferenceStore::RunWrite(sqlite3_stmt* statement, std::string_view w
 }
 
 bool SqlitePreferenceStore::Store(std::string_view key, const Value& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return StoreString(key, *text);
   sqlite3_stmt* statement = store_.get();
   const StatementUse use(statement);
   int rc = BindText(statement, 1, key);
-  if (rc == SQLITE_OK) {
-    if (const auto* number = std::get_if<std::int32_t>(&value)) {
-      rc = sqlite3_bind_int(statement, 2, *number);
-    } else {
-      rc = BindText(statement, 2, std::get<std::string>(value));
-    }
+  if (rc == SQLITE_OK) rc = sqlite3_bind_int(statement, 2, std::get<std::int32_t>(value));
+  if (rc != SQLITE_OK) {
+    Log::Error("preferences: cannot bind '", key, "' in ", path_, ": ", sqlite3_errmsg(db_.get()));
+    return false;
   }
+  return RunWrite(statement, "write", key);
+}
+
+bool SqlitePreferenceStore::StoreString(std::string_view key, std::string_view value) {
+  sqlite3_stmt* statement = store_.get();
+  const StatementUse use(statement);
+  int rc = BindText(statement, 1, key);
+  if (rc == SQLITE_OK) rc = BindText(statement, 2, value);
   if (rc != SQLITE_OK) {
     Log::Error("preferences: cannot bind '", key, "' in ", path_, ": ", sqlite3_errmsg(db_.get()));
     return false;

@@ -62,6 +62,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
  protected:
   std::optional<Value> Find(std::string_view key) const override;
   bool Store(std::string_view key, const Value& value) override;
+  bool StoreString(std::string_view key, std::string_view value) override;
   bool Erase(std::string_view key) override;
   bool EraseAll() override;
   bool Flush() override;

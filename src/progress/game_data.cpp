@@ -217,7 +217,10 @@ void GameData::MoveTokenToStore() {
 
 bool GameData::Save() {
   MoveTokenToStore();
-  return engine::PlayerPrefs::SetString(kPrefsKey, engine::JsonRecord::ToJson(Data));
+  // One buffer for every save: a steady game writes its record without allocating.
+  saveText_.clear();
+  engine::JsonRecord::AppendJson(Data, saveText_);
+  return engine::PlayerPrefs::SetString(kPrefsKey, saveText_);
 }
 
 void GameData::Load() {

@@ -153,4 +153,6 @@ class GameData : public ManualSingleton<GameData> {
   void Write(int& member, int value, engine::Event<>& changed);
   bool HasEntry(int levelIndex) const;
   void MoveTokenToStore();
+
+  std::string saveText_;  // the stored text, rebuilt in place by every Save
 };

@@ -70,6 +70,31 @@ TEST(JsonRecord, WritesCompactTextInDeclarationOrder) {
   EXPECT_NE(text.find("\xEF\xBF\xBD"), std::string::npos) << "invalid UTF-8 becomes U+FFFD";
 }
 
+TEST(JsonRecord, AppendingWritesTheTreesTextByteForByte) {
+  const char* const names[] = {
+      "plain", "tab\tnew\nline\r\b\f", "quote \" and \\", "\x01\x1f\x7f", "caf\xc3\xa9 \xf0\x9f\x90\x9d",
+      "overlong \xc0\x80", "surrogate \xed\xa0\x80", "cut \xe2\x82", "past U+10FFFF \xf4\x90\x80\x80",
+  };
+  for (const char* name : names) {
+    SCOPED_TRACE(name);
+    Progress p = Filled();
+    p.name = name;
+    p.tags = {name, ""};
+    nlohmann::ordered_json tree;
+    engine::json_record_detail::Write(tree, p);
+    std::string text = "kept:";
+    JsonRecord::AppendJson(p, text);
+    EXPECT_EQ(text, "kept:" + tree.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+  }
+  // A buffer that already holds the text's size is written into, not regrown.
+  std::string buffer;
+  JsonRecord::AppendJson(Filled(), buffer);
+  const char* storage = buffer.data();
+  buffer.clear();
+  JsonRecord::AppendJson(Filled(), buffer);
+  EXPECT_EQ(buffer.data(), storage);
+}
+
 TEST(JsonRecord, NestedRecordsAndVectorsRoundTrip) {
   const Progress original = Filled();
   std::string error;
