@@ -24,7 +24,8 @@ const engine::TemplateRegistrar kTemplate(
       auto& popup = root.AddComponent<LosePopup>();
       popup._UILayer = mProject::eUILayer::Popup;
       popup.txtLevel = &UiLayout::AddText(root, "txtLevel", "Level 1", {0, 340}, {780, 120}, 76);
-      UiLayout::AddText(root, "txtFailed", "Level failed", {0, 200}, {780, 110}, 64);
+      popup.txtLevel->color = UiLayout::kPanelText;
+      UiLayout::AddText(root, "txtFailed", "Level failed", {0, 200}, {780, 110}, 64).color = UiLayout::kPanelText;
       engine::Image& heart = UiLayout::AddImage(root, "Heart", "ui_heart", {0, 10}, {220, 200});
       popup.txtLive = &UiLayout::AddText(heart.gameObject(), "txtLive", "5", {0, 0}, {180, 110}, 76);
       popup.buttonReplay = &UiLayout::AddButton(root, "buttonReplay", "ui_button_green", {0, -250}, {480, 160});

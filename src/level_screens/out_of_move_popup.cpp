@@ -10,6 +10,7 @@
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
 #include "engine/template_registry.h"
+#include "engine/text.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
 #include "level_screens/screen_sound.h"
@@ -22,8 +23,8 @@ const engine::TemplateRegistrar kTemplate(
       root.AddComponent<engine::Image>("ui_panel").type = engine::Image::Type::Sliced;
       auto& popup = root.AddComponent<OutOfMovePopup>();
       popup._UILayer = mProject::eUILayer::Popup;
-      UiLayout::AddText(root, "txtTitle", "Out of moves!", {0, 300}, {780, 120}, 76);
-      UiLayout::AddText(root, "txtOffer", "+5 moves", {0, 120}, {780, 120}, 70);
+      UiLayout::AddText(root, "txtTitle", "Out of moves!", {0, 300}, {780, 120}, 76).color = UiLayout::kPanelText;
+      UiLayout::AddText(root, "txtOffer", "+5 moves", {0, 120}, {780, 120}, 70).color = UiLayout::kPanelText;
       popup.buttonBuyMove = &UiLayout::AddButton(root, "buttonBuyMove", "ui_button_green", {0, -150}, {480, 160});
       engine::GameObject& buy = popup.buttonBuyMove->gameObject();
       UiLayout::AddImage(buy, "Coin", "ui_coin", {-130, 0}, {90, 90});

@@ -22,6 +22,7 @@ const engine::TemplateRegistrar kTemplate(
       popup._UILayer = mProject::eUILayer::Popup;
       popup.txtBanner =
           &UiLayout::AddText(root, "txtBanner", StartAnimFinshPopup::kFinishText, {0, 0}, {940, 220}, 100);
+      popup.txtBanner->color = UiLayout::kPanelText;
     });
 }  // namespace
 

@@ -26,13 +26,16 @@ const engine::TemplateRegistrar kTemplate(
       auto& popup = root.AddComponent<WinPopup>();
       popup._UILayer = mProject::eUILayer::Popup;
       popup.txtLevel = &UiLayout::AddText(root, "txtLevel", "Level 1", {0, 430}, {800, 120}, 80);
+      popup.txtLevel->color = UiLayout::kPanelText;
       for (int k = 0; k < 3; ++k)
         popup.imgStars[static_cast<std::size_t>(k)] =
             &UiLayout::AddImage(root, "Star" + std::to_string(k + 1), "ui_star",
                                 {-220.0f + 220.0f * static_cast<float>(k), k == 1 ? 240.0f : 200.0f}, {200, 200});
       popup.txtScore = &UiLayout::AddText(root, "txtScore", "Score: 0", {0, 20}, {800, 110}, 64);
+      popup.txtScore->color = UiLayout::kPanelText;
       UiLayout::AddImage(root, "Coin", "ui_coin", {-90, -140}, {100, 100});
       popup.txtBonus = &UiLayout::AddText(root, "txtBonus", "0", {60, -140}, {200, 110}, 64);
+      popup.txtBonus->color = UiLayout::kPanelText;
       popup.buttonContinue =
           &UiLayout::AddButton(root, "buttonContinue", "ui_button_green", {0, -380}, {520, 160});
       UiLayout::AddText(popup.buttonContinue->gameObject(), "Label", "Continue", {0, 0}, {480, 120}, 64);

@@ -17,6 +17,9 @@ class Text;
 
 class UiLayout {
  public:
+  // Dark brown: text that sits on a light panel rather than on a button.
+  static constexpr engine::Color kPanelText{0.38f, 0.22f, 0.12f, 1.0f};
+
   static engine::GameObject& AddRect(engine::GameObject& parent, std::string name, engine::Vec2 position,
                                      engine::Vec2 size);
   static engine::Image& AddImage(engine::GameObject& parent, std::string name, std::string sprite,
