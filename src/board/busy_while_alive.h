@@ -5,11 +5,17 @@
 
 class BusyWhileAlive {
  public:
-  explicit BusyWhileAlive(int& counter) : counter_(counter) { ++counter_; }
-  ~BusyWhileAlive() { --counter_; }
+  explicit BusyWhileAlive(int& counter) : counter_(&counter) { ++*counter_; }
+  ~BusyWhileAlive() { Release(); }
   BusyWhileAlive(const BusyWhileAlive&) = delete;
   BusyWhileAlive& operator=(const BusyWhileAlive&) = delete;
 
+  // Gives the count back early; later calls and the destructor do nothing.
+  void Release() {
+    if (counter_ != nullptr) --*counter_;
+    counter_ = nullptr;
+  }
+
  private:
-  int& counter_;
+  int* counter_;
 };

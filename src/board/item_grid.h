@@ -201,6 +201,12 @@ class itemGrid : public engine::Component {
   // shuffled or in the finishing show, and either taps are accepted or the
   // level has ended in a popup (or is not playing).
   bool IsSettled() const;
+  // The busy counters against the items that hold them: none negative, the
+  // falling, collected and flying counts equal to the items flagged so, and
+  // runningCount at least the items running (routines hold the rest). Empty
+  // when they agree, else what is wrong. Tests check it after every settle;
+  // debug builds log it when the board settles.
+  std::string CheckBusyCounters() const;
   // Plays a board sound (the clip is known by name and length here until the
   // sound set registers it); with minGap, not again within minGap seconds of
   // real time. The voice, or engine::kNoVoice when nothing plays.
@@ -350,5 +356,7 @@ class itemGrid : public engine::Component {
   std::vector<Item*> showItems_;       // the finishing show's scratch list
   std::vector<Item*> pickedBoxes_;     // the pre-level boosters' candidates
   bool stuckLogged_ = false;
+  bool wasSettled_ = true;  // debug builds: the counters are checked when the board settles
+  mutable std::vector<Item*> counted_;  // CheckBusyCounters' scratch
   std::array<float, 32> soundPlayedAt_ = MakeUnplayed();  // by known clip
 };

@@ -57,6 +57,13 @@ void itemGrid::Update() {
     if (!isDrop && droppingCount > 0) isDrop = true;
   }
   if (DelayMatchedBlockSound > 0.0f) DelayMatchedBlockSound -= dt;
+#ifndef NDEBUG
+  const bool settled = IsSettled();
+  if (settled && !wasSettled_)
+    if (const std::string problem = CheckBusyCounters(); !problem.empty())
+      engine::Log::Error("board settled with its busy counters astray: ", problem);
+  wasSettled_ = settled;
+#endif
 }
 
 void itemGrid::SetIsDrop(float delayTime) {
@@ -311,6 +318,29 @@ bool itemGrid::IsSettled() const {
   // Out of moves is not settled until the end check has put up its popup.
   const bool levelOver = state == GAME_STATE::OPENING_POPUP || !IsPlaying;
   return tapsAccepted || levelOver;
+}
+
+std::string itemGrid::CheckBusyCounters() const {
+  counted_.clear();
+  gameObject().GetComponentsInChildren<Item>(counted_);
+  int dropping = 0, collecting = 0, flying = 0, running = 0;
+  for (const Item* it : counted_) {
+    dropping += it->dropping;
+    collecting += it->isCollecting;
+    flying += it->isFlying;
+    running += it->isRunning;
+  }
+  std::string problem;
+  const auto expect = [&problem](const char* name, int count, int held, bool atLeast) {
+    if (count < 0 || (atLeast ? count < held : count != held))
+      problem += std::string(problem.empty() ? "" : "; ") + name + " is " + std::to_string(count) + " with " +
+                 std::to_string(held) + " items holding it";
+  };
+  expect("droppingCount", droppingCount, dropping, false);
+  expect("collectingCount", collectingCount, collecting, false);
+  expect("spawnFlyCount", spawnFlyCount, flying, false);
+  expect("runningCount", runningCount, running, true);
+  return problem;
 }
 
 std::uint32_t itemGrid::PlaySound(std::string_view clip, float minGap) {

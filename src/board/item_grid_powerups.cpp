@@ -11,6 +11,7 @@
 
 #include "board/game_config.h"
 #include "board/game_references.h"
+#include "board/busy_while_alive.h"
 #include "board/item_grid.h"
 #include "board/node.h"
 #include "common/configuration.h"
@@ -125,7 +126,6 @@ void itemGrid::FindItemForRocketDestroy(eDirect direction, const Node* nde, std:
 
 int itemGrid::OnCheckDestroyLine(eDirect direct, Node* node, engine::Vec3 moveDirect) {
   if (node == nullptr) return 0;
-  runningCount += 1;
   ItemListPool::Lease items = listPool_.Acquire();
   FindItemForRocketDestroy(direct, node, *items);
   for (Item* it : *items) {
@@ -162,6 +162,7 @@ int itemGrid::OnCheckDestroyLine(eDirect direct, Node* node, engine::Vec3 moveDi
 }
 
 engine::Routine itemGrid::OnDestroyLine(ItemListPool::Lease items, float speed) {
+  const BusyWhileAlive busy(runningCount);
   for (std::size_t k = 0; k < static_cast<std::size_t>(kLineSteps); ++k) {
     if (k < items->size()) {
       Item* it = (*items)[k];
@@ -170,7 +171,6 @@ engine::Routine itemGrid::OnDestroyLine(ItemListPool::Lease items, float speed) 
     co_await engine::WaitForSeconds(speed);
   }
   items.Release();
-  runningCount -= 1;
 }
 
 engine::Routine itemGrid::DelayDespawnRocket(engine::GameObject* rocket) {
@@ -231,7 +231,7 @@ engine::Routine itemGrid::SimpleDestroyBoom(Item* item, bool /*drop*/) {
 
 engine::Routine itemGrid::SimpleActiveDisco(Item* item, bool drop) {
   item->RemoveItemFromNode();
-  runningCount += 1;
+  const BusyWhileAlive busy(runningCount);
   item->isActiveSpecial = true;
   PlaySound("disco");
   const engine::Vec3 at = item->transform().position();
@@ -272,7 +272,6 @@ engine::Routine itemGrid::SimpleActiveDisco(Item* item, bool drop) {
       if (StillOnBoard(t)) t->DestroyItem(true);
   }
   targets.Release();
-  runningCount -= 1;
 }
 
 engine::Routine itemGrid::LineRun(engine::GameObject* line, engine::Vec3 from, Item* target, Callback callback) {
@@ -348,9 +347,10 @@ engine::Routine itemGrid::ActiveComboBombRocket(Item* item) {
   engine::GameObject* combo = GetEffect(Combo.path);
   if (combo != nullptr) combo->transform().SetPosition(item->transform().position());
   Loop(combo, "bom");
-  runningCount += 1;  // the board stays busy through the build-up
-  co_await engine::WaitForSeconds(0.5);
-  runningCount -= 1;
+  {
+    const BusyWhileAlive buildUp(runningCount);  // the board stays busy through the build-up
+    co_await engine::WaitForSeconds(0.5);
+  }
   Despawn(combo, 0.0f);
   int boxes = 0;
   if (at != nullptr) {
@@ -381,9 +381,10 @@ void itemGrid::ComboBombBombDestroy(Item* item) {
 }
 
 engine::Routine itemGrid::OnBombActiveDone() {
-  runningCount += 1;  // until the big blast has gone off
-  co_await engine::WaitForSeconds(2.0);
-  runningCount -= 1;
+  {
+    const BusyWhileAlive blast(runningCount);  // until the big blast has gone off
+    co_await engine::WaitForSeconds(2.0);
+  }
   if (StillOnBoard(boost)) boost->DestroyItem(false);
   while (runningCount > 0) co_await engine::NextFrame();
   DestroyMatches({}, false, true);
@@ -399,7 +400,7 @@ engine::Routine itemGrid::ComboDiscoRocketOrDiscoBomb(ITEM_TYPE itemType, Item* 
     combo->transform().SetPosition(at);
     combo->transform().localScale = {1.0f, 1.0f, 1.0f};
   }
-  runningCount += 1;
+  BusyWhileAlive busy(runningCount);
   co_await engine::WaitForSeconds(0.2);
 
   ItemListPool::Lease targets = listPool_.Acquire();
@@ -459,7 +460,7 @@ engine::Routine itemGrid::ComboDiscoRocketOrDiscoBomb(ITEM_TYPE itemType, Item* 
     if (StillOnBoard(member)) member->DestroyItem(false);
   item->BombBreakerExplosion();
   Drop();
-  runningCount -= 1;
+  busy.Release();
   co_await engine::NextFrame();
   while (droppingCount > 0 || runningCount > 0) co_await engine::NextFrame();
   for (Item* p : madeList) {
@@ -490,7 +491,7 @@ engine::Routine itemGrid::ActiveComboDoubleDisco(Item* item) {
     fx->transform().localScale = {1.0f, 1.0f, 1.0f};
     scene().Service<engine::TweenManager>().Scale(fx->transform(), 2.0f, 1.5f);
   }
-  runningCount += 1;  // the build-up, then the wave holds the board on its own
+  const BusyWhileAlive busy(runningCount);  // the build-up, then the wave holds the board on its own
   co_await engine::WaitForSeconds(1.95);
   AddScore(at, ScoreTable().GetDiscoDiscoScore(static_cast<int>(targets->size())), true, -1);
   if (auto* glow = fx != nullptr ? fx->GetComponent<engine::SkeletonAnimation>() : nullptr)
@@ -505,15 +506,13 @@ engine::Routine itemGrid::ActiveComboDoubleDisco(Item* item) {
   }
   targets.Release();
   SetIsDrop(0.01f);
-  runningCount -= 1;
 }
 
 engine::Routine itemGrid::DelayDestroy(Item* item, float delay) {
-  runningCount += 1;
+  const BusyWhileAlive busy(runningCount);
   co_await engine::WaitForSeconds(delay / kWaveSpeed);
   if (StillOnBoard(item)) {
     item->checkNeighbor();
     item->DestroyItem(false);
   }
-  runningCount -= 1;
 }

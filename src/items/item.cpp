@@ -165,7 +165,9 @@ engine::Routine Item::ActiveSpecialItem(Item* item) {
   int colorRainbow = 0;
   const engine::Vec3 gather = listItemSpecial.front()->transform().position();
   auto& tweens = scene().Service<engine::TweenManager>();
-  board->runningCount += 1;  // the slide together already keeps the board busy
+  // The gather keeps the board busy however its slide ends: arrived, or cut
+  // short because a blast took the last member (its tween is then killed).
+  HoldGather(true);
   for (std::size_t k = 0; k < listItemSpecial.size(); ++k) {
     Item* s = listItemSpecial[k];
     if (IsDiscType(s->type)) {
@@ -186,14 +188,21 @@ engine::Routine Item::ActiveSpecialItem(Item* item) {
     auto& move = tweens.Move(s->transform(), gather, 0.3f).SetEase(engine::Ease::InBack);
     if (k + 1 < listItemSpecial.size()) continue;
     // Items are pooled, never freed, so the callback may keep this item.
+    move.OnKill([this] { HoldGather(false); });
     move.OnComplete([this, haveRainbow, haveBoom, haveRowColumn, doubleRainbow, colorRainbow, doubleBoom] {
-      board->runningCount -= 1;
+      HoldGather(false);
       auto& t = scene().Service<engine::TweenManager>();
       for (Item* member : listItemSpecial) t.Scale(member->transform(), 0.0f, 0.1f);
       board->StartRoutine(board->CheckCombo(this, haveRainbow, haveBoom, haveRowColumn, doubleRainbow,
                                             colorRainbow, doubleBoom, listItemSpecial));
     });
   }
+}
+
+void Item::HoldGather(bool on) {
+  if (gathering_ == on || board == nullptr) return;
+  gathering_ = on;
+  board->runningCount += on ? 1 : -1;
 }
 
 void Item::SetRandomNextType() { next = engine::Random::Range(0, 2) == 1 ? ITEM_ROW : ITEM_COLUMN; }

@@ -147,7 +147,9 @@ class Item : public engine::Component, public engine::IPointerClickHandler {
 
  private:
   void Count(bool& flag, int itemGrid::*counter, bool on);
+  void HoldGather(bool on);  // the board's runningCount while touching power-ups slide together
 
   engine::RoutineHandle shake_;
+  bool gathering_ = false;
   Callback collectArrival_;  // held here during the goal flight, so the flight's callback stays small
 };

@@ -101,9 +101,12 @@ class BoardFixture : public ::testing::Test {
     return true;
   }
   // Steps until the board has settled (at least one frame).
+  // Every settle also checks that no busy counter outlives the items holding it.
   bool Settle(double maxSeconds = 120.0) {
     scene->Step();
-    return scene->RunUntil([this] { return board->IsSettled(); }, maxSeconds);
+    const bool settled = scene->RunUntil([this] { return board->IsSettled(); }, maxSeconds);
+    EXPECT_EQ(board->CheckBusyCounters(), "") << "after settling";
+    return settled;
   }
   bool TapAndSettle(int i, int j) { return Tap(i, j) && Settle(); }
 

@@ -438,4 +438,21 @@ TEST_F(PowerUps, ADiscFiredWithoutDropDestroysItsTargetsOneByOne) {
   }
 }
 
+TEST_F(PowerUps, TouchingPowerUpsCutShortWhileTheyGatherGiveTheBoardBack) {
+  // A bomb of another firing takes the last member mid-slide: its slide never
+  // arrives, and the board must not stay busy for it.
+  Start({"@32 @34 B",
+         "G Y G",
+         "Y G Y"});
+  ASSERT_TRUE(Tap(0, 0));
+  scene->Step();  // the tapped power-up checks its neighbours and the pair starts to gather
+  scene->Step();
+  Item* tapped = ItemAt(0, 0);
+  ASSERT_EQ(tapped->listItemSpecial.size(), 2u);
+  ASSERT_GT(board->runningCount, 0);
+  tapped->listItemSpecial.back()->DestroyItem(false);
+  ASSERT_TRUE(Settle(30.0)) << "runningCount stayed at " << board->runningCount;
+  EXPECT_EQ(board->runningCount, 0);
+}
+
 }  // namespace
