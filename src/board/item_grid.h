@@ -348,6 +348,7 @@ class itemGrid : public engine::Component {
   std::vector<int> unplaced_;
   engine::RoutineHandle hintRoutine_;
   int shuffling_ = 0;
+  int tapsHeld_ = 0;                   // a combo still plays out: no tap yet, though the board may fall
   int finishing_ = 0;                  // the finishing show or the win screen's lead-in runs
   bool completing_ = false;            // the way to the win screen has begun: no skip any more
   int movesInFlight_ = 0;              // finishing show: moves taken, their rockets not placed yet

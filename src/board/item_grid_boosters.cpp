@@ -83,8 +83,8 @@ void itemGrid::BeginBooster() {
 void itemGrid::DestroyBoosterItems(Item* boosterItem) {
   // A tap on a cell under a layer that blocks taps comes here directly: the
   // same moments as any tap are refused.
-  if (boosterItem == nullptr || runningCount > 0 || IsCombining || state != GAME_STATE::WAITING_USER_SWAP ||
-      moveLeft <= 0)
+  if (boosterItem == nullptr || runningCount > 0 || tapsHeld_ > 0 || IsCombining ||
+      state != GAME_STATE::WAITING_USER_SWAP || moveLeft <= 0)
     return;
   switch (booster) {
     case BOOSTER_TYPE::SINGLE_BREAKER:

@@ -312,7 +312,7 @@ void itemGrid::GenItemMushroom() {
 
 bool itemGrid::IsSettled() const {
   if (isDrop || droppingCount > 0 || runningCount > 0 || IsCombining || spawnFlyCount > 0 || collectingCount > 0 ||
-      shuffling_ > 0 || finishing_ > 0)
+      shuffling_ > 0 || finishing_ > 0 || tapsHeld_ > 0)
     return false;
   const bool tapsAccepted = state == GAME_STATE::WAITING_USER_SWAP && moveLeft > 0;
   // Out of moves is not settled until the end check has put up its popup.

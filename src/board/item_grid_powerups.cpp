@@ -382,7 +382,8 @@ void itemGrid::ComboBombBombDestroy(Item* item) {
 
 engine::Routine itemGrid::OnBombActiveDone() {
   {
-    const BusyWhileAlive blast(runningCount);  // until the big blast has gone off
+    // Taps wait for the whole blast; the fall after it (at 1 s) does not.
+    const BusyWhileAlive taps(tapsHeld_);
     co_await engine::WaitForSeconds(2.0);
   }
   if (StillOnBoard(boost)) boost->DestroyItem(false);
@@ -509,7 +510,8 @@ engine::Routine itemGrid::ActiveComboDoubleDisco(Item* item) {
 }
 
 engine::Routine itemGrid::DelayDestroy(Item* item, float delay) {
-  const BusyWhileAlive busy(runningCount);
+  // Taps wait for the wave; the falls run at the delays it set.
+  const BusyWhileAlive taps(tapsHeld_);
   co_await engine::WaitForSeconds(delay / kWaveSpeed);
   if (StillOnBoard(item)) {
     item->checkNeighbor();

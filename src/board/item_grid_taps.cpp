@@ -56,7 +56,8 @@ bool itemGrid::Visit(int order) {
 
 void itemGrid::HitItem(Item* item) {
   if (item == nullptr) return;
-  if (runningCount > 0 || IsCombining || state != GAME_STATE::WAITING_USER_SWAP || moveLeft <= 0) return;
+  if (runningCount > 0 || tapsHeld_ > 0 || IsCombining || state != GAME_STATE::WAITING_USER_SWAP || moveLeft <= 0)
+    return;
   itemClick = item;
   const bool playable = item->isNormal || item->isBreaker;
   if (playable) first = item;

@@ -455,4 +455,46 @@ TEST_F(PowerUps, TouchingPowerUpsCutShortWhileTheyGatherGiveTheBoardBack) {
   EXPECT_EQ(board->runningCount, 0);
 }
 
+TEST_F(PowerUps, BigCombosLetTheBoardFallAtOnceButRefuseTapsUntilTheyEnd) {
+  struct Case {
+    const char* combo;
+    const char* pair;  // the two touching power-ups in the middle of the bottom row
+    double tapsRefusedFor;  // seconds after the tap; at least
+    double fallAfter;       // the fall pass's delay after the last hit
+  };
+  // Disc + disc: the fall comes 0.1 s after the wave's last hit, not after the
+  // wave's own wait. Bomb + bomb: the blast is at 1 s and the fall follows it
+  // (after the 0.3 s of the partner bomb it sets off), while taps wait for the
+  // whole 2 s.
+  for (const Case c : {Case{"disc + disc", "@14 @15", 2.2, 0.1}, Case{"bomb + bomb", "@33 @33", 2.0, 0.3}}) {
+    SCOPED_TRACE(c.combo);
+    std::vector<std::string> rows = Checker(9, 9);
+    rows[8].replace(6, 3, c.pair);
+    Start(rows);
+    ASSERT_TRUE(Tap(8, 3));
+    const double start = scene->time().time;
+    double lastHit = -1.0, firstFall = -1.0;
+    std::size_t lastCount = 81;
+    while (firstFall < 0.0 && scene->time().time - start < 10.0) {
+      scene->Step();
+      std::size_t onBoard = 0;
+      for (int i = 0; i < 9; ++i)
+        for (int j = 0; j < 9; ++j) onBoard += ItemAt(i, j) != nullptr;
+      if (onBoard < lastCount) lastHit = scene->time().time;
+      lastCount = onBoard;
+      if (board->droppingCount > 0) firstFall = scene->time().time;
+    }
+    ASSERT_GT(firstFall, 0.0);
+    EXPECT_LE(firstFall - lastHit, c.fallAfter + 2.0 / 60.0) << "the fall waited after the last hit";
+    const int moves = board->moveLeft;
+    if (scene->time().time - start < c.tapsRefusedFor) {
+      for (int i = 0; i < 9; ++i) Tap(i, 0);
+      scene->Step();
+      EXPECT_EQ(board->moveLeft, moves) << "a tap came into the combo";
+    }
+    ASSERT_TRUE(Settle());
+    GameController::Instance()->StopGame();
+  }
+}
+
 }  // namespace
