@@ -313,6 +313,17 @@ engine::Routine itemGrid::CheckCombo(Item* item, bool haveRainbow, bool haveBoom
     markAll();
     PlaySound("superRocketBomb");
     co_await ActiveComboBombRocket(item);
+    // Members off its three rows and three columns are not swept: they leave
+    // the board as the others did, not stay in their cells hidden and fired.
+    bool left = false;
+    for (Item* member : list) {
+      if (!StillOnBoard(member) || member->node == nullptr || member->node->item != member) continue;
+      member->isLive = false;
+      member->RemoveItemFromNode();
+      member->ReturnToPool();
+      left = true;
+    }
+    if (left) SetIsDrop(0.01f);
   } else if (haveRowColumn) {
     markAll();
     PlaySound("superRocket");

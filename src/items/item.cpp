@@ -65,6 +65,13 @@ void Item::OnEnable() {
 
 void Item::OnDisable() {
   if (engine::Scene* s = engine::Scene::Active()) s->Service<engine::TweenManager>().Kill(Trans);
+  // An item that leaves mid-fall, mid-flight or mid-action gives back what it
+  // held, or the board would wait for it for ever.
+  RemoveDrop();
+  RemoveCollecting();
+  RemoveRunning();
+  RemoveFly();
+  HoldGather(false);
 }
 
 void Item::Update() {

@@ -497,4 +497,38 @@ TEST_F(PowerUps, BigCombosLetTheBoardFallAtOnceButRefuseTapsUntilTheyEnd) {
   }
 }
 
+TEST_F(PowerUps, BombAndRocketLeaveNoFiredMemberBehind) {
+  // The chain reaches (6, 6), outside the three rows and columns swept around
+  // the tapped bomb at (4, 4).
+  std::vector<std::string> rows = Checker(9, 9);
+  const auto put = [&rows](int i, int j, const char* token) {
+    std::vector<std::string> cells;
+    std::size_t at = 0;
+    while (at < rows[i].size()) {
+      const std::size_t end = std::min(rows[i].find(' ', at), rows[i].size());
+      cells.push_back(rows[i].substr(at, end - at));
+      at = end + 1;
+    }
+    cells[static_cast<std::size_t>(j)] = token;
+    rows[i].clear();
+    for (std::size_t k = 0; k < cells.size(); ++k) rows[i] += (k > 0 ? " " : "") + cells[k];
+  };
+  put(4, 4, "@33");
+  put(4, 5, "@34");
+  put(4, 6, "@32");
+  put(5, 6, "@34");
+  put(6, 6, "@32");
+  Start(rows);
+  const Item* far = ItemAt(6, 6);
+  ASSERT_TRUE(TapAndSettle(4, 4));
+  EXPECT_FALSE(far->gameObject().activeInHierarchy() && far->node != nullptr && far->node->item == far);
+  for (int i = 0; i < 9; ++i) {
+    for (int j = 0; j < 9; ++j) {
+      if (const Item* it = ItemAt(i, j)) {
+        EXPECT_FALSE(it->isActiveSpecial) << "a fired item at " << i << "," << j;
+      }
+    }
+  }
+}
+
 }  // namespace
