@@ -137,7 +137,9 @@ BaseUIMenu* CanvasManager::Push(std::string_view identifier, UIParams initParams
   self.Opened(layer).push_back(menu);
   menu->Init(initParams);
   menu->gameObject().SetAsLastSibling();
-  if (layer == eUILayer::Popup && self.popupAnimator_ != nullptr) self.popupAnimator_->Play("Show");
+  // Over an open popup the backdrop is already shown: playing it again would flash it.
+  if (layer == eUILayer::Popup && self.popupAnimator_ != nullptr && !self.popupAnimator_->IsInState("Show"))
+    self.popupAnimator_->Play("Show");
   return menu;
 }
 

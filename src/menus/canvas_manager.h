@@ -20,8 +20,8 @@
 //                  idle), closes every popup first if it is a Menu screen,
 //                  activates it (enable-time code runs), appends it to its
 //                  layer, calls Init(initParams), moves it to the front of
-//                  its container and, for a popup, plays "Show" (every popup
-//                  push). Never refuses: pushing a shown identifier shows a
+//                  its container and, for a popup, plays "Show" unless the
+//                  backdrop already shows. Never refuses: pushing a shown identifier shows a
 //                  second instance. A Menu push leaves other Menu screens open.
 //   PopSelf        closes one shown screen (destroy: instead of keeping it);
 //                  "Hide" plays when the last popup closes. On a screen that

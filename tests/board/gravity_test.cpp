@@ -63,7 +63,14 @@ TEST_F(Gravity, ItemsFallStraightDownToTheLowestCellTheyReach) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Start(RedRefill(c.start));
-    if (c.big) LinkBig(c.start[0][0] == '@' ? 0 : 1, 0);
+    if (c.big) {
+      const int i = c.start[0][0] == '@' ? 0 : 1;
+      const auto* big = dynamic_cast<const BigItem*>(ItemAt(i, 0));
+      ASSERT_NE(big, nullptr);
+      EXPECT_EQ(big->clientNodeRight, Cell(i, 1)) << "linked when the board was built";
+      EXPECT_EQ(big->clientNodeBottom, Cell(i + 1, 0));
+      EXPECT_EQ(big->clientNodeBottomRight, Cell(i + 1, 1));
+    }
     board->SetIsDrop(0.01f);
     ASSERT_TRUE(Settle());
     EXPECT_EQ(Picture(), WithPinks(c.settled));

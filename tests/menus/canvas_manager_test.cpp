@@ -213,7 +213,7 @@ TEST_F(CanvasManagerTest, EveryPopupPushShowsTheBackdropAndTheLastCloseHidesIt) 
   const float before = backdrop().currentStateTime();
   TestScreen* b = Push(GlobalInfo::UISettingPopup);
   EXPECT_TRUE(backdrop().IsInState("Show"));
-  EXPECT_LT(backdrop().currentStateTime(), before) << "played again over an open popup";
+  EXPECT_GE(backdrop().currentStateTime(), before) << "not played again over an open popup: no flash";
   scene->RunFrames(2);
   const float during = backdrop().currentStateTime();
   CanvasManager::PopSelf(b);
