@@ -32,9 +32,10 @@ void GameController::StartGame(bool /*withLoading*/, const LevelInfo* level) {
       loader->LoadLevel();
     }
   }
+  // The board starts the level's music itself once the start banner is over,
+  // so each level moves the rotation on once.
   if (itemGrid* grid = itemGrid::Instance()) grid->StartGame();
   OnGameStarted.Raise();
-  PlayInGameBackgroundMusic();
 }
 
 void GameController::StopGame() {
@@ -54,7 +55,7 @@ void GameController::PlayInGameBackgroundMusic() {
   // The tracks are known by name and length here; the sound set makes them audible.
   for (const char* track : kTracks)
     if (!engine::AudioClipRegistry::Has(track)) engine::AudioClipRegistry::Register(track, {.length = 90.0f});
-  if (gamePlaySoundIndex == -1) gamePlaySoundIndex = engine::Random::Range(0, 3);
+  if (gamePlaySoundIndex == -1) gamePlaySoundIndex = engine::CosmeticRandom::Range(0, 3);
   if (gamePlaySoundIndex > 2) gamePlaySoundIndex = 0;
   currentMusic_ = kTracks[gamePlaySoundIndex];
   auto& audio = scene().Service<engine::Audio>();

@@ -3,7 +3,21 @@
 namespace engine {
 namespace {
 Pcg32 g_random;
+Pcg32 g_cosmetic;
+// Any fixed difference keeps the two streams apart.
+constexpr std::uint64_t kCosmeticSeedOffset = 0x9e3779b97f4a7c15ULL;
+
+int IntRange(Pcg32& stream, int minInclusive, int maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+  return static_cast<int>(static_cast<std::int64_t>(minInclusive) + stream.Below(span));
 }
+
+float Unit(Pcg32& stream) {
+  // 24 random bits over 2^24 - 1, so both 0 and 1 can come up.
+  return static_cast<float>(stream.Next() >> 8u) / 16777215.0f;
+}
+}  // namespace
 
 void Pcg32::Seed(std::uint64_t seed) {
   state_ = 0;
@@ -30,23 +44,27 @@ std::uint32_t Pcg32::Below(std::uint32_t bound) {
   }
 }
 
-void Random::InitState(std::uint64_t seed) { g_random.Seed(seed); }
+void Random::InitState(std::uint64_t seed) {
+  g_random.Seed(seed);
+  g_cosmetic.Seed(seed + kCosmeticSeedOffset);
+}
 
 std::uint32_t Random::NextUInt() { return g_random.Next(); }
 
-int Random::Range(int minInclusive, int maxExclusive) {
-  if (maxExclusive <= minInclusive) return minInclusive;
-  const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
-  return static_cast<int>(static_cast<std::int64_t>(minInclusive) + g_random.Below(span));
-}
+int Random::Range(int minInclusive, int maxExclusive) { return IntRange(g_random, minInclusive, maxExclusive); }
 
-float Random::value() {
-  // 24 random bits over 2^24 - 1, so both 0 and 1 can come up.
-  return static_cast<float>(g_random.Next() >> 8u) / 16777215.0f;
-}
+float Random::value() { return Unit(g_random); }
 
 float Random::Range(float minInclusive, float maxInclusive) {
   return minInclusive + (maxInclusive - minInclusive) * value();
+}
+
+int CosmeticRandom::Range(int minInclusive, int maxExclusive) {
+  return IntRange(g_cosmetic, minInclusive, maxExclusive);
+}
+
+float CosmeticRandom::Range(float minInclusive, float maxInclusive) {
+  return minInclusive + (maxInclusive - minInclusive) * Unit(g_cosmetic);
 }
 
 }  // namespace engine

@@ -1,5 +1,12 @@
-// The game's one random generator. Seeded, it replays exactly: the same seed and
+// The game's random generators. Seeded, they replay exactly: the same seed and
 // the same calls give the same numbers on every machine.
+//
+// Random is the stream of play: what falls in, what a group turns into, which
+// boxes a booster picks. CosmeticRandom is a stream of its own for choices a
+// player sees or hears but that change nothing in play (the music track, the
+// curve of a goal flight), so the play of a level depends only on the level,
+// the seed and the inputs, however many levels the process played before.
+// InitState seeds both.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +25,12 @@ class Random {
   static float value();
 
   static std::uint32_t NextUInt();
+};
+
+class CosmeticRandom {
+ public:
+  static int Range(int minInclusive, int maxExclusive);
+  static float Range(float minInclusive, float maxInclusive);
 };
 
 // A PCG-32 stream: small, fast and identical across compilers, unlike the

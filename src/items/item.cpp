@@ -338,8 +338,8 @@ void Item::MoveCollect(engine::Vec3 endPosition, Callback callBack) {
 engine::Routine Item::MovePathCollect(engine::Transform* target, engine::Vec3 startPoint, engine::Vec3 endPoint,
                                       Callback callBack) {
   const float T = std::sqrt(PlanarDistance(startPoint, endPoint) / moveSpeed);
-  const float r1 = engine::Random::Range(-2.0f, 2.0f);
-  const float r2 = engine::Random::Range(-2.0f, -1.0f);
+  const float r1 = engine::CosmeticRandom::Range(-2.0f, 2.0f);
+  const float r2 = engine::CosmeticRandom::Range(-2.0f, -1.0f);
   const engine::AnimationCurve<3> x{{{{0, startPoint.x}, {T / 2, startPoint.x + r1}, {T, endPoint.x}}}};
   const engine::AnimationCurve<3> y{{{{0, startPoint.y}, {T / 2, startPoint.y + r2}, {T, endPoint.y}}}};
   const engine::AnimationCurve<4> s{{{{0, 1}, {T / 3, scale1}, {T / 2, scale2}, {T, scale3}}}};

@@ -73,4 +73,18 @@ TEST_F(LevelLifecycle, InLevelMusicRotatesThroughThreeTracks) {
   EXPECT_LE(controller.gamePlaySoundIndex, 3);
 }
 
+TEST_F(LevelLifecycle, EachLevelMovesTheMusicOnOnceWhenItsBannerEnds) {
+  GameController& controller = *GameController::Instance();
+  controller.gamePlaySoundIndex = 0;
+  const LevelInfo level = Level({"B B G"});
+  for (const char* track : {"gamePlay1", "gamePlay2", "gamePlay3", "gamePlay1"}) {
+    SCOPED_TRACE(track);
+    engine::PlayerPrefs::SetInt("showStartAnim", 0);
+    controller.StartGame(false, &level);
+    scene->RunFor(3.6);
+    EXPECT_STREQ(controller.currentMusic(), track);
+    controller.StopGame();
+  }
+}
+
 }  // namespace
