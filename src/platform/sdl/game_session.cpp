@@ -5,11 +5,13 @@
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/player_prefs.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "game_scene/game_scene.h"
 #include "platform/sdl/board_camera.h"
 #include "platform/sdl/sprite_art.h"
+#include "progress/countdown_manager.h"
 
 namespace platform {
 
@@ -39,6 +41,13 @@ GameSession::~GameSession() {
     if (GameController* controller = GameController::Instance()) controller->StopGame();
     GameController::IsPlaying = false;
   }
+}
+
+void GameSession::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (CountdownManager* countdowns = CountdownManager::Instance()) countdowns->OnApplicationPause(paused);
+  if (paused) engine::PlayerPrefs::Save();
 }
 
 void GameSession::SetScreenSize(int width, int height) {

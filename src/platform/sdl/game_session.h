@@ -36,9 +36,17 @@ class GameSession {
   // The game area's size in pixels (engine::Screen).
   void SetScreenSize(int width, int height);
 
+  // The player leaves (window minimised or closed): the countdowns save
+  // themselves as running and the preferences are saved. Coming back credits
+  // the time away, as a start after closing does. Repeats of either are
+  // ignored, so a pause is taken once however many events announce it.
+  void SetPaused(bool paused);
+  bool paused() const { return paused_; }
+
  private:
   std::unique_ptr<engine::Scene> scene_;
   itemGrid* board_ = nullptr;
+  bool paused_ = false;
 };
 
 }  // namespace platform

@@ -52,11 +52,6 @@ Layout LayOut(SDL_Window* window, SDL_Renderer* renderer) {
   return l;
 }
 
-void PauseAndSave() {
-  if (CountdownManager* countdowns = CountdownManager::Instance()) countdowns->OnApplicationPause(true);
-  engine::PlayerPrefs::Save();
-}
-
 }  // namespace
 
 int WindowApp::Run(const AppOptions& options) {
@@ -127,10 +122,12 @@ int WindowApp::Run(const AppOptions& options) {
       if (event.type == SDL_QUIT) running = false;
       if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
-          case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+          // Minimised is away, as closed is: frames stop, so the time away is
+          // credited when the window comes back, not lost to the frame cap.
+          case SDL_WINDOWEVENT_MINIMIZED: minimised = true; session.SetPaused(true); break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_SHOWN:
-          case SDL_WINDOWEVENT_EXPOSED: minimised = false; break;
+          case SDL_WINDOWEVENT_EXPOSED: minimised = false; session.SetPaused(false); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             layout = LayOut(window.get(), renderer.get());
             session.SetScreenSize(layout.viewport.width, layout.viewport.height);
@@ -154,7 +151,7 @@ int WindowApp::Run(const AppOptions& options) {
       if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
     }
   }
-  PauseAndSave();
+  session.SetPaused(true);
   scene.onRender = nullptr;
   return 0;
 }

@@ -3,7 +3,7 @@
 // preferences on disk; sound through SDL2_mixer.
 //
 // The loop is the canonical SDL one: poll every event (input goes to the
-// scene's pointer input), skip frames while minimised, step the scene (which
+// scene's pointer input), pause while minimised (as closing does), step the scene (which
 // draws through its render callback), present, and wait out the rest of the
 // frame when the display does not pace it (Application::targetFrameRate, 60
 // when the game sets none).
