@@ -5,6 +5,7 @@
 #include "board/stage_loader.h"
 #include "config_tables/block_config_info.h"
 #include "progress/game_data.h"
+#include "services/sound_controller.h"
 #include "engine/audio.h"
 #include "engine/audio_clip.h"
 #include "engine/game_object.h"
@@ -12,18 +13,22 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "items/game_pool.h"
+#include "level_screens/in_game_loading.h"
+#include "menus/canvas_manager.h"
+#include "menus/global_info.h"
+#include "engine/template_registry.h"
 
 bool GameController::IsEditorPlay() { return engine::PlayerPrefs::GetInt("IsEditorPlay", 0) == 1; }
 void GameController::SetIsEditorPlay(bool value) { engine::PlayerPrefs::SetInt("IsEditorPlay", value ? 1 : 0); }
 int GameController::LevelEditorPlay() { return engine::PlayerPrefs::GetInt("LevelEditorPlay", 0); }
 void GameController::SetLevelEditorPlay(int level) { engine::PlayerPrefs::SetInt("LevelEditorPlay", level); }
 
-void GameController::StartGame(bool /*withLoading*/, const LevelInfo* level) {
+void GameController::StartGame(bool withLoading, const LevelInfo* level) {
   if (IsPlaying) return;
   IsPlaying = true;
-  // The start behind the loading screen arrives with that screen; both ways
-  // load and build the same board.
-  if (StageLoader* loader = StageLoader::instance()) {
+  const auto load = [level] {
+    StageLoader* loader = StageLoader::instance();
+    if (loader == nullptr) return;
     const BlockConfigInfo* palette = StageLoader::Palette();
     if (level != nullptr && palette != nullptr) {
       const GameData* data = GameData::Instance();
@@ -31,11 +36,28 @@ void GameController::StartGame(bool /*withLoading*/, const LevelInfo* level) {
     } else {
       loader->LoadLevel();
     }
+  };
+  const auto begin = [] {
+    if (itemGrid* grid = itemGrid::Instance()) grid->StartGame();
+    OnGameStarted.Raise();
+  };
+  mProject::BaseUIMenu* pushed = withLoading ? mProject::CanvasManager::Push(GlobalInfo::UIInGameLoading) : nullptr;
+  if (auto* loading = dynamic_cast<InGameLoading*>(pushed)) {
+    // The level file outlives the transition: tools keep it for the run.
+    loading->Load(
+        [load] {
+          if (engine::TemplateRegistry::Has(std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIGamePlayMenu))
+            mProject::CanvasManager::Push(GlobalInfo::UIGamePlayMenu);
+          load();
+        },
+        begin);
+    return;
   }
-  // The board starts the level's music itself once the start banner is over,
-  // so each level moves the rotation on once.
-  if (itemGrid* grid = itemGrid::Instance()) grid->StartGame();
-  OnGameStarted.Raise();
+  // Straight in, as the level editor launches a level. The board starts the
+  // level's music itself once the start banner is over, so each level moves
+  // the rotation on once.
+  load();
+  begin();
 }
 
 void GameController::StopGame() {
@@ -60,7 +82,7 @@ void GameController::PlayInGameBackgroundMusic() {
   currentMusic_ = kTracks[gamePlaySoundIndex];
   auto& audio = scene().Service<engine::Audio>();
   if (musicVoice_ != engine::kNoVoice) audio.backend().Stop(musicVoice_);
-  musicVoice_ = audio.PlayClip(currentMusic_, 1.0f, true);
+  musicVoice_ = audio.PlayClip(currentMusic_, MusicVolume(), true);
   ++gamePlaySoundIndex;
 }
 
@@ -73,5 +95,15 @@ void GameController::StopBackgroundMusic() {
 void GameController::ResumeBackgroundMusic() {
   if (*currentMusic_ == '\0') return;
   StopBackgroundMusic();
-  musicVoice_ = scene().Service<engine::Audio>().PlayClip(currentMusic_, 1.0f, true);
+  musicVoice_ = scene().Service<engine::Audio>().PlayClip(currentMusic_, MusicVolume(), true);
+}
+
+// With music off the track plays silently, so switching it on again starts
+// it from its beginning.
+float GameController::MusicVolume() { return SoundController::IsMusicOn() ? 1.0f : 0.0f; }
+
+void GameController::Awake() {
+  musicSwitch_ = SoundController::OnBgmVolumeChanged.Subscribe([this] {
+    if (musicVoice_ != engine::kNoVoice) ResumeBackgroundMusic();
+  });
 }

@@ -28,7 +28,10 @@ class GameController : public ManualSingleton<GameController> {
   static void SetLevelEditorPlay(int level);
 
   // Ignored while a level runs. The level is the one chosen in the saved
-  // data, or the given one (a level file opened by a tool).
+  // data, or the given one (a level file opened by a tool; it must outlive
+  // the loading transition). With loading, the transition opens; once it
+  // covers the screen the in-level display is pushed and the level loaded,
+  // and the board starts when it fades out. Without, all of it at once.
   void StartGame(bool withLoading, const LevelInfo* level = nullptr);
   void StopGame();
   void PlayInGameBackgroundMusic();
@@ -39,7 +42,13 @@ class GameController : public ManualSingleton<GameController> {
   // The looping track now playing ("" for none).
   const char* currentMusic() const { return currentMusic_; }
 
+ protected:
+  void Awake() override;
+
  private:
+  static float MusicVolume();
+
+  engine::Subscription musicSwitch_;
   const char* currentMusic_ = "";
   std::uint32_t musicVoice_ = 0;  // the audio voice of the track, 0 for none
 };

@@ -24,12 +24,17 @@ struct LevelUiRefs {
 
 class GameReferences : public ManualSingleton<GameReferences> {
  public:
+  static inline const std::vector<std::string> kBoosterIcons = {
+      "rocket_row",      "booster_hammer", "booster_boulder", "booster_tornado",
+      "booster_shuffle", "booster_moves",  "disc_rainbow",    "bomb"};
+
   std::vector<std::string> defaultAvatars;
   engine::TemplateRef Rocket = "Effects/RocketEffect";  // the flying rocket of a half-line
   std::string LightTileSprite = "tile_light";
-  std::vector<std::string> StartBoosterIcon1Sprites;
-  std::vector<std::string> OnBoosterIcon1Sprites;
-  std::vector<std::string> StartBoosterIcon2Sprites;
+  // Booster icons by type - 1 (BEGIN_ROCKET first, BEGIN_BOMB_BREAKER last).
+  std::vector<std::string> StartBoosterIcon1Sprites = kBoosterIcons;
+  std::vector<std::string> OnBoosterIcon1Sprites = kBoosterIcons;
+  std::vector<std::string> StartBoosterIcon2Sprites = kBoosterIcons;
   engine::TemplateRef ScoreUp = "Effects/ScoreUp";
   engine::TemplateRef ScoreUpBig = "Effects/ScoreUpBig";
   std::vector<NormalItemDataEntry> NormalItemData;

@@ -27,6 +27,7 @@
 #include "items/above_of_item.h"
 #include "items/big_item.h"
 #include "items/item.h"
+#include "services/sound_controller.h"
 
 namespace {
 bool Tappable(const Node* n) { return n->above == nullptr || n->above->canClickThough; }
@@ -344,6 +345,7 @@ std::string itemGrid::CheckBusyCounters() const {
 }
 
 std::uint32_t itemGrid::PlaySound(std::string_view clip, float minGap) {
+  if (!SoundController::IsSoundOn()) return engine::kNoVoice;
   struct Known {
     const char* name;
     float length;

@@ -164,3 +164,21 @@ BgConfigInfor BuildDefaultBgConfigInfor() {
   }
   return table;
 }
+
+StartBoosterInfo BuildDefaultStartBoosterInfo() {
+  // Prices against what play earns: 10 to 30 coins a first win, 100 for five
+  // moves, 20 a life. Pre-level boosters cost most; the reset least.
+  StartBoosterInfo table;
+  table.dataArray = {
+      {"Rocket", BOOSTER_TYPE::BEGIN_ROCKET, "Start the level with a rocket on the board.", 45.0f, 150, 450},
+      {"Hammer", BOOSTER_TYPE::SINGLE_BREAKER, "Smash any one item on the board.", 0.0f, 120, 360},
+      {"Boulder", BOOSTER_TYPE::COLUMN_BREAKER, "Roll a boulder down a whole column.", 0.0f, 150, 450},
+      {"Tornado", BOOSTER_TYPE::ROW_BREAKER, "Sweep a whole row with a tornado.", 0.0f, 150, 450},
+      {"Shuffle", BOOSTER_TYPE::RESET_BREAKER, "Shuffle every box on the board.", 0.0f, 90, 270},
+      {"Five moves", BOOSTER_TYPE::BEGIN_FIVE_MOVES, "Five more moves when you run out.", 0.0f, 100, 300},
+      {"Disco ball", BOOSTER_TYPE::BEGIN_RAINBOW_BREAKER, "Start the level with a colour disc on the board.", 0.0f,
+       240, 720},
+      {"Bomb", BOOSTER_TYPE::BEGIN_BOMB_BREAKER, "Start the level with a bomb on the board.", 0.0f, 180, 540},
+  };
+  return table;
+}

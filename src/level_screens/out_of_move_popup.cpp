@@ -46,8 +46,11 @@ void OutOfMovePopup::BuyMove() {
 
 void OutOfMovePopup::OnButtonBackClick() {
   PlayScreenSound(scene(), "click");
-  // The confirmation popup comes with the level screens; until then closing
-  // the offer gives the level up at once.
-  mProject::CanvasManager::Push(GlobalInfo::UILosePopup);
+  mProject::CanvasManager::Push(GlobalInfo::UIAreYouSurePopup,
+                                {[] { OnCloseClicked(); }, [] { OnSureClicked(); }});
   Pop();
 }
+
+void OutOfMovePopup::OnCloseClicked() { mProject::CanvasManager::Push(GlobalInfo::UIOutOfMovePopup); }
+
+void OutOfMovePopup::OnSureClicked() { mProject::CanvasManager::Push(GlobalInfo::UILosePopup, {}); }

@@ -1,6 +1,7 @@
 // The out-of-moves offer ("Popup/OutOfMovePopup"): five more moves for coins,
 // made once per level. Buy asks the board (which pushes the offer again when
-// the coins are short); Close gives up and shows the lose screen.
+// the coins are short). Close asks first: cancelling brings the offer back,
+// confirming shows the lose screen.
 #pragma once
 
 #include "engine/event.h"
@@ -16,6 +17,8 @@ class OutOfMovePopup : public mProject::BaseUIMenu {
   void HandleSafeChoice() override { OnButtonBackClick(); }
   void BuyMove();
   void OnButtonBackClick();
+  static void OnCloseClicked();
+  static void OnSureClicked();
 
   engine::Button* buttonBuyMove = nullptr;
   engine::Button* ButtonClose = nullptr;

@@ -3,8 +3,10 @@
 #include "engine/audio.h"
 #include "engine/audio_clip.h"
 #include "engine/scene.h"
+#include "services/sound_controller.h"
 
 void PlayScreenSound(engine::Scene& scene, const char* clip) {
+  if (!SoundController::IsSoundOn()) return;
   constexpr float kStandInLength = 0.5f;
   if (!engine::AudioClipRegistry::Has(clip)) engine::AudioClipRegistry::Register(clip, {.length = kStandInLength});
   scene.Service<engine::Audio>().PlayClip(clip);

@@ -59,6 +59,7 @@ class UIParam {
 
   bool IsNull() const { return std::holds_alternative<std::monostate>(value_); }
   bool IsAction() const { return std::holds_alternative<UIAction>(value_); }
+  bool IsBool() const { return std::holds_alternative<bool>(value_); }
   bool AsBool() const { return Get<bool>("bool"); }
   int AsInt() const { return Get<int>("int"); }
   float AsFloat() const;  // an int reads as float too

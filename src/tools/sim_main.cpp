@@ -13,7 +13,7 @@
 //       button. Boosters the run uses are granted when the stock is short;
 //       --coins sets the coins first. A won level runs to its win screen.
 //   tables --out DIR
-//       write the shipped tables (BlockConfigInfo, BgConfigInfor) into DIR
+//       write the shipped tables (BlockConfigInfo, BgConfigInfor, StartBoosterInfo) into DIR
 //   new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT ...] --out PATH
 //       write a box-only level with random boxes
 //   prefs get KEY
@@ -293,7 +293,9 @@ int Tables(const Args& args) {
   const std::string dir = args.Get("--out");
   if (dir.empty()) return Usage("tables needs --out DIR");
   const bool ok = WriteText(dir + "/BlockConfigInfo.json", engine::JsonRecord::ToJson(BuildDefaultBlockConfigInfo(), true)) &&
-                  WriteText(dir + "/BgConfigInfor.json", engine::JsonRecord::ToJson(BuildDefaultBgConfigInfor(), true));
+                  WriteText(dir + "/BgConfigInfor.json", engine::JsonRecord::ToJson(BuildDefaultBgConfigInfor(), true)) &&
+                  WriteText(dir + "/StartBoosterInfo.json",
+                            engine::JsonRecord::ToJson(BuildDefaultStartBoosterInfo(), true));
   if (!ok) {
     std::cerr << dir << ": cannot write the tables\n";
     return 1;

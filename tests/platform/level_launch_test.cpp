@@ -13,6 +13,8 @@
 #include "engine/scene.h"
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/level_launch.h"
+#include "menus/canvas_manager.h"
+#include "menus/global_info.h"
 #include "progress/game_data.h"
 
 namespace platform {
@@ -48,10 +50,11 @@ TEST_F(LevelLaunchTest, EditorLaunchStartsThatLevelOnceThenTheSwitchIsOff) {
   session.reset();
   EXPECT_FALSE(GameController::IsPlaying);
 
-  // The next start-up is the normal one again.
+  // The next start-up is the normal one again: the start screen, no level yet.
   session = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), nullptr, 540, 960);
   LevelLaunch::StartUp(nullptr);
-  EXPECT_EQ(StageLoader::instance()->Stage, 1);
+  EXPECT_NE(mProject::CanvasManager::IsSpecificUIShown(GlobalInfo::UIStartPopup), nullptr);
+  EXPECT_FALSE(GameController::IsPlaying);
 }
 
 TEST_F(LevelLaunchTest, ALevelFileIsPlayedInsteadOfTheAsset) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/level_launch.h"
 
 #include "board/game_controller.h"
+#include "level_screens/menu_return.h"
 #include "progress/game_data.h"
 #include "tools/sim_session.h"
 
@@ -28,9 +29,8 @@ void LevelLaunch::StartUp(const LevelInfo* levelFile) {
     return;
   }
   // Normal start-up. The splash and the main menu with its map come with the
-  // interface screens; until then the game opens on level 1.
-  if (data != nullptr) data->SetCurLevelIndex(0);
-  controller->StartGame(false, levelFile);
+  // menus; until then the game opens on the start screen of the current level.
+  ReturnToMenu();
 }
 
 }  // namespace platform

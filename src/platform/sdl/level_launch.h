@@ -6,8 +6,9 @@
 // one.
 //
 // Until the interface start-up and its screens exist, StartUp stands in for
-// it: the level starts directly through GameController::StartGame(false); the
-// normal start-up (splash, then the main menu with the map) starts level 1.
+// it: the editor launch starts its level directly through
+// GameController::StartGame(false); the normal start-up (splash, then the main
+// menu with the map) opens the start screen of the current level.
 //
 // "LevelEditorPlay" holds the level index (0-based), because the start-up
 // copies it into GameData's current level index as it is.
