@@ -8,6 +8,7 @@
 #include "common/configuration.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
+#include "engine/player_prefs.h"
 #include "engine/scene.h"
 #include "items/effect_manager.h"
 #include "items/game_pool.h"
@@ -53,4 +54,9 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
 
   objects.canvas = &mProject::CreateInterfaceCanvas(scene);
   return objects;
+}
+
+void PauseGame(bool paused) {
+  if (CountdownManager* countdowns = CountdownManager::Instance()) countdowns->OnApplicationPause(paused);
+  if (paused) engine::PlayerPrefs::Save();
 }

@@ -26,3 +26,8 @@ struct GameSceneObjects {
 };
 
 GameSceneObjects BuildGameScene(engine::Scene& scene);
+
+// The player leaves the game (the window minimised or closed, the app sent to
+// the background) or comes back: the countdowns save themselves as running
+// and the preferences are saved; coming back credits the time away.
+void PauseGame(bool paused);

@@ -5,13 +5,11 @@
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
-#include "engine/player_prefs.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "game_scene/game_scene.h"
 #include "platform/sdl/board_camera.h"
 #include "platform/sdl/sprite_art.h"
-#include "progress/countdown_manager.h"
 
 namespace platform {
 
@@ -46,8 +44,7 @@ GameSession::~GameSession() {
 void GameSession::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
-  if (CountdownManager* countdowns = CountdownManager::Instance()) countdowns->OnApplicationPause(paused);
-  if (paused) engine::PlayerPrefs::Save();
+  PauseGame(paused);
 }
 
 void GameSession::SetScreenSize(int width, int height) {
