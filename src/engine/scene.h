@@ -82,6 +82,14 @@ class Scene {
     services_.emplace_back(key, std::make_unique<T>(*this));
     return static_cast<T&>(*services_.back().second);
   }
+  // The service if something created it already; never creates it.
+  template <class T>
+  T* FindService() const {
+    const std::type_index key(typeid(T));
+    for (const auto& [k, s] : services_)
+      if (k == key) return static_cast<T*>(s.get());
+    return nullptr;
+  }
 
   // Finds by name among root objects, or by "root/child" path.
   GameObject* Find(std::string_view path) const;

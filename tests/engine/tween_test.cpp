@@ -444,6 +444,31 @@ TEST(TweenTest, TargetsAreNamedByObjectColourTargetOrId) {
   EXPECT_EQ(w.tweens.activeCount(), 0u);
 }
 
+TEST(TweenTest, KillInHierarchyEndsTheTweensOfATreeOnly) {
+  World w;
+  Transform& root = w.NewObject("root");
+  Transform& child = w.NewObject("child", &root.gameObject());
+  Transform& grandchild = w.NewObject("grandchild", &child.gameObject());
+  Transform& outside = w.NewObject("outside");
+  auto& sprite = grandchild.gameObject().AddComponent<TestSprite>();
+  auto& outsideSprite = outside.gameObject().AddComponent<TestSprite>();
+  const int id = 0;
+  w.tweens.Move(root, {1, 0, 0}, 1.0f);
+  w.tweens.Scale(child, 2.0f, 1.0f).SetDelay(0.5f);
+  w.tweens.Fade(sprite, 0.0f, 1.0f).SetLink(outside.gameObject());  // still its sprite's
+  w.tweens.Float(0, 1, [](float) {}, 1.0f).SetLink(grandchild.gameObject());
+  w.tweens.Move(outside, {1, 0, 0}, 1.0f);
+  w.tweens.Fade(outsideSprite, 0.0f, 1.0f);
+  w.tweens.Float(0, 1, [](float) {}, 1.0f).SetTarget(&id);
+  w.scene.Step();
+
+  EXPECT_EQ(w.tweens.KillInHierarchy(child.gameObject()), 3);
+  EXPECT_TRUE(w.tweens.IsTweening(&root));
+  EXPECT_EQ(w.tweens.KillInHierarchy(root.gameObject()), 1);
+  EXPECT_EQ(w.tweens.activeCount(), 3u) << "the outside object's and the id's tweens are left";
+  EXPECT_TRUE(w.tweens.IsTweening(&outsideSprite));
+}
+
 TEST(TweenTest, HandlesStaySafeAfterTheirTweenEnded) {
   World w;
   Transform& a = w.NewObject("a");
