@@ -66,6 +66,7 @@ class Component {
 
   GameObject* gameObject_ = nullptr;
   std::int32_t sceneIndex_ = -1;  // slot in the scene's update list while live
+  std::int32_t startIndex_ = -1;  // slot in the scene's list of components to start
   int routineCount_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -1,12 +1,17 @@
 // Multicast notification. Handlers run in subscription order. A subscription may
 // end at any time, also from inside a raise: an ended handler is never called
-// again, and handlers added during a raise first run on the next raise.
+// again. Handlers added during a raise join when the outermost raise is over, so
+// neither that raise nor one nested in it calls them.
 //
 // Subscribe() returns a Subscription that unsubscribes when it is reset or
 // destroyed, so a screen keeps one per event and resets it when disabled.
+// Subscriptions may outlive their event: the event detaches them when it is
+// destroyed, and resetting one afterwards does nothing. An event may also be
+// destroyed by one of its own handlers; the raise then stops after that handler.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,7 +19,14 @@
 
 namespace engine {
 
-class Subscription;
+class EventBase;
+
+namespace detail {
+// Shared by an event and its subscriptions; the event clears it when destroyed.
+struct EventLife {
+  EventBase* event = nullptr;
+};
+}  // namespace detail
 
 class EventBase {
  public:
@@ -28,12 +40,11 @@ class EventBase {
 class Subscription {
  public:
   Subscription() = default;
-  Subscription(EventBase* event, std::uint64_t id) : event_(event), id_(id) {}
-  Subscription(Subscription&& o) noexcept : event_(std::exchange(o.event_, nullptr)), id_(o.id_) {}
+  Subscription(Subscription&& o) noexcept : life_(std::move(o.life_)), id_(o.id_) {}
   Subscription& operator=(Subscription&& o) noexcept {
     if (this != &o) {
       Reset();
-      event_ = std::exchange(o.event_, nullptr);
+      life_ = std::move(o.life_);
       id_ = o.id_;
     }
     return *this;
@@ -43,12 +54,19 @@ class Subscription {
   ~Subscription() { Reset(); }
 
   void Reset() {
-    if (event_ != nullptr) std::exchange(event_, nullptr)->Unsubscribe(id_);
+    if (life_ == nullptr) return;
+    const std::shared_ptr<detail::EventLife> life = std::move(life_);
+    if (life->event != nullptr) life->event->Unsubscribe(id_);
   }
-  bool active() const { return event_ != nullptr; }
+  // Names an event that still lives (the handler may have been cleared by it).
+  bool active() const { return life_ != nullptr && life_->event != nullptr; }
 
  private:
-  EventBase* event_ = nullptr;
+  template <class...>
+  friend class Event;
+  Subscription(std::shared_ptr<detail::EventLife> life, std::uint64_t id) : life_(std::move(life)), id_(id) {}
+
+  std::shared_ptr<detail::EventLife> life_;
   std::uint64_t id_ = 0;
 };
 
@@ -60,24 +78,33 @@ class Event final : public EventBase {
   Event() = default;
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
+  ~Event() override {
+    if (life_ != nullptr) life_->event = nullptr;
+  }
 
   [[nodiscard]] Subscription Subscribe(Handler handler) {
+    if (life_ == nullptr) life_ = std::make_shared<detail::EventLife>(detail::EventLife{this});
     const std::uint64_t id = ++lastId_;
-    slots_.push_back({id, std::move(handler)});
-    return Subscription(this, id);
+    // While raising, slots_ must not reallocate: it holds the running handlers.
+    (raising_ > 0 ? joining_ : slots_).push_back({id, std::move(handler)});
+    return Subscription(life_, id);
   }
 
   void Raise(Args... args) {
+    if (slots_.empty()) return;
+    const std::shared_ptr<detail::EventLife> life = life_;  // outlives this event if a handler destroys it
     ++raising_;
-    const std::size_t count = slots_.size();  // late subscribers wait for the next raise
+    const std::size_t count = slots_.size();
     for (std::size_t i = 0; i < count; ++i) {
-      if (slots_[i].id != 0) slots_[i].handler(args...);
+      if (slots_[i].id == 0) continue;
+      slots_[i].handler(args...);
+      if (life->event == nullptr) return;  // destroyed by that handler: touch nothing more
     }
-    if (--raising_ == 0 && hasDead_) Compact();
+    if (--raising_ == 0) Settle();
   }
 
   std::size_t size() const {
-    std::size_t n = 0;
+    std::size_t n = joining_.size();
     for (const auto& s : slots_) n += s.id != 0 ? 1 : 0;
     return n;
   }
@@ -86,8 +113,9 @@ class Event final : public EventBase {
   // Ends every subscription; outstanding Subscription objects become harmless.
   void Clear() {
     for (auto& s : slots_) s.id = 0;
+    joining_.clear();
     hasDead_ = true;
-    if (raising_ == 0) Compact();
+    if (raising_ == 0) Settle();
   }
 
  protected:
@@ -96,10 +124,17 @@ class Event final : public EventBase {
       if (s.id == id) {
         s.id = 0;
         hasDead_ = true;
-        break;
+        if (raising_ == 0) Settle();
+        return;
       }
     }
-    if (raising_ == 0 && hasDead_) Compact();
+    // Not called yet, so it may go at once.
+    for (auto it = joining_.begin(); it != joining_.end(); ++it) {
+      if (it->id == id) {
+        joining_.erase(it);
+        return;
+      }
+    }
   }
 
  private:
@@ -107,6 +142,13 @@ class Event final : public EventBase {
     std::uint64_t id;
     Handler handler;
   };
+
+  // After the outermost raise: drop ended slots, then let the late subscribers in.
+  void Settle() {
+    if (hasDead_) Compact();
+    for (auto& s : joining_) slots_.push_back(std::move(s));
+    joining_.clear();
+  }
 
   void Compact() {
     std::size_t out = 0;
@@ -120,6 +162,8 @@ class Event final : public EventBase {
   }
 
   std::vector<Slot> slots_;
+  std::vector<Slot> joining_;  // subscribed during a raise
+  std::shared_ptr<detail::EventLife> life_;
   std::uint64_t lastId_ = 0;
   int raising_ = 0;
   bool hasDead_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <iterator>
 
 #include "engine/scene.h"
 
@@ -125,7 +126,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   const Vec3 worldScale = transform_.lossyScale();
 
   auto& from = parent_->children_;
-  auto it = std::find_if(from.begin(), from.end(), [this](const auto& p) { return p.get() == this; });
+  // From the back: pools take back the latest spawns first, which are the last children.
+  const auto rit = std::find_if(from.rbegin(), from.rend(), [this](const auto& p) { return p.get() == this; });
+  const auto it = std::prev(rit.base());
   std::unique_ptr<GameObject> self = std::move(*it);
   from.erase(it);
   parent_ = target;

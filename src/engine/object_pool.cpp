@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "engine/template_registry.h"
+#include "engine/tween_manager.h"
 
 namespace engine {
 
@@ -14,6 +15,7 @@ class ObjectPool::Member final : public Component {
   ObjectPool* pool = nullptr;
   Bucket* bucket = nullptr;
   std::size_t spawnedIndex = 0;
+  std::uint64_t spawn = 0;  // serial of the current use, so stale delayed despawns miss
   bool spawned = false;
   Vec3 localPosition;
   Vec3 localEulerAngles;
@@ -60,6 +62,7 @@ GameObject* ObjectPool::Take(std::string_view templatePath, GameObject* parent) 
   auto* member = instance->GetComponent<Member>();
   if (member == nullptr) return nullptr;  // cannot happen: Build attaches it
   member->spawned = true;
+  member->spawn = ++lastSpawn_;
   member->spawnedIndex = spawned_.size();
   spawned_.push_back(instance);
   instance->SetParent(parent != nullptr ? parent : &gameObject(), false);
@@ -102,12 +105,16 @@ void ObjectPool::Despawn(GameObject& instance) {
   spawned_.pop_back();
   instance.SetActive(false);
   instance.SetParent(&gameObject(), false);
+  // Before it is free again: an OnKill that spawns this template must not get it
+  // back and lose the tweens it starts on it.
+  if (auto* tweens = scene().FindService<TweenManager>()) tweens->KillInHierarchy(instance);
   member->bucket->free.push_back(&instance);
 }
 
-Routine ObjectPool::DespawnLater(GameObject* instance, float delaySeconds) {
+Routine ObjectPool::DespawnLater(GameObject* instance, std::uint64_t spawn, float delaySeconds) {
   co_await WaitForSeconds(delaySeconds);
-  if (IsSpawned(*instance)) Despawn(*instance);
+  const auto* member = instance->GetComponent<Member>();
+  if (member->spawned && member->spawn == spawn) Despawn(*instance);
 }
 
 void ObjectPool::Despawn(GameObject& instance, float delaySeconds) {
@@ -115,7 +122,12 @@ void ObjectPool::Despawn(GameObject& instance, float delaySeconds) {
     Despawn(instance);
     return;
   }
-  StartRoutine(DespawnLater(&instance, delaySeconds));
+  const auto* member = instance.GetComponent<Member>();
+  if (member == nullptr || member->pool != this || !member->spawned) {
+    Log::Warning("despawn ignored: '", instance.name(), "' is not spawned from this pool");
+    return;
+  }
+  StartRoutine(DespawnLater(&instance, member->spawn, delaySeconds));
 }
 
 void ObjectPool::DespawnAll() {

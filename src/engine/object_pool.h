@@ -5,14 +5,22 @@
 //              it under parent (the pool's object when null) with the template's
 //              authored local transform, optionally moves it to a world
 //              position, then activates it, so its OnEnable hooks reset it.
-//   Despawn    deactivates it and parks it under the pool. Despawning something
-//              this pool did not spawn, or twice, is ignored with a warning.
+//   Despawn    deactivates it, parks it under the pool and kills the tweens of
+//              its tree (TweenManager::KillInHierarchy: no completion runs, OnKill
+//              does). Despawning something this pool did not spawn, or twice, is
+//              ignored with a warning. A delayed despawn applies to the spawn it
+//              was asked for only: if the instance went back to the pool and was
+//              spawned again before the delay ran out, the old timer does nothing.
 //   DespawnAll despawns every instance spawned from this pool.
 // Invalidation: a spawned instance stays the same object until despawned; a
-// despawned instance may come back from any later Spawn of its template.
+// despawned instance may come back from any later Spawn of its template. Despawn
+// ends the tweens of the instance, of its children and of their colour targets
+// (sprites, texts, images), so that a reused instance is not moved or faded by
+// a tween of its last use, nor runs that tween's completion.
 // Pools never destroy instances while the scene lives.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -49,10 +57,11 @@ class ObjectPool : public Component {
   Bucket& BucketFor(std::string_view templatePath);
   GameObject* Build(Bucket& bucket);
   GameObject* Take(std::string_view templatePath, GameObject* parent);
-  Routine DespawnLater(GameObject* instance, float delaySeconds);
+  Routine DespawnLater(GameObject* instance, std::uint64_t spawn, float delaySeconds);
 
   std::map<std::string, Bucket, std::less<>> buckets_;
   std::vector<GameObject*> spawned_;
+  std::uint64_t lastSpawn_ = 0;
 };
 
 }  // namespace engine

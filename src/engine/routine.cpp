@@ -2,6 +2,7 @@
 
 #include <array>
 #include <new>
+#include <utility>
 
 #include "engine/component.h"
 #include "engine/log.h"
@@ -204,11 +205,15 @@ void RoutineScheduler::Stop(RoutineHandle& handle) {
 }
 
 // A running routine (one that stops itself or its owner) ends at its next wait.
+// Its owner lets go of it at once: the owner may be freed before that wait
+// (DestroyImmediate from inside the routine).
 void RoutineScheduler::StopOrDefer(RoutineTask* task) {
-  if (task->running)
-    task->stopRequested = true;
-  else
+  if (!task->running) {
     Finish(task);
+    return;
+  }
+  task->stopRequested = true;
+  if (task->owner != nullptr) --std::exchange(task->owner, nullptr)->routineCount_;
 }
 
 void RoutineScheduler::StopAll(Component* owner) {

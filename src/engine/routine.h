@@ -18,8 +18,11 @@
 //   WaitUntil(f) / WaitWhile(f) checked at once, then once per frame;
 //   co_await handle             until a started routine ends (at once if it has ended);
 //   co_await OtherRoutine()     runs it as a step of this one, to its end.
-// Stopping a routine destroys its frame and every nested step's frame. Frames
-// come from a size-class free list, so steady play allocates nothing.
+// Stopping a routine destroys its frame and every nested step's frame. A routine
+// stopped while it runs (by itself, or by stopping or destroying its owner, even
+// with DestroyImmediate) carries on to its next wait and ends there; it stops
+// counting for its owner at once. Frames come from a size-class free list, so
+// steady play allocates nothing.
 #pragma once
 
 #include <coroutine>

@@ -70,23 +70,30 @@ void Scene::FlushDestroyed() {
 void Scene::Register(Component* c) {
   c->sceneIndex_ = static_cast<std::int32_t>(live_.size());
   live_.push_back(c);
-  if (!c->started_) pendingStart_.push_back(c);
+  if (!c->started_) {
+    c->startIndex_ = static_cast<std::int32_t>(pendingStart_.size());
+    pendingStart_.push_back(c);
+  }
 }
 
+// Constant time: the slots are only cleared here; CompactLive closes the holes
+// once they are half the list, so building or clearing a big board stays linear.
 void Scene::Unregister(Component* c) {
   if (c->sceneIndex_ >= 0) {
     live_[static_cast<std::size_t>(c->sceneIndex_)] = nullptr;
     c->sceneIndex_ = -1;
-    liveHoles_ = true;
+    ++liveHoles_;
   }
-  if (!c->started_)
-    for (auto& p : pendingStart_)
-      if (p == c) p = nullptr;
+  if (c->startIndex_ >= 0) {
+    pendingStart_[static_cast<std::size_t>(c->startIndex_)] = nullptr;
+    c->startIndex_ = -1;
+  }
   if (iterating_ == 0) CompactLive();
 }
 
+// Keeps the order of the live components, which is their update order.
 void Scene::CompactLive() {
-  if (!liveHoles_) return;
+  if (liveHoles_ == 0 || liveHoles_ * 2 < live_.size()) return;
   std::size_t out = 0;
   for (Component* c : live_) {
     if (c == nullptr) continue;
@@ -94,7 +101,23 @@ void Scene::CompactLive() {
     live_[out++] = c;
   }
   live_.resize(out);
-  liveHoles_ = false;
+  liveHoles_ = 0;
+}
+
+void Scene::StartPending() {
+  const std::size_t starting = pendingStart_.size();  // enabled during this pass: next frame
+  for (std::size_t i = 0; i < starting; ++i) {
+    Component* c = pendingStart_[i];
+    if (c == nullptr) continue;
+    pendingStart_[i] = nullptr;
+    c->startIndex_ = -1;
+    if (!c->live_ || c->started_) continue;
+    c->started_ = true;
+    c->Start();
+  }
+  pendingStart_.erase(pendingStart_.begin(), pendingStart_.begin() + static_cast<std::ptrdiff_t>(starting));
+  for (std::size_t i = 0; i < pendingStart_.size(); ++i)
+    if (Component* c = pendingStart_[i]) c->startIndex_ = static_cast<std::int32_t>(i);
 }
 
 void Scene::RunFixedSteps() {
@@ -130,14 +153,7 @@ void Scene::Step(double unscaledDelta) {
   RunFixedSteps();
 
   ++iterating_;
-  const std::size_t starting = pendingStart_.size();
-  for (std::size_t i = 0; i < starting; ++i) {
-    Component* c = pendingStart_[i];
-    if (c == nullptr || !c->live_ || c->started_) continue;
-    c->started_ = true;
-    c->Start();
-  }
-  pendingStart_.erase(pendingStart_.begin(), pendingStart_.begin() + static_cast<std::ptrdiff_t>(starting));
+  StartPending();
   const std::size_t updating = live_.size();
   for (std::size_t i = 0; i < updating; ++i)
     if (Component* c = live_[i]; c != nullptr && c->started_) c->Update();

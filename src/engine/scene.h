@@ -11,6 +11,10 @@
 //   8. the render callback, if any
 //   9. end-of-frame waits
 //  10. objects destroyed during the frame go away
+// Each pass runs components in the order they were last enabled; one enabled
+// during a pass joins from the next pass on (one that never started, from the
+// next frame's Start). Enabling and disabling cost constant time (amortised),
+// so building or clearing a big board stays linear in its objects.
 // The most recently constructed live Scene is the active one that Time and the
 // singletons read.
 #pragma once
@@ -82,6 +86,14 @@ class Scene {
     services_.emplace_back(key, std::make_unique<T>(*this));
     return static_cast<T&>(*services_.back().second);
   }
+  // The service if something created it already; never creates it.
+  template <class T>
+  T* FindService() const {
+    const std::type_index key(typeid(T));
+    for (const auto& [k, s] : services_)
+      if (k == key) return static_cast<T*>(s.get());
+    return nullptr;
+  }
 
   // Finds by name among root objects, or by "root/child" path.
   GameObject* Find(std::string_view path) const;
@@ -106,6 +118,7 @@ class Scene {
   void Register(Component* c);
   void Unregister(Component* c);
   void CompactLive();
+  void StartPending();
   void RunFixedSteps();
   void FlushDestroyed();
 
@@ -118,7 +131,7 @@ class Scene {
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<std::pair<std::type_index, std::unique_ptr<SceneService>>> services_;
-  bool liveHoles_ = false;
+  std::size_t liveHoles_ = 0;  // cleared slots in live_
   int iterating_ = 0;
   Scene* previousActive_ = nullptr;
 };

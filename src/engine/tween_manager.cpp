@@ -305,6 +305,25 @@ int TweenManager::Kill(const Transform* transform, bool complete) {
   return transform != nullptr ? KillId(&transform->gameObject(), complete) : 0;
 }
 
+int TweenManager::KillInHierarchy(const GameObject& root, bool complete) {
+  const auto under = [&root](const Tween& t) {
+    if (t.link_ != nullptr && t.link_->IsChildOf(root)) return true;
+    if (t.transform_ != nullptr && t.transform_->gameObject().IsChildOf(root)) return true;
+    const auto* component = dynamic_cast<const Component*>(t.colorTarget_);
+    return component != nullptr && component->gameObject().IsChildOf(root);
+  };
+  int killed = 0;
+  const std::size_t count = active_.size();  // tweens made by OnKill callbacks are not ours
+  for (std::size_t i = 0; i < count; ++i) {
+    Tween& t = *active_[i];
+    if (t.IsActive() && under(t)) {
+      KillTween(t, complete);
+      ++killed;
+    }
+  }
+  return killed;
+}
+
 int TweenManager::KillAll(bool complete) {
   int killed = 0;
   const std::size_t count = active_.size();

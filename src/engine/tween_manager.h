@@ -109,6 +109,10 @@ class TweenManager : public SceneService {
     return KillId(TweenTargetId(target), complete);
   }
   int Kill(const Transform* transform, bool complete = false);
+  // Kill for a whole tree: the tweens linked to root or an object under it, of
+  // their transforms, and of colour targets that are their components (a
+  // SetTarget name alone is not looked into). One pass, for pools.
+  int KillInHierarchy(const GameObject& root, bool complete = false);
   int KillAll(bool complete = false);
   template <class T>
   bool IsTweening(const T* target) const {

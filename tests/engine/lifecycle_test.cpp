@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -131,6 +134,102 @@ TEST(Lifecycle, DestroyingParentDestroysChildrenOnce) {
   scene.Step();
   EXPECT_EQ(std::count(j.begin(), j.end(), "c:OnDestroy"), 1);
   EXPECT_EQ(scene.rootCount(), 0u);
+}
+
+// Updates in the order components were last enabled, whatever was removed
+// before them: checked against a plain list over many random toggles, with
+// enough removals between frames to close the scene's holes several times.
+TEST(Lifecycle, UpdateOrderIsEnableOrderThroughManyRemovals) {
+  constexpr int kCount = 60;
+  std::vector<std::string> j;
+  Scene scene;
+  std::vector<Recorder*> parts;
+  std::vector<int> model;  // indexes in the order they were last enabled
+  for (int i = 0; i < kCount; ++i) {
+    parts.push_back(&scene.CreateObject("o").AddComponent<Recorder>(j, std::to_string(i)));
+    model.push_back(i);
+  }
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t range) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % range;
+  };
+  for (int frame = 0; frame < 40; ++frame) {
+    const int toggles = static_cast<int>(next(kCount));
+    for (int t = 0; t < toggles; ++t) {
+      const int i = static_cast<int>(next(kCount));
+      Recorder& r = *parts[static_cast<std::size_t>(i)];
+      if (r.enabled()) {
+        model.erase(std::find(model.begin(), model.end(), i));
+        r.SetEnabled(false);
+      } else {
+        model.push_back(i);
+        r.SetEnabled(true);
+      }
+    }
+    j.clear();
+    scene.Step();
+    std::vector<std::string> updates;
+    for (const std::string& line : j)
+      if (line.ends_with(":Update")) updates.push_back(line.substr(0, line.size() - 7));
+    std::vector<std::string> expected;
+    for (const int i : model) expected.push_back(std::to_string(i));
+    ASSERT_EQ(updates, expected) << "frame " << frame;
+  }
+}
+
+TEST(Lifecycle, ComponentsGoneBeforeTheirFirstFrameNeverStart) {
+  Journal j;
+  Scene scene;
+  GameObject& a = scene.CreateObject("a");
+  GameObject& b = scene.CreateObject("b");
+  GameObject& c = scene.CreateObject("c");
+  a.AddComponent<Recorder>(j, "a");
+  b.AddComponent<Recorder>(j, "b");
+  auto& late = c.AddComponent<Recorder>(j, "c");
+  late.SetEnabled(false);
+  late.SetEnabled(true);  // back at the end of the start list
+  scene.DestroyImmediate(b);
+  scene.DestroyImmediate(a);
+  j.clear();
+  scene.Step();
+  EXPECT_EQ(j, (Journal{"c:Start", "c:Update", "c:LateUpdate"}));
+}
+
+// Enables and disables from inside Update, of components before and after it.
+class Toggler : public engine::Component {
+ public:
+  std::vector<std::pair<engine::Component*, bool>> onUpdate;  // component, enabled
+
+ protected:
+  void Update() override {
+    for (auto& [c, on] : onUpdate) c->SetEnabled(on);
+    onUpdate.clear();
+  }
+};
+
+TEST(Lifecycle, ChangesDuringTheUpdatePassTakeEffectNextFrame) {
+  Journal j;
+  Scene scene;
+  GameObject& o = scene.CreateObject("o");
+  auto& early = o.AddComponent<Recorder>(j, "early");
+  auto& toggler = o.AddComponent<Toggler>();
+  auto& later = o.AddComponent<Recorder>(j, "later");
+  auto& fresh = o.AddComponent<Recorder>(j, "fresh");
+  fresh.SetEnabled(false);
+  scene.Step();
+
+  j.clear();
+  toggler.onUpdate = {{&early, false}, {&early, true}, {&later, false}, {&fresh, true}};
+  scene.Step();
+  EXPECT_EQ(j, (Journal{"early:Update", "early:OnDisable", "early:OnEnable", "later:OnDisable", "fresh:OnEnable",
+                        "early:LateUpdate"}))
+      << "a component started already goes on with LateUpdate; a new one waits for the next Start pass";
+
+  j.clear();
+  scene.Step();
+  EXPECT_EQ(j, (Journal{"fresh:Start", "early:Update", "fresh:Update", "early:LateUpdate", "fresh:LateUpdate"}))
+      << "re-enabled components update after the others, in the order they were enabled";
 }
 
 TEST(Transform, WorldPositionComposesParents) {

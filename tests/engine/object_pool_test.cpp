@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/color_target.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/object_pool.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/template_registry.h"
+#include "engine/tween_manager.h"
 
 namespace {
 
@@ -33,6 +35,14 @@ class Token : public engine::Component {
 
 class Sibling : public engine::Component {};
 
+// The tint of the template's child, for colour tweens.
+class Glow final : public engine::Component, public engine::ColorTarget {
+ public:
+  engine::Color GetColor() const override { return color; }
+  void SetColor(const engine::Color& c) override { color = c; }
+  engine::Color color;
+};
+
 void Token::Awake() {
   ++awakes;
   sawSibling = GetComponent<Sibling>() != nullptr;
@@ -49,7 +59,7 @@ class PoolTest : public ::testing::Test {
     });
   }
   void TearDown() override { TemplateRegistry::Unregister("Prefabs/Test/Token"); }
-  static void scene_child(GameObject& root) { root.scene().CreateObject("glow", &root); }
+  static void scene_child(GameObject& root) { root.scene().CreateObject("glow", &root).AddComponent<Glow>(); }
 
   Scene scene;
   ObjectPool& pool = scene.CreateObject("pool").AddComponent<ObjectPool>();
@@ -106,6 +116,46 @@ TEST_F(PoolTest, DespawnAllAndDelayedDespawn) {
   EXPECT_EQ(pool.spawnedCount(), 0u);
   EXPECT_EQ(pool.despawnedCount("Prefabs/Test/Token"), 3u);
   EXPECT_FALSE(b->activeSelf());
+}
+
+TEST_F(PoolTest, ADelayedDespawnMissesALaterUseOfTheSameInstance) {
+  GameObject* first = pool.Spawn("Prefabs/Test/Token", &board);
+  pool.Despawn(*first, 0.5f);
+  scene.RunFrames(10);
+  pool.Despawn(*first);  // early, by other code
+  GameObject* again = pool.Spawn("Prefabs/Test/Token", &board);
+  ASSERT_EQ(again, first);
+  scene.RunFor(1.0);
+  EXPECT_TRUE(pool.IsSpawned(*again)) << "the old timer belonged to the last use";
+
+  pool.Despawn(*again, 0.5f);
+  scene.RunFor(0.5);
+  EXPECT_FALSE(pool.IsSpawned(*again)) << "this use's own timer still works";
+}
+
+TEST_F(PoolTest, DespawnEndsTheTweensOfTheInstanceAndItsChildren) {
+  engine::TweenManager& tweens = scene.Service<engine::TweenManager>();
+  GameObject* fx = pool.Spawn("Prefabs/Test/Token", engine::Vec3{0, 0, 0}, &board);
+  Glow& glow = *fx->Find("glow")->GetComponent<Glow>();
+  int completions = 0, kills = 0;
+  tweens.Move(fx->transform(), {5, 0, 0}, 1.0f).OnComplete([&] { ++completions; });
+  tweens.Fade(glow, 0.0f, 1.0f).OnComplete([&] { ++completions; }).OnKill([&] { ++kills; });
+  tweens.Scale(glow.transform(), 3.0f, 1.0f).SetDelay(0.5f).OnComplete([&] { ++completions; });
+  tweens.Move(board.transform(), {0, 1, 0}, 1.0f).OnComplete([&] { ++completions; });  // not the instance's
+  scene.RunFrames(10);
+
+  pool.Despawn(*fx);
+  EXPECT_EQ(kills, 1);
+  GameObject* again = pool.Spawn("Prefabs/Test/Token", engine::Vec3{-2, 0, 0}, &board);
+  ASSERT_EQ(again, fx);
+  const engine::Vec3 placed = again->transform().localPosition;
+  glow.color.a = 1.0f;
+  scene.RunFor(2.0);
+  EXPECT_EQ(again->transform().localPosition, placed);
+  EXPECT_EQ(board.transform().position(), (engine::Vec3{0, 1, 0}));
+  EXPECT_EQ(glow.color.a, 1.0f);
+  EXPECT_EQ(glow.transform().localScale, (engine::Vec3{1, 1, 1}));
+  EXPECT_EQ(completions, 1) << "the board's tween alone completed";
 }
 
 TEST_F(PoolTest, MistakesAreLoggedAndIgnored) {

@@ -258,6 +258,55 @@ TEST(Routine, ARoutineMayStopAllRoutinesOfItsOwnerIncludingItself) {
   EXPECT_EQ(f.scene.routines().activeCount(), 0u);
 }
 
+Routine DestroyAt(Scene& scene, engine::GameObject& doomed, Steps& st) {
+  Guard g;
+  co_await engine::NextFrame();
+  st.Mark();
+  scene.DestroyImmediate(doomed);  // frees the routine's owner under it
+  st.Mark();  // carries on to its next wait, as after any stop
+  co_await engine::NextFrame();
+  st.Mark();
+}
+
+Routine AsAStep(Scene& scene, engine::GameObject& doomed, Steps& st) {
+  co_await DestroyAt(scene, doomed, st);
+  st.Mark();
+}
+
+TEST(Routine, ARoutineMayDestroyItsOwnerAtOnce) {
+  enum class Doomed { Object, Parent };
+  struct Case {
+    const char* name;
+    Doomed doomed;
+    bool asStep;  // the destroying code is a nested step of the routine
+  };
+  const Case cases[] = {
+      {"its object", Doomed::Object, false},
+      {"its parent", Doomed::Parent, false},
+      {"its object, from a nested step", Doomed::Object, true},
+  };
+  for (const Case& c : cases) {
+    Scene scene;
+    engine::GameObject& parent = scene.CreateObject("parent");
+    engine::GameObject& object = scene.CreateObject("host", &parent);
+    Host& host = object.AddComponent<Host>();
+    Host& bystander = scene.CreateObject("bystander").AddComponent<Host>();
+    int ticks = 0, otherTicks = 0;
+    Steps s;
+    host.StartRoutine(Forever(ticks));
+    bystander.StartRoutine(Forever(otherTicks));
+    engine::GameObject& doomed = c.doomed == Doomed::Object ? object : parent;
+    host.StartRoutine(c.asStep ? AsAStep(scene, doomed, s) : DestroyAt(scene, doomed, s));
+    scene.RunFrames(3);
+    EXPECT_EQ(s.frames, (std::vector<std::int64_t>{1, 1})) << c.name;
+    EXPECT_EQ(ticks, 2) << c.name << ": the owner's other routine ended with it";
+    EXPECT_EQ(otherTicks, 4) << c.name;
+    EXPECT_EQ(bystander.runningRoutineCount(), 1) << c.name;
+    EXPECT_EQ(scene.routines().activeCount(), 1u) << c.name;
+    EXPECT_EQ(Guard::alive, 1) << c.name << ": only the bystander's frame is left";
+  }
+}
+
 TEST(Routine, RoutinesStartedDuringAPassWaitForTheNextFrame) {
   Fixture f;
   Steps s;

@@ -21,22 +21,62 @@
 // Allocation counter for the steady-state test: a pure pass-through that only
 // counts while asked to. Weak, so that another test file's replacement wins
 // without a link clash; the test then sees the counter is dead and skips.
+// Every form of new and delete is replaced, so that none of them pairs our
+// malloc with the runtime's own delete (AddressSanitizer reports the mismatch).
 namespace {
 std::atomic<bool> g_countAllocations{false};
 std::atomic<long> g_allocations{0};
-}  // namespace
 
-__attribute__((weak)) void* operator new(std::size_t size) {
+void* CountedAllocate(std::size_t size) noexcept {
   if (g_countAllocations.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
+  return std::malloc(size == 0 ? 1 : size);
 }
 
-__attribute__((weak)) void* operator new(std::size_t size, std::align_val_t align) {
+void* CountedAllocateAligned(std::size_t size, std::align_val_t align) noexcept {
   if (g_countAllocations.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
   const auto a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
+  return std::aligned_alloc(a, (size + a - 1) / a * a);
+}
+
+void* OrThrow(void* p) {
+  if (p == nullptr) throw std::bad_alloc();
+  return p;
+}
+}  // namespace
+
+__attribute__((weak)) void* operator new(std::size_t size) { return OrThrow(CountedAllocate(size)); }
+__attribute__((weak)) void* operator new[](std::size_t size) { return OrThrow(CountedAllocate(size)); }
+__attribute__((weak)) void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return CountedAllocate(size);
+}
+__attribute__((weak)) void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+  return CountedAllocate(size);
+}
+__attribute__((weak)) void* operator new(std::size_t size, std::align_val_t align) {
+  return OrThrow(CountedAllocateAligned(size, align));
+}
+__attribute__((weak)) void* operator new[](std::size_t size, std::align_val_t align) {
+  return OrThrow(CountedAllocateAligned(size, align));
+}
+__attribute__((weak)) void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+  return CountedAllocateAligned(size, align);
+}
+__attribute__((weak)) void* operator new[](std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+  return CountedAllocateAligned(size, align);
+}
+__attribute__((weak)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete[](void* p) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+__attribute__((weak)) void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept {
+  std::free(p);
 }
 
 namespace engine {
@@ -402,6 +442,31 @@ TEST(TweenTest, TargetsAreNamedByObjectColourTargetOrId) {
   EXPECT_EQ(w.tweens.Kill(&id), 1);
   EXPECT_EQ(w.tweens.Kill(&id), 0);
   EXPECT_EQ(w.tweens.activeCount(), 0u);
+}
+
+TEST(TweenTest, KillInHierarchyEndsTheTweensOfATreeOnly) {
+  World w;
+  Transform& root = w.NewObject("root");
+  Transform& child = w.NewObject("child", &root.gameObject());
+  Transform& grandchild = w.NewObject("grandchild", &child.gameObject());
+  Transform& outside = w.NewObject("outside");
+  auto& sprite = grandchild.gameObject().AddComponent<TestSprite>();
+  auto& outsideSprite = outside.gameObject().AddComponent<TestSprite>();
+  const int id = 0;
+  w.tweens.Move(root, {1, 0, 0}, 1.0f);
+  w.tweens.Scale(child, 2.0f, 1.0f).SetDelay(0.5f);
+  w.tweens.Fade(sprite, 0.0f, 1.0f).SetLink(outside.gameObject());  // still its sprite's
+  w.tweens.Float(0, 1, [](float) {}, 1.0f).SetLink(grandchild.gameObject());
+  w.tweens.Move(outside, {1, 0, 0}, 1.0f);
+  w.tweens.Fade(outsideSprite, 0.0f, 1.0f);
+  w.tweens.Float(0, 1, [](float) {}, 1.0f).SetTarget(&id);
+  w.scene.Step();
+
+  EXPECT_EQ(w.tweens.KillInHierarchy(child.gameObject()), 3);
+  EXPECT_TRUE(w.tweens.IsTweening(&root));
+  EXPECT_EQ(w.tweens.KillInHierarchy(root.gameObject()), 1);
+  EXPECT_EQ(w.tweens.activeCount(), 3u) << "the outside object's and the id's tweens are left";
+  EXPECT_TRUE(w.tweens.IsTweening(&outsideSprite));
 }
 
 TEST(TweenTest, HandlesStaySafeAfterTheirTweenEnded) {
