@@ -26,6 +26,7 @@ void GameController::SetLevelEditorPlay(int level) { engine::PlayerPrefs::SetInt
 void GameController::StartGame(bool withLoading, const LevelInfo* level) {
   if (IsPlaying) return;
   IsPlaying = true;
+  if (level == nullptr) level = LevelFile;
   const auto load = [level] {
     StageLoader* loader = StageLoader::instance();
     if (loader == nullptr) return;

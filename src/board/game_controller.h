@@ -11,6 +11,9 @@ struct LevelInfo;
 class GameController : public ManualSingleton<GameController> {
  public:
   static inline bool IsPlaying = false;
+  // A level that every start plays in place of the level's asset (a file a
+  // tool or the window was given); null: the assets. Kept by whoever sets it.
+  static inline const LevelInfo* LevelFile = nullptr;
   static inline engine::Event<> OnGameStarted;
   static inline engine::Event<> OnNumMoveChanged;
   static inline engine::Event<int> OnScoreChanged;

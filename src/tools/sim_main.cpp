@@ -12,6 +12,9 @@
 //       entry also names the booster) or "buy5", the out-of-moves offer's buy
 //       button. Boosters the run uses are granted when the stock is short;
 //       --coins sets the coins first. A won level runs to its win screen.
+//   session [--seed S] [--wall-clock ISO8601] [--level-file PATH] (--steps "..." | --steps-file FILE)
+//       the whole game as a player drives it (see game_steps.h); every dump
+//       step prints one JSON line
 //   tables --out DIR
 //       write the shipped tables (BlockConfigInfo, BgConfigInfor, StartBoosterInfo) into DIR
 //   new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT ...] --out PATH
@@ -29,6 +32,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
 #include <optional>
 #include <string_view>
 #include <string>
@@ -43,6 +47,7 @@
 #include "engine/player_prefs.h"
 #include "engine/json_record.h"
 #include "engine/log.h"
+#include "game_steps.h"
 #include "sim_session.h"
 
 namespace {
@@ -64,6 +69,9 @@ const char* UsageText() {
          "       meadow-sim play (--level N | --level-file PATH) [--seed S] [--boosters rocket,bomb,disc]\n"
          "                       [--coins N] --taps \"STEP;STEP;...\"   STEP: i,j | hammer@i,j | boulder@i,j |\n"
          "                       tornado@i,j | reset@i,j | buy5\n"
+         "       meadow-sim session [--seed S] [--wall-clock 2026-01-01T00:00:00Z] [--level-file PATH]\n"
+         "                       (--steps \"STEP; ...\" | --steps-file FILE)   STEP: wait S | press NAME |\n"
+         "                       tap I,J | back | dump | close | reopen S\n"
          "       meadow-sim tables --out DIR\n"
          "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n"
          "       meadow-sim prefs get KEY\n"
@@ -289,6 +297,50 @@ int Play(const Args& args) {
   return 0;
 }
 
+int Session(const Args& args) {
+  long long seed = 1;
+  if (args.Has("--seed") && !ParseInt(args.Get("--seed"), seed)) return Usage("--seed needs a number");
+  const auto wallClock = GameSteps::ParseWallClock(args.Get("--wall-clock", "2026-01-01T00:00:00Z"));
+  if (!wallClock) return Usage("--wall-clock is a UTC time like 2026-05-01T08:00:00Z");
+  std::string text;
+  if (args.Has("--steps-file")) {
+    std::ifstream in(args.Get("--steps-file"), std::ios::binary);
+    if (!in) {
+      std::cerr << args.Get("--steps-file") << ": cannot read the file\n";
+      return 1;
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    std::replace(text.begin(), text.end(), '\n', ';');
+  } else if (args.Has("--steps")) {
+    text = args.Get("--steps");
+  } else {
+    return Usage("session needs --steps \"STEP; STEP; ...\" or --steps-file FILE");
+  }
+  std::string problem;
+  const auto steps = GameSteps::Parse(text, problem);
+  if (!steps) return Usage(problem);
+  std::optional<LevelInfo> level;
+  if (args.Has("--level-file")) {
+    level = SimSession::ReadLevelFile(args.Get("--level-file"), problem);
+    if (!level) {
+      std::cerr << problem << "\n";
+      return 1;
+    }
+  }
+  GameSteps game(static_cast<std::uint64_t>(seed), *wallClock, std::move(level));
+  const auto print = [](const nlohmann::ordered_json& line) { std::cout << line.dump() << "\n"; };
+  for (std::size_t k = 0; k < steps->size(); ++k) {
+    const GameStep& step = (*steps)[k];
+    const GameSteps::Outcome outcome = game.Run(step, print, problem);
+    if (outcome == GameSteps::Outcome::Done) continue;
+    std::cerr << "step " << k + 1 << " (" << step.text << "): " << problem << "\n";
+    return outcome == GameSteps::Outcome::Unsettled ? 3 : 4;
+  }
+  return 0;
+}
+
 int Tables(const Args& args) {
   const std::string dir = args.Get("--out");
   if (dir.empty()) return Usage("tables needs --out DIR");
@@ -401,6 +453,7 @@ int main(int argc, char** argv) {
   if (args.command == "prefs") return PrefsGet(args);
   if (args.command == "show") return Show(args);
   if (args.command == "play") return Play(args);
+  if (args.command == "session") return Session(args);
   if (args.command == "tables") return Tables(args);
   if (args.command == "new-level") return NewLevel(args);
   return Usage("unknown command '" + args.command + "'");

@@ -1,0 +1,284 @@
+#include "game_steps.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "board/game_controller.h"
+#include "board/item_grid.h"
+#include "board/node.h"
+#include "engine/button.h"
+#include "engine/camera.h"
+#include "engine/canvas_group.h"
+#include "engine/game_object.h"
+#include "engine/key_code.h"
+#include "engine/player_prefs.h"
+#include "engine/pointer_input.h"
+#include "engine/random.h"
+#include "engine/recording_audio_backend.h"
+#include "engine/audio.h"
+#include "engine/rect_transform.h"
+#include "engine/scene.h"
+#include "engine/text.h"
+#include "game_scene/game_scene.h"
+#include "items/item.h"
+#include "level_screens/menu_return.h"
+#include "menus/canvas_manager.h"
+#include "progress/game_data.h"
+#include "sim_session.h"
+
+namespace {
+
+constexpr double kSettleSeconds = 120.0;
+constexpr double kBackKeyGap = 0.2;  // past the screen stack's repeat guard
+
+std::string Trim(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(" \t\r\n");
+  if (a == std::string::npos) return "";
+  const std::size_t b = s.find_last_not_of(" \t\r\n");
+  return s.substr(a, b - a + 1);
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+  try {
+    std::size_t used = 0;
+    out = std::stod(text, &used);
+    return used == text.size() && out >= 0.0 && out <= 1e7;
+  } catch (...) {
+    return false;
+  }
+}
+
+// The buttons a player can press on a screen: active and interactable.
+void PressableButtons(const mProject::BaseUIMenu& screen, std::vector<engine::Button*>& out) {
+  out.clear();
+  screen.gameObject().GetComponentsInChildren<engine::Button>(out);
+  std::erase_if(out, [](const engine::Button* b) {
+    return !b->gameObject().activeInHierarchy() || !b->enabled() || !b->IsInteractable();
+  });
+}
+
+}  // namespace
+
+// --- parsing ----------------------------------------------------------------------------
+
+std::optional<std::vector<GameStep>> GameSteps::Parse(const std::string& text, std::string& problem) {
+  std::vector<GameStep> steps;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    const std::size_t end = std::min(text.find(';', at), text.size());
+    const std::string raw = Trim(text.substr(at, end - at));
+    at = end + 1;
+    if (raw.empty()) continue;
+    GameStep step;
+    step.text = raw;
+    const std::size_t space = raw.find(' ');
+    const std::string verb = raw.substr(0, space);
+    const std::string arg = space == std::string::npos ? "" : Trim(raw.substr(space + 1));
+    bool ok = true;
+    if (verb == "wait") {
+      step.kind = GameStep::Kind::Wait;
+      ok = ParseSeconds(arg, step.seconds);
+    } else if (verb == "reopen") {
+      step.kind = GameStep::Kind::Reopen;
+      ok = ParseSeconds(arg, step.seconds);
+    } else if (verb == "press") {
+      step.kind = GameStep::Kind::Press;
+      step.name = arg;
+      ok = !arg.empty();
+    } else if (verb == "tap") {
+      step.kind = GameStep::Kind::Tap;
+      const std::size_t comma = arg.find(',');
+      try {
+        std::size_t a = 0, b = 0;
+        step.i = std::stoi(arg.substr(0, comma), &a);
+        step.j = std::stoi(arg.substr(comma + 1), &b);
+        ok = comma != std::string::npos && a == comma && b == arg.size() - comma - 1 && step.i >= 0 && step.j >= 0;
+      } catch (...) {
+        ok = false;
+      }
+    } else if (verb == "back" || verb == "dump" || verb == "close") {
+      step.kind = verb == "back" ? GameStep::Kind::Back : verb == "dump" ? GameStep::Kind::Dump : GameStep::Kind::Close;
+      ok = arg.empty();
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      problem = "step '" + raw + "' is not one of: wait SECONDS, press NAME, tap I,J, back, dump, close, reopen SECONDS";
+      return std::nullopt;
+    }
+    steps.push_back(step);
+  }
+  return steps;
+}
+
+std::optional<std::int64_t> GameSteps::ParseWallClock(const std::string& text) {
+  int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+  char z = 0;
+  if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &z) != 7 || z != 'Z')
+    return std::nullopt;
+  if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60 || y < 1970) return std::nullopt;
+  // Days from the civil date (proleptic Gregorian), so no time zone takes part.
+  const int yy = y - (mo <= 2 ? 1 : 0);
+  const int era = yy / 400;
+  const int yoe = yy - era * 400;
+  const int doy = (153 * (mo + (mo > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  const std::int64_t days = static_cast<std::int64_t>(era) * 146097 + doe - 719468;
+  return days * 86400 + h * 3600 + mi * 60 + s;
+}
+
+// --- the game ---------------------------------------------------------------------------
+
+GameSteps::GameSteps(std::uint64_t seed, std::int64_t wallClock, std::optional<LevelInfo> levelFile)
+    : seed_(seed), wallClock_(wallClock), levelFile_(std::move(levelFile)) {
+  WallClock::Use(wallClock_);
+  Open();
+}
+
+GameSteps::~GameSteps() {
+  session_.reset();
+  GameController::LevelFile = nullptr;
+  WallClock::Reset();
+}
+
+void GameSteps::Open() {
+  session_.reset();
+  engine::Random::InitState(seed_);
+  session_ = std::make_unique<SimSession>();
+  GameController::LevelFile = levelFile_ ? &*levelFile_ : nullptr;
+  ReturnToMenu();
+  session_->scene().Step();
+  closed_ = false;
+}
+
+GameSteps::Outcome GameSteps::Run(const GameStep& step, const std::function<void(const nlohmann::ordered_json&)>& out,
+                                  std::string& problem) {
+  engine::Scene& scene = session_->scene();
+  switch (step.kind) {
+    case GameStep::Kind::Wait: scene.RunFor(step.seconds); return Outcome::Done;
+    case GameStep::Kind::Press:
+      if (!Press(step.name, problem)) return Outcome::Refused;
+      return Outcome::Done;
+    case GameStep::Kind::Tap: return Tap(step.i, step.j, problem);
+    case GameStep::Kind::Back: Back(); return Outcome::Done;
+    case GameStep::Kind::Dump: out(Dump()); return Outcome::Done;
+    case GameStep::Kind::Close:
+      if (!closed_) PauseGame(true);
+      closed_ = true;
+      return Outcome::Done;
+    case GameStep::Kind::Reopen:
+      if (!closed_) PauseGame(true);
+      wallClock_.Advance(static_cast<std::int64_t>(step.seconds));
+      Open();
+      return Outcome::Done;
+  }
+  return Outcome::Done;
+}
+
+bool GameSteps::Press(const std::string& name, std::string& problem) {
+  using mProject::CanvasManager;
+  std::vector<engine::Button*> buttons;
+  for (int layer = mProject::kUILayerCount - 1; layer >= 0; --layer) {
+    const auto& shown = CanvasManager::OpenedMenus(static_cast<mProject::eUILayer>(layer));
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+      PressableButtons(**it, buttons);
+      for (engine::Button* b : buttons) {
+        if (b->gameObject().name() != name) continue;
+        const auto* rect = b->GetComponent<engine::RectTransform>();
+        if (rect == nullptr) continue;
+        session_->scene().Service<engine::PointerInput>().Tap(rect->GetWorldRect().center());
+        session_->scene().Step();
+        return true;
+      }
+    }
+  }
+  const mProject::BaseUIMenu* front = CanvasManager::GetCurrentMenu();
+  std::string names;
+  if (front != nullptr) {
+    PressableButtons(*front, buttons);
+    for (const engine::Button* b : buttons) names += (names.empty() ? "" : ", ") + b->gameObject().name();
+  }
+  problem = "no button '" + name + "' to press; the front screen " +
+            (front != nullptr ? "'" + front->UIIdentifier + "' shows: " + (names.empty() ? "none" : names) : "is none");
+  return false;
+}
+
+GameSteps::Outcome GameSteps::Tap(int i, int j, std::string& problem) {
+  itemGrid& board = session_->board();
+  if (!GameController::IsPlaying || board.nodes.empty()) {
+    const mProject::BaseUIMenu* front = mProject::CanvasManager::GetCurrentMenu();
+    problem = "no level is being played; the front screen is " + (front != nullptr ? "'" + front->UIIdentifier + "'" : std::string("none"));
+    return Outcome::Refused;
+  }
+  if (i >= board.row || j >= board.column) {
+    problem = "cell (" + std::to_string(i) + "," + std::to_string(j) + ") is off the board of " +
+              std::to_string(board.row) + " x " + std::to_string(board.column);
+    return Outcome::Refused;
+  }
+  if (!session_->Settle(kSettleSeconds)) {
+    problem = "the board did not settle within 120 s of game time";
+    return Outcome::Unsettled;
+  }
+  const Node* cell = board.GetNode(i, j);
+  const engine::Camera* camera = engine::Camera::MainOf(session_->scene());
+  if (cell != nullptr && camera != nullptr) {
+    const engine::Vec3 at = camera->WorldToScreenPoint(cell->transform().position());
+    session_->scene().Service<engine::PointerInput>().Tap({at.x, at.y});
+  }
+  session_->scene().Step();
+  return Outcome::Done;
+}
+
+void GameSteps::Back() {
+  engine::Scene& scene = session_->scene();
+  scene.RunFor(kBackKeyGap);
+  engine::PointerInput& input = scene.Service<engine::PointerInput>();
+  input.KeyDown(engine::KeyCode::Escape);
+  scene.Step();
+  input.KeyUp(engine::KeyCode::Escape);
+  scene.Step();
+}
+
+// --- the dump ---------------------------------------------------------------------------
+
+nlohmann::ordered_json GameSteps::Dump() {
+  using mProject::CanvasManager;
+  using nlohmann::ordered_json;
+  engine::Scene& scene = session_->scene();
+  ordered_json out;
+  out["time"] = scene.time().time;
+  ordered_json screens = ordered_json::array();
+  for (int layer = 0; layer < mProject::kUILayerCount; ++layer)
+    for (const mProject::BaseUIMenu* m : CanvasManager::OpenedMenus(static_cast<mProject::eUILayer>(layer)))
+      screens.push_back({{"path", m->UIIdentifier}, {"layer", layer}});
+  out["screens"] = screens;
+  const mProject::BaseUIMenu* front = CanvasManager::GetCurrentMenu();
+  out["front"] = front != nullptr ? ordered_json(front->UIIdentifier) : ordered_json(nullptr);
+  ordered_json buttons = ordered_json::array();
+  ordered_json texts = ordered_json::object();
+  if (front != nullptr) {
+    std::vector<engine::Button*> pressable;
+    PressableButtons(*front, pressable);
+    for (const engine::Button* b : pressable) buttons.push_back(b->gameObject().name());
+    std::vector<engine::Text*> shown;
+    front->gameObject().GetComponentsInChildren<engine::Text>(shown);
+    for (const engine::Text* t : shown)
+      if (t->gameObject().activeInHierarchy()) texts[t->gameObject().name()] = t->text;
+  }
+  out["buttons"] = buttons;
+  out["texts"] = texts;
+  const std::string stored = engine::PlayerPrefs::GetString(GameData::kPrefsKey);
+  ordered_json progress = ordered_json::parse(stored, nullptr, false);
+  out["progress"] = progress.is_discarded() ? ordered_json(nullptr) : progress;
+  out["board"] = GameController::IsPlaying && !session_->board().nodes.empty() ? session_->BoardJson()
+                                                                                : ordered_json(nullptr);
+  ordered_json sounds = ordered_json::array();
+  if (engine::RecordingAudioBackend* audio = scene.Service<engine::Audio>().recording()) {
+    for (std::size_t k = 0; k < audio->callCount(); ++k)
+      if (const engine::AudioCall& c = audio->call(k); c.kind == engine::AudioCallKind::Play) sounds.push_back(c.clip);
+    audio->ClearLog();
+  }
+  out["sounds"] = sounds;
+  out["events"] = ordered_json::array();
+  return out;
+}

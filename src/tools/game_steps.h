@@ -1,0 +1,76 @@
+// The whole game without a window, driven by steps as a player would drive
+// it: the game scene on the fixed clock, started as the app starts (today the
+// start screen of the current level stands where the main menu will be), a
+// hand-moved calendar clock, and these steps:
+//   wait S          game time passes
+//   press NAME      a click on the active, interactable button object NAME of
+//                   the front-most screen that shows one, through the pointer
+//                   path (whatever covers it takes the click instead)
+//   tap I,J         once the board settles, a click on cell (I, J) through the
+//                   pointer path and the camera
+//   back            the back key
+//   dump            one JSON line of what is on screen and stored
+//   close           the player closes the game: pause and save
+//   reopen S        the game starts again S seconds of calendar time later,
+//                   on the same store
+// A step that cannot be carried out fails with one line naming it and what
+// was there instead.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "board/level_info.h"
+#include "progress/manual_wall_clock.h"
+
+class SimSession;
+
+struct GameStep {
+  enum class Kind { Wait, Press, Tap, Back, Dump, Close, Reopen };
+  Kind kind = Kind::Dump;
+  double seconds = 0.0;  // wait, reopen
+  std::string name;      // press
+  int i = 0, j = 0;      // tap
+  std::string text;      // as written
+};
+
+class GameSteps {
+ public:
+  enum class Outcome { Done, Unsettled, Refused };
+
+  // "wait 1; press ButtonPlay; tap 3,4; dump" into steps; the problem in one
+  // line when a step is malformed.
+  static std::optional<std::vector<GameStep>> Parse(const std::string& text, std::string& problem);
+  // "2026-05-01T08:00:00Z" as seconds since 1970 (UTC); nothing when malformed.
+  static std::optional<std::int64_t> ParseWallClock(const std::string& text);
+
+  // levelFile, when given, is played in place of every level asset the run opens.
+  GameSteps(std::uint64_t seed, std::int64_t wallClock, std::optional<LevelInfo> levelFile);
+  ~GameSteps();
+
+  // Runs one step; dumps go to out. On a failure problem names the step.
+  Outcome Run(const GameStep& step, const std::function<void(const nlohmann::ordered_json&)>& out,
+              std::string& problem);
+
+  nlohmann::ordered_json Dump();
+  SimSession& session() { return *session_; }
+
+ private:
+  void Open();
+  bool Press(const std::string& name, std::string& problem);
+  Outcome Tap(int i, int j, std::string& problem);
+  void Back();
+
+  std::uint64_t seed_;
+  ManualWallClock wallClock_;
+  std::optional<LevelInfo> levelFile_;
+  std::unique_ptr<SimSession> session_;
+  std::size_t soundsSeen_ = 0;  // audio log calls already reported
+  bool closed_ = false;
+};
