@@ -1,8 +1,5 @@
 #include "sim_session.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "board/board_enum_names.h"
 #include "board/game_controller.h"
 #include "board/item_grid.h"
@@ -53,14 +50,13 @@ std::optional<LevelInfo> Checked(const std::string& text, const std::string& whe
 }  // namespace
 
 std::optional<LevelInfo> SimSession::ReadLevelFile(const std::string& path, std::string& problem) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problem = path + ": cannot read the file";
+  std::string why;
+  const std::optional<std::string> text = engine::Resources::ReadFile(path, why);
+  if (!text) {
+    problem = path + ": " + why;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Checked(text.str(), path, problem);
+  return Checked(*text, path, problem);
 }
 
 std::optional<LevelInfo> SimSession::ReadLevelAsset(int level, std::string& problem) {

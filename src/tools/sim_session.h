@@ -24,6 +24,7 @@ class SimSession {
   ~SimSession();
 
   // Reads and checks a level; on failure returns the problem in one line.
+  // A level file is a regular file within engine::Resources::kMaxFileBytes.
   static std::optional<LevelInfo> ReadLevelFile(const std::string& path, std::string& problem);
   static std::optional<LevelInfo> ReadLevelAsset(int level, std::string& problem);
 
