@@ -37,7 +37,6 @@
 
 #include "board/item_grid.h"
 #include "progress/game_data.h"
-#include "common/player_store.h"
 #include "config_tables/default_tables.h"
 #include "engine/data_folder.h"
 #include "engine/player_prefs.h"
@@ -365,7 +364,7 @@ int UseDataDir(const Args& args) {
   const std::string dir = args.Get("--data-dir");
   engine::DataFolder::SetPath(dir);
   std::string why;
-  if (!engine::DataFolder::Create(&why) || !PlayerStore::Install(&why)) {
+  if (!engine::DataFolder::Create(&why) || !SimSession::UsePlayerStore(&why)) {
     std::cerr << dir << ": cannot keep the game's data there: " << why << "\n";
     return 1;
   }

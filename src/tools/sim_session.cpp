@@ -6,13 +6,16 @@
 #include "board/node.h"
 #include "board/stage_loader.h"
 #include "board/tile.h"
+#include "common/player_store.h"
 #include "config_tables/block_config_info.h"
+#include "engine/data_folder.h"
 #include "engine/json_record.h"
 #include "engine/player_prefs.h"
 #include "engine/pointer_event.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/sqlite_preference_store.h"
 #include "game_scene/game_scene.h"
 #include "items/above_of_item.h"
 #include "items/cage.h"
@@ -22,12 +25,16 @@
 #include "menus/global_info.h"
 #include "engine/button.h"
 #include "progress/game_data.h"
+#include "run_only_keys_store.h"
 
 SimSession::SimSession() : scene_(std::make_unique<engine::Scene>()) { board_ = BuildGameScene(*scene_).board; }
 
 SimSession::~SimSession() = default;
 
 namespace {
+// The game's one-shot switch that skips the start banner.
+constexpr const char* kSkipBannerKey = "showStartAnim";
+
 std::optional<LevelInfo> Checked(const std::string& text, const std::string& where, std::string& problem) {
   std::string error;
   std::optional<LevelInfo> level = engine::JsonRecord::FromJson<LevelInfo>(text, &error);
@@ -49,6 +56,19 @@ std::optional<LevelInfo> Checked(const std::string& text, const std::string& whe
 }
 }  // namespace
 
+bool SimSession::UsePlayerStore(std::string* error) {
+  std::string why;
+  auto store = engine::DataFolder::Path().empty() ? nullptr
+                                                  : engine::SqlitePreferenceStore::Open(PlayerStore::kFileName, &why);
+  if (store == nullptr) {
+    if (error != nullptr) *error = why.empty() ? "no data folder" : why;
+    return false;
+  }
+  engine::PlayerPrefs::Use(
+      std::make_unique<RunOnlyKeysStore>(std::move(store), std::vector<std::string>{kSkipBannerKey}));
+  return true;
+}
+
 std::optional<LevelInfo> SimSession::ReadLevelFile(const std::string& path, std::string& problem) {
   std::string why;
   const std::optional<std::string> text = engine::Resources::ReadFile(path, why);
@@ -67,7 +87,7 @@ std::optional<LevelInfo> SimSession::ReadLevelAsset(int level, std::string& prob
 bool SimSession::Start(const LevelInfo& level, int levelNumber, std::uint64_t seed, double maxSeconds) {
   engine::Random::InitState(seed);
   if (GameData* data = GameData::Instance()) data->SetCurLevelIndex(levelNumber - 1);
-  engine::PlayerPrefs::SetInt("showStartAnim", 1);  // no start banner
+  engine::PlayerPrefs::SetInt(kSkipBannerKey, 1);  // no start banner
   GameController::Instance()->StartGame(false, &level);
   return scene_->RunUntil([this] { return board_->state == GAME_STATE::WAITING_USER_SWAP; }, maxSeconds);
 }

@@ -98,7 +98,11 @@ data=$(mktemp -d)
 [ -f "$data/game/prefs.db" ] || fail "no preference store in the data folder"
 saved=$("$sim" prefs get GameData --data-dir "$data/game") || fail "prefs get GameData exited $?"
 case "$saved" in '{"Life":5,'*'"CurLevel":2,'*) ;; *) fail "the saved record lacks the chosen level: $saved" ;; esac
-[ "$("$sim" prefs get showStartAnim --data-dir "$data/game")" = "0" ] || fail "integers read back as numbers"
+[ "$("$sim" prefs get LiveCountdownc --data-dir "$data/game")" = "0" ] || fail "integers read back as numbers"
+# The runner skips the start banner without leaving its switch in the player's store.
+"$sim" play --level 3 --taps "0,0" --data-dir "$data/game" >/dev/null || fail "play with --data-dir exited $?"
+"$sim" prefs get showStartAnim --data-dir "$data/game" >/dev/null 2>&1
+[ $? -eq 1 ] || fail "the runner wrote its banner switch into the player's store"
 "$sim" prefs get NoSuchKey --data-dir "$data/game" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "a missing key exits 1"
 "$sim" prefs get GameData >/dev/null 2>&1
