@@ -5,13 +5,14 @@
 //        --taps "STEP;STEP;..."
 //       apply the steps in order, each once the board has settled, and print the
 //       JSON of show plus "taps": per tap i, j, accepted (a move was spent),
-//       created (the ITEM_TYPE of the power-up made in the tapped cell, 0: none)
-//       and score (the level score once that tap has settled); a tap on a
-//       power-up fires it. A step is a tap "i,j", an in-level booster aimed at
-//       a cell ("hammer@i,j", "boulder@i,j", "tornado@i,j", "reset@i,j"; its
-//       entry also names the booster) or "buy5", the out-of-moves offer's buy
-//       button. Boosters the run uses are granted when the stock is short;
-//       --coins sets the coins first. A won level runs to its win screen.
+//       created (the ITEM_TYPE of the power-up the tap's own group made in the
+//       tapped cell, 0: none; never one that fell there) and score (the level
+//       score once that tap has settled); a tap on a power-up fires it. A
+//       step is a tap "i,j", an in-level booster aimed at a cell ("hammer@i,j",
+//       "boulder@i,j", "tornado@i,j", "reset@i,j"; its entry also names the
+//       booster) or "buy5", the out-of-moves offer's buy button. Boosters the
+//       run uses are granted when the stock is short; --coins sets the coins
+//       first. A won level runs to its win screen.
 //   tables --out DIR
 //       write the shipped tables (BlockConfigInfo, BgConfigInfor) into DIR
 //   new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT ...] --out PATH

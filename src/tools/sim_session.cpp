@@ -109,16 +109,24 @@ bool SimSession::Tap(int i, int j, TapResult& result, double maxSeconds) {
   }
   // The group check runs in the item's next update, so at least one frame.
   const double end = scene_->time().unscaledTime + maxSeconds;
-  Item* before = tapped;
+  // The tap's group marks the tapped box with the power-up it turns into;
+  // the box leaves its cell as that power-up takes its place. Anything that
+  // reaches the cell once the box has gone (by turning, or by falling) came
+  // from elsewhere.
+  bool tappedInCell = tapped != nullptr;
+  ITEM_TYPE turnsInto = NONE;
   do {
     if (scene_->time().unscaledTime >= end) return false;
     scene_->Step();
-    Item* now = cell != nullptr ? cell->item : nullptr;
-    // A power-up made from the group replaces the tapped box in its cell.
-    if (result.created == NONE && tapped != nullptr && before == tapped && now != tapped && now != nullptr &&
-        IsPowerUpType(now->type))
-      result.created = now->type;
-    before = now;
+    if (!tappedInCell) continue;
+    Item* now = cell->item;
+    if (now == tapped) {
+      turnsInto = tapped->next;  // read only while it is the tapped box: pooled items are reused
+      continue;
+    }
+    tappedInCell = false;
+    if (turnsInto != NONE && IsPowerUpType(turnsInto) && now != nullptr && now->type == turnsInto)
+      result.created = turnsInto;
   } while (!board_->IsSettled());
   result.accepted = board_->moveLeft < movesBefore;
   result.score = board_->Score();

@@ -44,7 +44,7 @@ class SimSession {
     int i = 0;
     int j = 0;
     bool accepted = false;        // a move was spent
-    ITEM_TYPE created = NONE;     // the power-up made in the tapped cell
+    ITEM_TYPE created = NONE;     // the power-up the tap's own group made in the tapped cell
     int score = 0;                // the level score once the tap has settled
   };
   // Runs the clock until the board settles (itemGrid::IsSettled); false when

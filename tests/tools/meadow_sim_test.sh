@@ -79,6 +79,13 @@ for part in '"moves":8' '"score":28' '"state":"WAITING_USER_SWAP"' '"row":3'; do
 done
 again=$("$sim" play --level-file "$levels/blue_run.json" --seed 4 --taps "0,0;2,0;0,0")
 [ "$out" = "$again" ] || fail "play with the same seed and taps differs"
+# A caged box keeps its cell when its group goes, then falls; the rocket
+# that falls after it into the tapped cell was not made by the tap.
+out=$("$sim" play --level-file "$levels/caged_under_rocket.json" --seed 1 --taps "1,0") || fail "play exited $?"
+case "$out" in
+  *'"items":[['*'],[32,'*'"taps":[{"i":1,"j":0,"accepted":true,"created":0,'*) ;;
+  *) fail "a power-up that fell into the tapped cell is reported as made: $out" ;;
+esac
 none=$("$sim" play --level-file "$levels/blue_run.json" --taps "") || fail "play without taps exited $?"
 case "$none" in *'"moves":10'*'"taps":[]}') ;; *) fail "play without taps: $none" ;; esac
 
