@@ -20,7 +20,10 @@
 //   prefs get KEY
 //       print the stored value of KEY (exit 1 when there is none)
 // Every command takes --data-dir DIR: the game's persistent data (preference
-// store and files) lives on disk in DIR; without it, in memory.
+// store and files) lives on disk in DIR; without it, in memory. The runner's
+// own switches (the start banner's) stay out of that store.
+// A level file is a regular file within engine::Resources::kMaxFileBytes with
+// a board of at most LevelInfo::kMaxSide a side (LevelInfo::Validate).
 // Exit status: 0 done, 1 bad input (one line on stderr names it), 2 bad usage,
 // 3 the board did not settle within 120 s of game time around a tap (named),
 // 4 a step could not be carried out (named, with what was there instead).
@@ -43,6 +46,7 @@
 #include "engine/player_prefs.h"
 #include "engine/json_record.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "sim_session.h"
 
 namespace {
@@ -60,14 +64,19 @@ struct Args {
 };
 
 const char* UsageText() {
-  return "usage: meadow-sim show (--level N | --level-file PATH) [--seed S]\n"
-         "       meadow-sim play (--level N | --level-file PATH) [--seed S] [--boosters rocket,bomb,disc]\n"
-         "                       [--coins N] --taps \"STEP;STEP;...\"   STEP: i,j | hammer@i,j | boulder@i,j |\n"
-         "                       tornado@i,j | reset@i,j | buy5\n"
-         "       meadow-sim tables --out DIR\n"
-         "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n"
-         "       meadow-sim prefs get KEY\n"
-         "every command also takes --data-dir DIR (default: in memory); --help prints this\n";
+  static const std::string text =
+      "usage: meadow-sim show (--level N | --level-file PATH) [--seed S]\n"
+      "       meadow-sim play (--level N | --level-file PATH) [--seed S] [--boosters rocket,bomb,disc]\n"
+      "                       [--coins N] --taps \"STEP;STEP;...\"   STEP: i,j | hammer@i,j | boulder@i,j |\n"
+      "                       tornado@i,j | reset@i,j | buy5\n"
+      "       meadow-sim tables --out DIR\n"
+      "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n"
+      "       meadow-sim prefs get KEY\n"
+      "every command also takes --data-dir DIR (default: in memory); --help prints this\n"
+      "a level file: a regular file of at most " +
+      std::to_string(engine::Resources::kMaxFileBytes >> 20) + " MiB, a board of at most " +
+      std::to_string(LevelInfo::kMaxSide) + " x " + std::to_string(LevelInfo::kMaxSide) + "\n";
+  return text.c_str();
 }
 
 int Usage(const std::string& why) {
