@@ -40,10 +40,16 @@ struct LevelInfo {
   std::vector<ItemTargetInfo> Targets;
   std::vector<LevelInfoItem> RowItems;
 
+  // Rows and columns at most; no screen shows a bigger board.
+  static constexpr int kMaxSide = 30;
+
   static std::string ResourcePath(int level) { return "Level/LevelInfo" + std::to_string(level); }
 
-  // "" when the level keeps every precondition the board relies on (sizes,
-  // weights, stars, goals, palette rows); else what is wrong, in one line.
+  // "" when the level keeps every precondition the board relies on (sizes up
+  // to kMaxSide, at least one move, weights and star steps that are not
+  // negative and whose sums fit an int, goals, palette rows, a registered
+  // template for every kind a cell starts with); else what is wrong, in one
+  // line.
   std::string Validate(const BlockConfigInfo& palette) const;
 };
 MEADOW_JSON_RECORD(LevelInfo, NumRow, NumCol, NumOfMove, ItemsWeight, Stars, Targets, RowItems)

@@ -111,3 +111,32 @@ void AppendViaTree(std::string& out, const nlohmann::ordered_json& json) {
 }
 
 }  // namespace engine::json_record_detail
+
+namespace engine {
+
+bool JsonRecord::NestsWithinLimit(std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const char c = text[k];
+    if (inString) {
+      if (c == '\\')
+        ++k;  // the escaped character cannot end the string
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) return false;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return true;
+}
+
+std::string JsonRecord::TooDeepMessage() {
+  return "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+}
+
+}  // namespace engine

@@ -30,7 +30,7 @@
 // that keeps its buffer (the saved game) writes without allocating. FromJsonOverwrite is all or
 // nothing: on text that does not parse or does not fit the record it returns
 // false, leaves the record untouched and puts the reason in *error. It does
-// not throw.
+// not throw. Text nested deeper than JsonRecord::kMaxDepth does not parse.
 #pragma once
 
 #include <charconv>
@@ -226,6 +226,16 @@ void ReadOrThrow(const Json& json, T& record) {
 
 class JsonRecord {
  public:
+  // Arrays and objects nest at most this deep in any text we read. No file of
+  // ours comes near it; deeper text is refused before the parser sees it.
+  static constexpr int kMaxDepth = 64;
+  // Whether the arrays and objects of text nest at most kMaxDepth deep
+  // (brackets inside strings do not count). A single pass with no allocation;
+  // text that is not JSON may pass, for the parser to refuse.
+  static bool NestsWithinLimit(std::string_view text);
+  // The reason a read gives for text that nests too deep.
+  static std::string TooDeepMessage();
+
   template <class T>
   static std::string ToJson(const T& record, bool pretty = false) {
     if (!pretty) {
@@ -262,6 +272,10 @@ class JsonRecord {
  private:
   template <class T>
   static bool ReadInto(std::string_view text, T& record, std::string* error) {
+    if (!NestsWithinLimit(text)) {
+      if (error != nullptr) *error = "not JSON: " + TooDeepMessage();
+      return false;
+    }
     nlohmann::ordered_json json;
     try {
       json = nlohmann::ordered_json::parse(text);

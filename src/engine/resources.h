@@ -1,7 +1,8 @@
 // Data assets by resource path: "Level/LevelInfo12" is <root>/Level/LevelInfo12.json.
 // Parsed assets are cached for the run; a typed load caches the converted value.
 // A missing or broken asset is logged with its path and yields null (and is
-// not retried).
+// not retried). An asset must be a regular file of at most kMaxFileBytes
+// whose JSON nests at most JsonRecord::kMaxDepth deep.
 //
 // Invalidation: nothing is ever evicted, except by ClearCache() or SetRoot().
 #pragma once
@@ -29,6 +30,13 @@ class Resources {
 
   static std::string FilePath(std::string_view path);
   static bool Exists(std::string_view path);
+
+  // No level or table comes near this; a bigger file is not one of ours.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{4} << 20;
+  // The whole text of a data file, or nothing with the reason in problem
+  // ("cannot read the file", "not a regular file", "larger than 4 MiB, ...").
+  // Reads at most kMaxFileBytes + 1 bytes, whatever the file claims.
+  static std::optional<std::string> ReadFile(const std::string& file, std::string& problem);
 
   // The asset as JSON (member order kept), or null.
   static const nlohmann::ordered_json* LoadJson(std::string_view path);

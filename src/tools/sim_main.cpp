@@ -5,13 +5,14 @@
 //        --taps "STEP;STEP;..."
 //       apply the steps in order, each once the board has settled, and print the
 //       JSON of show plus "taps": per tap i, j, accepted (a move was spent),
-//       created (the ITEM_TYPE of the power-up made in the tapped cell, 0: none)
-//       and score (the level score once that tap has settled); a tap on a
-//       power-up fires it. A step is a tap "i,j", an in-level booster aimed at
-//       a cell ("hammer@i,j", "boulder@i,j", "tornado@i,j", "reset@i,j"; its
-//       entry also names the booster) or "buy5", the out-of-moves offer's buy
-//       button. Boosters the run uses are granted when the stock is short;
-//       --coins sets the coins first. A won level runs to its win screen.
+//       created (the ITEM_TYPE of the power-up the tap's own group made in the
+//       tapped cell, 0: none; never one that fell there) and score (the level
+//       score once that tap has settled); a tap on a power-up fires it. A
+//       step is a tap "i,j", an in-level booster aimed at a cell ("hammer@i,j",
+//       "boulder@i,j", "tornado@i,j", "reset@i,j"; its entry also names the
+//       booster) or "buy5", the out-of-moves offer's buy button. Boosters the
+//       run uses are granted when the stock is short; --coins sets the coins
+//       first. A won level runs to its win screen.
 //   session [--seed S] [--wall-clock ISO8601] [--level-file PATH] (--steps "..." | --steps-file FILE)
 //       the whole game as a player drives it (see game_steps.h); every dump
 //       step prints one JSON line
@@ -22,7 +23,10 @@
 //   prefs get KEY
 //       print the stored value of KEY (exit 1 when there is none)
 // Every command takes --data-dir DIR: the game's persistent data (preference
-// store and files) lives on disk in DIR; without it, in memory.
+// store and files) lives on disk in DIR; without it, in memory. The runner's
+// own switches (the start banner's) stay out of that store.
+// A level file is a regular file within engine::Resources::kMaxFileBytes with
+// a board of at most LevelInfo::kMaxSide a side (LevelInfo::Validate).
 // Exit status: 0 done, 1 bad input (one line on stderr names it), 2 bad usage,
 // 3 the board did not settle within 120 s of game time around a tap (named),
 // 4 a step could not be carried out (named, with what was there instead).
@@ -41,12 +45,12 @@
 
 #include "board/item_grid.h"
 #include "progress/game_data.h"
-#include "common/player_store.h"
 #include "config_tables/default_tables.h"
 #include "engine/data_folder.h"
 #include "engine/player_prefs.h"
 #include "engine/json_record.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "game_steps.h"
 #include "sim_session.h"
 
@@ -65,17 +69,22 @@ struct Args {
 };
 
 const char* UsageText() {
-  return "usage: meadow-sim show (--level N | --level-file PATH) [--seed S]\n"
-         "       meadow-sim play (--level N | --level-file PATH) [--seed S] [--boosters rocket,bomb,disc]\n"
-         "                       [--coins N] --taps \"STEP;STEP;...\"   STEP: i,j | hammer@i,j | boulder@i,j |\n"
-         "                       tornado@i,j | reset@i,j | buy5\n"
-         "       meadow-sim session [--seed S] [--wall-clock 2026-01-01T00:00:00Z] [--level-file PATH]\n"
-         "                       (--steps \"STEP; ...\" | --steps-file FILE)   STEP: wait S | press NAME |\n"
-         "                       tap I,J | back | dump | close | reopen S\n"
-         "       meadow-sim tables --out DIR\n"
-         "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n"
-         "       meadow-sim prefs get KEY\n"
-         "every command also takes --data-dir DIR (default: in memory); --help prints this\n";
+  static const std::string text =
+      "usage: meadow-sim show (--level N | --level-file PATH) [--seed S]\n"
+      "       meadow-sim play (--level N | --level-file PATH) [--seed S] [--boosters rocket,bomb,disc]\n"
+      "                       [--coins N] --taps \"STEP;STEP;...\"   STEP: i,j | hammer@i,j | boulder@i,j |\n"
+      "                       tornado@i,j | reset@i,j | buy5\n"
+      "       meadow-sim session [--seed S] [--wall-clock 2026-01-01T00:00:00Z] [--level-file PATH]\n"
+      "                       (--steps \"STEP; ...\" | --steps-file FILE)   STEP: wait S | press NAME |\n"
+      "                       tap I,J | back | dump | close | reopen S\n"
+      "       meadow-sim tables --out DIR\n"
+      "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n"
+      "       meadow-sim prefs get KEY\n"
+      "every command also takes --data-dir DIR (default: in memory); --help prints this\n"
+      "a level file: a regular file of at most " +
+      std::to_string(engine::Resources::kMaxFileBytes >> 20) + " MiB, a board of at most " +
+      std::to_string(LevelInfo::kMaxSide) + " x " + std::to_string(LevelInfo::kMaxSide) + "\n";
+  return text.c_str();
 }
 
 int Usage(const std::string& why) {
@@ -419,7 +428,7 @@ int UseDataDir(const Args& args) {
   const std::string dir = args.Get("--data-dir");
   engine::DataFolder::SetPath(dir);
   std::string why;
-  if (!engine::DataFolder::Create(&why) || !PlayerStore::Install(&why)) {
+  if (!engine::DataFolder::Create(&why) || !SimSession::UsePlayerStore(&why)) {
     std::cerr << dir << ": cannot keep the game's data there: " << why << "\n";
     return 1;
   }

@@ -1,21 +1,21 @@
 #include "sim_session.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "board/board_enum_names.h"
 #include "board/game_controller.h"
 #include "board/item_grid.h"
 #include "board/node.h"
 #include "board/stage_loader.h"
 #include "board/tile.h"
+#include "common/player_store.h"
 #include "config_tables/block_config_info.h"
+#include "engine/data_folder.h"
 #include "engine/json_record.h"
 #include "engine/player_prefs.h"
 #include "engine/pointer_event.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/sqlite_preference_store.h"
 #include "game_scene/game_scene.h"
 #include "items/above_of_item.h"
 #include "items/cage.h"
@@ -25,12 +25,16 @@
 #include "menus/global_info.h"
 #include "engine/button.h"
 #include "progress/game_data.h"
+#include "run_only_keys_store.h"
 
 SimSession::SimSession() : scene_(std::make_unique<engine::Scene>()) { board_ = BuildGameScene(*scene_).board; }
 
 SimSession::~SimSession() = default;
 
 namespace {
+// The game's one-shot switch that skips the start banner.
+constexpr const char* kSkipBannerKey = "showStartAnim";
+
 std::optional<LevelInfo> Checked(const std::string& text, const std::string& where, std::string& problem) {
   std::string error;
   std::optional<LevelInfo> level = engine::JsonRecord::FromJson<LevelInfo>(text, &error);
@@ -52,15 +56,27 @@ std::optional<LevelInfo> Checked(const std::string& text, const std::string& whe
 }
 }  // namespace
 
+bool SimSession::UsePlayerStore(std::string* error) {
+  std::string why;
+  auto store = engine::DataFolder::Path().empty() ? nullptr
+                                                  : engine::SqlitePreferenceStore::Open(PlayerStore::kFileName, &why);
+  if (store == nullptr) {
+    if (error != nullptr) *error = why.empty() ? "no data folder" : why;
+    return false;
+  }
+  engine::PlayerPrefs::Use(
+      std::make_unique<RunOnlyKeysStore>(std::move(store), std::vector<std::string>{kSkipBannerKey}));
+  return true;
+}
+
 std::optional<LevelInfo> SimSession::ReadLevelFile(const std::string& path, std::string& problem) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    problem = path + ": cannot read the file";
+  std::string why;
+  const std::optional<std::string> text = engine::Resources::ReadFile(path, why);
+  if (!text) {
+    problem = path + ": " + why;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Checked(text.str(), path, problem);
+  return Checked(*text, path, problem);
 }
 
 std::optional<LevelInfo> SimSession::ReadLevelAsset(int level, std::string& problem) {
@@ -71,7 +87,7 @@ std::optional<LevelInfo> SimSession::ReadLevelAsset(int level, std::string& prob
 bool SimSession::Start(const LevelInfo& level, int levelNumber, std::uint64_t seed, double maxSeconds) {
   engine::Random::InitState(seed);
   if (GameData* data = GameData::Instance()) data->SetCurLevelIndex(levelNumber - 1);
-  engine::PlayerPrefs::SetInt("showStartAnim", 1);  // no start banner
+  engine::PlayerPrefs::SetInt(kSkipBannerKey, 1);  // no start banner
   GameController::Instance()->StartGame(false, &level);
   return scene_->RunUntil([this] { return board_->state == GAME_STATE::WAITING_USER_SWAP; }, maxSeconds);
 }
@@ -93,16 +109,24 @@ bool SimSession::Tap(int i, int j, TapResult& result, double maxSeconds) {
   }
   // The group check runs in the item's next update, so at least one frame.
   const double end = scene_->time().unscaledTime + maxSeconds;
-  Item* before = tapped;
+  // The tap's group marks the tapped box with the power-up it turns into;
+  // the box leaves its cell as that power-up takes its place. Anything that
+  // reaches the cell once the box has gone (by turning, or by falling) came
+  // from elsewhere.
+  bool tappedInCell = tapped != nullptr;
+  ITEM_TYPE turnsInto = NONE;
   do {
     if (scene_->time().unscaledTime >= end) return false;
     scene_->Step();
-    Item* now = cell != nullptr ? cell->item : nullptr;
-    // A power-up made from the group replaces the tapped box in its cell.
-    if (result.created == NONE && tapped != nullptr && before == tapped && now != tapped && now != nullptr &&
-        IsPowerUpType(now->type))
-      result.created = now->type;
-    before = now;
+    if (!tappedInCell) continue;
+    Item* now = cell->item;
+    if (now == tapped) {
+      turnsInto = tapped->next;  // read only while it is the tapped box: pooled items are reused
+      continue;
+    }
+    tappedInCell = false;
+    if (turnsInto != NONE && IsPowerUpType(turnsInto) && now != nullptr && now->type == turnsInto)
+      result.created = turnsInto;
   } while (!board_->IsSettled());
   result.accepted = board_->moveLeft < movesBefore;
   result.score = board_->Score();

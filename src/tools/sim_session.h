@@ -23,12 +23,20 @@ class SimSession {
   SimSession();
   ~SimSession();
 
+  // Puts the player's store of the data folder (engine::DataFolder) in use,
+  // with the session's own switches kept off it: a run leaves nothing of its
+  // own in a player's data. False with the reason when it cannot be opened.
+  static bool UsePlayerStore(std::string* error);
+
   // Reads and checks a level; on failure returns the problem in one line.
+  // A level file is a regular file within engine::Resources::kMaxFileBytes.
   static std::optional<LevelInfo> ReadLevelFile(const std::string& path, std::string& problem);
   static std::optional<LevelInfo> ReadLevelAsset(int level, std::string& problem);
 
   // Starts the level without the start banner and tutorials, then runs the
-  // clock until taps are accepted (at most maxSeconds of game time).
+  // clock until taps are accepted (at most maxSeconds of game time). The
+  // banner's switch goes through the preference store, as the game reads it;
+  // see UsePlayerStore.
   bool Start(const LevelInfo& level, int levelNumber, std::uint64_t seed, double maxSeconds = 30.0);
   nlohmann::ordered_json BoardJson() const;
 
@@ -36,7 +44,7 @@ class SimSession {
     int i = 0;
     int j = 0;
     bool accepted = false;        // a move was spent
-    ITEM_TYPE created = NONE;     // the power-up made in the tapped cell
+    ITEM_TYPE created = NONE;     // the power-up the tap's own group made in the tapped cell
     int score = 0;                // the level score once the tap has settled
   };
   // Runs the clock until the board settles (itemGrid::IsSettled); false when

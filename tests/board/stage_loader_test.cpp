@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
+#include <string>
 
 #include "board/board_fixture.h"
+#include "board/test_kinds.h"
 #include "board/tile.h"
 #include "engine/game_object.h"
+#include "engine/resources.h"
 #include "items/cage.h"
 
 namespace {
@@ -86,6 +90,8 @@ TEST_F(LevelLoading, CollectibleColumnsAndTutorialCells) {
   EXPECT_EQ(loader.ListTutorialCells[1].Col, 1);
 }
 
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
 TEST_F(LevelLoading, BrokenLevelsAreNamedNotLoaded) {
   const BlockConfigInfo& palette = *StageLoader::Palette();
   struct Case {
@@ -102,6 +108,19 @@ TEST_F(LevelLoading, BrokenLevelsAreNamedNotLoaded) {
       {"goals", [](LevelInfo& l) { l.Targets.resize(5); }, "at most 4 Targets"},
       {"slot", [](LevelInfo& l) { l.RowItems[0].Cells[1].SlotIndex = 999; }, "SlotIndex 999"},
       {"over-layer", [](LevelInfo& l) { l.RowItems[1].Cells[0].Over1Index = 7; }, "Over1Index 7"},
+      // Refills add the weights in an int, and the loader the star steps.
+      {"weights past int", [](LevelInfo& l) { l.ItemsWeight = {kIntMax, kIntMax, 0, 0, 0}; },
+       "ItemsWeight sums to 4294967294, more than 2147483647"},
+      {"weights far past int", [](LevelInfo& l) { l.ItemsWeight = {kIntMax, kIntMax, kIntMax, 0, 0}; },
+       "ItemsWeight sums to 6442450941"},
+      {"weight below zero", [](LevelInfo& l) { l.ItemsWeight = {10, 10, -1, 10, 10}; }, "negative weight"},
+      {"stars past int", [](LevelInfo& l) { l.Stars = {kIntMax - 10, 6, 5}; },
+       "Stars add up to 2147483648, more than 2147483647"},
+      {"star below zero", [](LevelInfo& l) { l.Stars = {100, 200, -1}; }, "Stars[2] is negative"},
+      {"too many rows", [](LevelInfo& l) { l.NumRow = 31; }, "board size 31 x 2 is larger than 30 x 30"},
+      {"too many columns", [](LevelInfo& l) { l.NumCol = kIntMax; }, "board size 2 x 2147483647 is larger"},
+      {"no moves", [](LevelInfo& l) { l.NumOfMove = 0; }, "NumOfMove is 0; a level needs at least 1 move"},
+      {"moves below zero", [](LevelInfo& l) { l.NumOfMove = -4; }, "NumOfMove is -4"},
   };
   for (const Case& c : cases) {
     LevelInfo level = Level({"B G", "Y R"});
@@ -109,6 +128,46 @@ TEST_F(LevelLoading, BrokenLevelsAreNamedNotLoaded) {
     c.edit(level);
     EXPECT_NE(level.Validate(palette).find(c.problem), std::string::npos) << c.name << ": " << level.Validate(palette);
   }
+}
+
+TEST_F(LevelLoading, AKindWithoutATemplateIsNamedWithItsCell) {
+  EditPalette([](BlockConfigInfo& p) {
+    UseTestKind(p, COOKIES1, "NotRegistered", false, true);
+    for (BlockConfigInfoItem& row : p.ItemsOvers)
+      if (row.Id == 1) row.PrefabName = "Test/NotRegistered";
+    for (BlockConfigInfoItem& row : p.Items)
+      if (row.ItemType == ITEM_COLUMN) row.PrefabName.clear();
+  });
+  const BlockConfigInfo& palette = *StageLoader::Palette();
+  struct Case {
+    const char* cell;
+    int overIndex;
+    const char* problem;  // "": a sound level
+  } const cases[] = {
+      {"@28", -1, "cell (1, 1): kind COOKIES1 (SlotIndex 28) has no template Prefabs/Items/Test/NotRegistered"},
+      {"@32", -1, "cell (1, 1): kind ITEM_COLUMN (SlotIndex 32) has no template"},
+      {"B", 1, "cell (1, 1): over-layer Waffle (Over1Index 1) has no template Prefabs/AboveItem/Test/NotRegistered"},
+      {"?", -1, ""},   // a random box
+      {".", -1, ""},   // SlotIndex 0: empty whatever its row holds
+      {"#", 0, ""},    // a hole
+      {"@33", 0, ""},  // a bomb; Over1Index 0 is no over-layer
+  };
+  for (const Case& c : cases) {
+    LevelInfo level = Level({"B G", std::string("Y ") + c.cell});
+    level.RowItems[1].Cells[1].Over1Index = c.overIndex;
+    EXPECT_EQ(level.Validate(palette), c.problem) << c.cell;
+  }
+}
+
+TEST_F(LevelLoading, EveryShippedLevelPassesTheChecks) {
+  const BlockConfigInfo& palette = *StageLoader::Palette();
+  int levels = 0;
+  for (int n = 1; engine::Resources::Exists(LevelInfo::ResourcePath(n)); ++n, ++levels) {
+    const LevelInfo* level = engine::Resources::Load<LevelInfo>(LevelInfo::ResourcePath(n));
+    ASSERT_NE(level, nullptr) << "level " << n;
+    EXPECT_EQ(level->Validate(palette), "") << "level " << n;
+  }
+  EXPECT_GT(levels, 0);
 }
 
 }  // namespace

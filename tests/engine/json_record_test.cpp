@@ -2,10 +2,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/json_record.h"
+#include "engine/log.h"
+#include "engine/resources.h"
 
 namespace {
 
@@ -178,6 +182,72 @@ TEST(JsonRecord, BadTextIsReportedAndLeavesTheRecordAsItWas) {
   } catch (const nlohmann::json::type_error& e) {
     EXPECT_NE(std::string(e.what()).find("levels[0].locked"), std::string::npos) << e.what();
   }
+}
+
+// A member the record ignores, holding arrays that bring the text to depth.
+std::string NestedTo(int depth) {
+  const auto inner = static_cast<std::size_t>(depth - 1);
+  return R"({"unknown":)" + std::string(inner, '[') + std::string(inner, ']') + "}";
+}
+
+TEST(JsonRecord, TextNestedPastTheCapIsRefusedBeforeParsing) {
+  std::string error;
+  EXPECT_TRUE(JsonRecord::FromJson<Progress>(NestedTo(JsonRecord::kMaxDepth), &error)) << error;
+  // Far past the cap: text like this used to reach the parser whole.
+  for (const int depth : {JsonRecord::kMaxDepth + 1, 100'000}) {
+    Progress record = Filled();
+    EXPECT_FALSE(JsonRecord::FromJsonOverwrite(NestedTo(depth), record, &error)) << depth;
+    EXPECT_EQ(error, "not JSON: nested deeper than 64 levels") << depth;
+    EXPECT_EQ(record, Filled()) << depth;
+  }
+  // Brackets in strings are text; an escaped quote does not end a string, an
+  // escaped backslash before a quote does.
+  const std::string brackets = std::string(100, '[') + "{";
+  const auto named = JsonRecord::FromJson<Progress>(R"({"name":"\")" + brackets + R"("})", &error);
+  ASSERT_TRUE(named) << error;
+  EXPECT_EQ(named->name, "\"" + brackets);
+  const std::string afterBackslash = R"({"name":"\\",)" + NestedTo(JsonRecord::kMaxDepth + 1).substr(1);
+  EXPECT_FALSE(JsonRecord::FromJson<Progress>(afterBackslash, &error)) << afterBackslash.substr(0, 30);
+  EXPECT_EQ(error, "not JSON: nested deeper than 64 levels");
+}
+
+// Data assets go through the same cap, and only regular files of a bounded size are read.
+TEST(Resources, RefusesAssetsTooDeepTooBigOrNotFiles) {
+  const std::string previousRoot = engine::Resources::Root();
+  const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "resources_limits";
+  std::filesystem::remove_all(root);
+  std::filesystem::create_directories(root / "Folder.json");
+  std::ofstream(root / "Deep.json") << NestedTo(100'000);
+  std::ofstream(root / "AtTheCap.json") << NestedTo(JsonRecord::kMaxDepth);
+  // Valid JSON, padded past the limit with white space.
+  std::ofstream(root / "Big.json") << std::string(engine::Resources::kMaxFileBytes, ' ') << "{}";
+  std::ofstream(root / "AtTheLimit.json") << std::string(engine::Resources::kMaxFileBytes - 2, ' ') << "{}";
+  engine::Resources::SetRoot(root.string());
+
+  const struct {
+    const char* path;
+    const char* logged;  // nullptr: loads
+  } cases[] = {
+      {"Deep", "nested deeper than 64 levels"},
+      {"Big", "larger than 4 MiB, the limit of a data file"},
+      {"Folder", "not a regular file"},
+      {"AtTheCap", nullptr},
+      {"AtTheLimit", nullptr},
+  };
+  for (const auto& c : cases) {
+    const engine::LogCapture log;
+    const nlohmann::ordered_json* json = engine::Resources::LoadJson(c.path);
+    if (c.logged == nullptr) {
+      EXPECT_NE(json, nullptr) << c.path;
+      EXPECT_TRUE(log.messages().empty()) << c.path;
+    } else {
+      EXPECT_EQ(json, nullptr) << c.path;
+      EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged)) << c.path;
+      EXPECT_TRUE(log.Contains(c.path)) << "the message names the file";
+    }
+  }
+  engine::Resources::SetRoot(previousRoot);
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -47,6 +47,33 @@ TEST(AppOptions, RefusesBadCommandLines) {
   }
 }
 
+TEST(AppOptions, SizesStopAtTheLimitAndSayWhichItIs) {
+  const struct {
+    const char* size;
+    bool accepted;
+  } cases[] = {
+      {"90x160", true},           {"16384x16384", true},     {"89x160", false},
+      {"16385x960", false},       {"540x16385", false},      {"30000x30000", false},
+      {"99999999999x960", false},  // past an int
+  };
+  for (const auto& c : cases) {
+    AppOptions o;
+    const auto problem = Parse({"--size", c.size}, o);
+    EXPECT_EQ(!problem.has_value(), c.accepted) << c.size;
+    if (problem) {
+      EXPECT_EQ(*problem, "--size needs WxH from 90x160 to 16384x16384") << c.size;
+    }
+  }
+}
+
+TEST(AppOptions, TapsOffTheBoardAreNamed) {
+  using Cells = std::vector<AppOptions::Cell>;
+  EXPECT_EQ(AppOptions::TapOffBoard(Cells{{0, 0}, {5, 6}}, 6, 7), std::nullopt);
+  EXPECT_EQ(AppOptions::TapOffBoard(Cells{}, 1, 1), std::nullopt);
+  EXPECT_EQ(AppOptions::TapOffBoard(Cells{{0, 0}, {6, 0}, {9, 9}}, 6, 7), "tap 2 (6,0) is off the 6 x 7 board");
+  EXPECT_EQ(AppOptions::TapOffBoard(Cells{{0, 7}}, 6, 7), "tap 1 (0,7) is off the 6 x 7 board");
+}
+
 TEST(GameViewport, KeepsNineBySixteenWithBars) {
   const struct {
     int w, h;

@@ -31,5 +31,20 @@ check $? 1 "bad level file, window"
 "$meadow" --frames 3 2>/dev/null
 check $? 2 "frames without a screenshot"
 
-if [ $fail -eq 0 ]; then echo "meadow cli: 5 passed, 0 failed"; fi
+# A tap off the level's board is a bad command line, as for meadow-sim.
+"$meadow" --screenshot "$work/off.png" --frames 2 --level-file "$levels/hole_and_cage.json" --taps "0,0;2,0" \
+  2>"$work/err"
+check $? 2 "a tap off the board"
+grep -q "tap 2 (2,0) is off the 2 x 2 board" "$work/err" || { echo "FAIL: the off-board tap is not named:"; cat "$work/err"; fail=1; }
+[ ! -e "$work/off.png" ] || { echo "FAIL: a refused run wrote its picture"; fail=1; }
+
+"$meadow" --screenshot "$work/huge.png" --frames 1 --size 30000x30000 2>"$work/err"
+check $? 2 "a window past the size limit"
+grep -q "16384x16384" "$work/err" || { echo "FAIL: the size error does not name the limit:"; cat "$work/err"; fail=1; }
+
+"$meadow" --screenshot "$work/dir.png" --frames 1 --level-file "$levels" 2>"$work/err"
+check $? 1 "a folder as the level file"
+grep -q "not a regular file" "$work/err" || { echo "FAIL: a folder is not named as such:"; cat "$work/err"; fail=1; }
+
+if [ $fail -eq 0 ]; then echo "meadow cli: 8 passed, 0 failed"; fi
 exit $fail

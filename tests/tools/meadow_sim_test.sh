@@ -20,6 +20,47 @@ for bad in bad_rows bad_json bad_slot bad_weights bad_type missing; do
   case "$err" in *"$bad.json"*) ;; *) fail "$bad: the error does not name the file: $err" ;; esac
 done
 
+# Damaged level files, each with the words its one line must hold. Every
+# limit names itself; the level is inline, so the case shows what is wrong.
+work=$(mktemp -d)
+{ yes '[' | head -n 100000; yes ']' | head -n 100000; } | tr -d '\n' >"$work/deep.json"
+dd if=/dev/zero of="$work/big.json" bs=1048576 count=5 2>/dev/null
+mkdir "$work/folder.json"
+# A palette whose cookies name a template nobody registers.
+mkdir -p "$work/assets/Data"
+cp "$levels/../../../assets/Data/BgConfigInfor.json" "$work/assets/Data/"
+sed 's/"PrefabName": "Cookies1"/"PrefabName": "Unbuilt"/' "$levels/../../../assets/Data/BlockConfigInfo.json" \
+  >"$work/assets/Data/BlockConfigInfo.json"
+one='"NumRow":1,"NumCol":1,"NumOfMove":5'
+cell='"RowItems":[{"Cells":[{"SlotIndex":3}]}]'
+while IFS='|' read -r name words text; do
+  file="$work/$name.json"
+  [ -n "$text" ] && printf '%s\n' "$text" >"$file"
+  err=$(MEADOW_ASSETS="$work/assets" "$sim" show --level-file "$file" 2>&1 >/dev/null)
+  code=$?
+  [ "$code" -eq 1 ] || fail "$name exited $code, not 1: $err"
+  [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "$name printed more than one line: $err"
+  case "$err" in "$file: "*"$words"*) ;; *) fail "$name: wanted '$file: ...$words...', got: $err" ;; esac
+done <<CASES
+weights_twice|ItemsWeight sums to 4294967294, more than 2147483647|{$one,"ItemsWeight":[2147483647,2147483647,0,0,0],$cell}
+weights_thrice|ItemsWeight sums to 6442450941, more than 2147483647|{$one,"ItemsWeight":[2147483647,2147483647,2147483647,0,0],$cell}
+weight_negative|ItemsWeight has a negative weight|{$one,"ItemsWeight":[10,-1,10,10,10],$cell}
+stars_wrap|Stars add up to 2147483648, more than 2147483647|{$one,"Stars":[2147483647,1,0],$cell}
+star_negative|Stars[1] is negative|{$one,"Stars":[100,-50,100],$cell}
+rows|board size 31 x 1 is larger than 30 x 30|{"NumRow":31,"NumCol":1,"NumOfMove":5}
+columns|board size 1 x 2000000000 is larger than 30 x 30|{"NumRow":1,"NumCol":2000000000,"NumOfMove":5}
+no_moves|NumOfMove is 0; a level needs at least 1 move|{"NumRow":1,"NumCol":1,$cell}
+negative_moves|NumOfMove is -3; a level needs at least 1 move|{"NumRow":1,"NumCol":1,"NumOfMove":-3,$cell}
+unbuilt|cell (0, 1): kind COOKIES1 (SlotIndex 28) has no template Prefabs/Items/Unbuilt|{"NumRow":1,"NumCol":2,"NumOfMove":5,"RowItems":[{"Cells":[{"SlotIndex":3},{"SlotIndex":28}]}]}
+deep|nested deeper than 64 levels|
+big|larger than 4 MiB, the limit of a data file|
+folder|not a regular file|
+CASES
+err=$("$sim" show --level-file /dev/zero 2>&1 >/dev/null)
+[ $? -eq 1 ] || fail "/dev/zero as a level file does not exit 1"
+[ "$err" = "/dev/zero: not a regular file" ] || fail "/dev/zero: $err"
+rm -rf "$work"
+
 "$sim" show >/dev/null 2>&1
 [ $? -eq 2 ] || fail "show without a level is a usage error"
 "$sim" show --level 1 >/dev/null || fail "shipped level 1 does not show"
@@ -38,6 +79,13 @@ for part in '"moves":8' '"score":28' '"state":"WAITING_USER_SWAP"' '"row":3'; do
 done
 again=$("$sim" play --level-file "$levels/blue_run.json" --seed 4 --taps "0,0;2,0;0,0")
 [ "$out" = "$again" ] || fail "play with the same seed and taps differs"
+# A caged box keeps its cell when its group goes, then falls; the rocket
+# that falls after it into the tapped cell was not made by the tap.
+out=$("$sim" play --level-file "$levels/caged_under_rocket.json" --seed 1 --taps "1,0") || fail "play exited $?"
+case "$out" in
+  *'"items":[['*'],[32,'*'"taps":[{"i":1,"j":0,"accepted":true,"created":0,'*) ;;
+  *) fail "a power-up that fell into the tapped cell is reported as made: $out" ;;
+esac
 none=$("$sim" play --level-file "$levels/blue_run.json" --taps "") || fail "play without taps exited $?"
 case "$none" in *'"moves":10'*'"taps":[]}') ;; *) fail "play without taps: $none" ;; esac
 
@@ -57,7 +105,11 @@ data=$(mktemp -d)
 [ -f "$data/game/prefs.db" ] || fail "no preference store in the data folder"
 saved=$("$sim" prefs get GameData --data-dir "$data/game") || fail "prefs get GameData exited $?"
 case "$saved" in '{"Life":5,'*'"CurLevel":2,'*) ;; *) fail "the saved record lacks the chosen level: $saved" ;; esac
-[ "$("$sim" prefs get showStartAnim --data-dir "$data/game")" = "0" ] || fail "integers read back as numbers"
+[ "$("$sim" prefs get LiveCountdownc --data-dir "$data/game")" = "0" ] || fail "integers read back as numbers"
+# The runner skips the start banner without leaving its switch in the player's store.
+"$sim" play --level 3 --taps "0,0" --data-dir "$data/game" >/dev/null || fail "play with --data-dir exited $?"
+"$sim" prefs get showStartAnim --data-dir "$data/game" >/dev/null 2>&1
+[ $? -eq 1 ] || fail "the runner wrote its banner switch into the player's store"
 "$sim" prefs get NoSuchKey --data-dir "$data/game" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "a missing key exits 1"
 "$sim" prefs get GameData >/dev/null 2>&1

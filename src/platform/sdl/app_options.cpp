@@ -1,6 +1,7 @@
 #include "platform/sdl/app_options.h"
 
 #include <charconv>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -16,9 +17,13 @@ bool ParseNumber(std::string_view text, T& out) {
 }  // namespace
 
 const char* AppOptions::Usage() {
-  return "usage: meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH]\n"
-         "       meadow --screenshot OUT.png --frames K [--level N | --level-file PATH] [--seed S]\n"
-         "              [--taps \"i,j;...\"] [--size WxH]\n";
+  static const std::string text =
+      "usage: meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH]\n"
+      "       meadow --screenshot OUT.png --frames K [--level N | --level-file PATH] [--seed S]\n"
+      "              [--taps \"i,j;...\"] [--size WxH]\n"
+      "--size from 90x160 to " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide) +
+      "; taps are cells of the level's board (rows and columns from 0)\n";
+  return text.c_str();
 }
 
 std::optional<std::vector<AppOptions::Cell>> AppOptions::ParseTaps(const std::string& text) {
@@ -39,6 +44,16 @@ std::optional<std::vector<AppOptions::Cell>> AppOptions::ParseTaps(const std::st
     out.push_back(cell);
   }
   return out;
+}
+
+std::optional<std::string> AppOptions::TapOffBoard(const std::vector<Cell>& taps, int rows, int columns) {
+  for (std::size_t k = 0; k < taps.size(); ++k) {
+    const Cell& c = taps[k];
+    if (c.i < rows && c.j < columns) continue;
+    return "tap " + std::to_string(k + 1) + " (" + std::to_string(c.i) + "," + std::to_string(c.j) + ") is off the " +
+           std::to_string(rows) + " x " + std::to_string(columns) + " board";
+  }
+  return std::nullopt;
 }
 
 std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, AppOptions& o) {
@@ -65,8 +80,9 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
     } else if (key == "--size") {
       const std::size_t x = value.find('x');
       if (x == std::string::npos || !ParseNumber(std::string_view(value).substr(0, x), o.width) ||
-          !ParseNumber(std::string_view(value).substr(x + 1), o.height) || o.width < 90 || o.height < 160)
-        return std::string("--size needs WxH of at least 90x160");
+          !ParseNumber(std::string_view(value).substr(x + 1), o.height) || o.width < 90 || o.height < 160 ||
+          o.width > kMaxSide || o.height > kMaxSide)
+        return "--size needs WxH from 90x160 to " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide);
     } else {
       return "unexpected argument '" + std::string(key) + "'";
     }

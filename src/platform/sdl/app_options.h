@@ -3,7 +3,9 @@
 //   meadow --screenshot OUT.png --frames K [--level N | --level-file PATH]
 //          [--seed S] [--taps "i,j;i,j;..."] [--size WxH]
 // Without --screenshot a window opens; with it K frames run offscreen on the
-// fixed clock and the last one is written as a PNG.
+// fixed clock and the last one is written as a PNG. --size is from 90x160 to
+// kMaxSide a side; a tap off the level's board is a bad command line too
+// (TapOffBoard, checked once the level is read).
 #pragma once
 
 #include <cstdint>
@@ -30,12 +32,17 @@ struct AppOptions {
   int width = 540;
   int height = 960;
 
+  // Pixels a side at most, past any screen; SDL's renderers give out on bigger surfaces.
+  static constexpr int kMaxSide = 16384;
+
   bool offscreen() const { return !screenshot.empty(); }
 
   // Fills options from argv; on a bad command line returns the reason.
   static std::optional<std::string> Parse(int argc, const char* const* argv, AppOptions& options);
   // "i,j;i,j": cells in order; nullopt when malformed (empty parts are skipped).
   static std::optional<std::vector<Cell>> ParseTaps(const std::string& text);
+  // "tap K (i,j) is off the R x C board" for the first tap outside the board, else nullopt.
+  static std::optional<std::string> TapOffBoard(const std::vector<Cell>& taps, int rows, int columns);
   static const char* Usage();
 };
 

@@ -122,8 +122,20 @@ bool OffscreenApp::SavePng(const std::string& path, std::string* error) const {
 
 int OffscreenApp::Run(const AppOptions& options) {
   engine::Log::SetMinLevel(engine::LogLevel::Warning);
-  OffscreenApp app(options.width, options.height);
   std::string problem;
+  if (!options.taps.empty()) {
+    // The taps need the board's size: read the level first, as Start does.
+    const auto level = LevelLaunch::Check(options.level, options.levelFile, problem);
+    if (!level) {
+      std::cerr << problem << "\n";
+      return 1;
+    }
+    if (const auto off = AppOptions::TapOffBoard(options.taps, level->NumRow, level->NumCol)) {
+      std::cerr << "meadow: " << *off << "\n" << AppOptions::Usage();
+      return 2;
+    }
+  }
+  OffscreenApp app(options.width, options.height);
   if (!app.Start(options, problem)) {
     std::cerr << problem << "\n";
     return 1;

@@ -8,7 +8,7 @@
 // runs K frames, taps each listed cell once the board has settled (see
 // TapScript), draws the last frame and writes it as a PNG. Exit status: 0
 // written; 1 a bad level (one line names it), taps left over or the PNG not
-// written.
+// written; 2 a tap off the level's board.
 //
 // Tests use the same object in-process: Start, RunFrames, Capture.
 #pragma once
