@@ -168,6 +168,8 @@ GameSteps::Outcome GameSteps::Run(const GameStep& step, const std::function<void
       return Outcome::Done;
     case GameStep::Kind::Reopen:
       if (!closed_) PauseGame(true);
+      // The game goes before the time away passes, as a closed app's does.
+      session_.reset();
       wallClock_.Advance(static_cast<std::int64_t>(step.seconds));
       Open();
       return Outcome::Done;
