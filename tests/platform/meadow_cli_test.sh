@@ -46,5 +46,9 @@ grep -q "16384x16384" "$work/err" || { echo "FAIL: the size error does not name 
 check $? 1 "a folder as the level file"
 grep -q "not a regular file" "$work/err" || { echo "FAIL: a folder is not named as such:"; cat "$work/err"; fail=1; }
 
-if [ $fail -eq 0 ]; then echo "meadow cli: 8 passed, 0 failed"; fi
+"$meadow" --help >"$work/out" 2>&1
+check $? 0 "--help"
+grep -q "screenshot" "$work/out" || { echo "FAIL: --help prints no usage"; fail=1; }
+
+if [ $fail -eq 0 ]; then echo "meadow cli: all passed"; fi
 exit $fail

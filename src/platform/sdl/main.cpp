@@ -22,14 +22,20 @@
 //   player_store      the preference store on disk
 //   app_options       the command line
 //
-// Exit status: 0 done, 1 bad input (one line names it), 2 bad usage.
+// Exit status: 0 done (and --help), 1 bad input (one line names it), 2 bad usage.
 #include <iostream>
+#include <string_view>
 
 #include "platform/sdl/app_options.h"
 #include "platform/sdl/offscreen_app.h"
 #include "platform/sdl/window_app.h"
 
 int main(int argc, char** argv) {
+  for (int a = 1; a < argc; ++a)
+    if (std::string_view(argv[a]) == "--help") {
+      std::cout << platform::AppOptions::Usage();
+      return 0;
+    }
   platform::AppOptions options;
   if (const auto problem = platform::AppOptions::Parse(argc, argv, options)) {
     std::cerr << "meadow: " << *problem << "\n" << platform::AppOptions::Usage();
