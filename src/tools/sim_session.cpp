@@ -162,7 +162,7 @@ bool SimSession::BuyFiveMoves(double maxSeconds, std::string& front) {
   return Settle(maxSeconds);
 }
 
-std::string SimSession::Result() const {
+std::string SimSession::Result() {
   using mProject::CanvasManager;
   if (CanvasManager::IsSpecificUIShown(GlobalInfo::UIWinPopup) != nullptr) return "won";
   if (CanvasManager::IsSpecificUIShown(GlobalInfo::UIOutOfMovePopup) != nullptr) return "out_of_moves";
@@ -175,9 +175,8 @@ nlohmann::ordered_json SimSession::TapJson(const TapResult& result) {
           {"score", result.score}};
 }
 
-nlohmann::ordered_json SimSession::BoardJson() const {
+nlohmann::ordered_json SimSession::BoardJson(const itemGrid& g) {
   using nlohmann::ordered_json;
-  const itemGrid& g = *board_;
   const StageLoader& loader = *StageLoader::instance();
   ordered_json out;
   out["row"] = g.row;

@@ -38,7 +38,9 @@ class SimSession {
   // banner's switch goes through the preference store, as the game reads it;
   // see UsePlayerStore.
   bool Start(const LevelInfo& level, int levelNumber, std::uint64_t seed, double maxSeconds = 30.0);
-  nlohmann::ordered_json BoardJson() const;
+  nlohmann::ordered_json BoardJson() const { return BoardJson(*board_); }
+  // The board of a running level as show prints it.
+  static nlohmann::ordered_json BoardJson(const itemGrid& board);
 
   struct TapResult {
     int i = 0;
@@ -68,7 +70,7 @@ class SimSession {
 
   // "won" (the win screen is up), "out_of_moves" (the offer is up), "lost"
   // (the lose screen is up) or "playing".
-  std::string Result() const;
+  static std::string Result();
 
   engine::Scene& scene() { return *scene_; }
   itemGrid& board() { return *board_; }
