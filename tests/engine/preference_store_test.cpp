@@ -3,9 +3,11 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +26,19 @@
 #include "engine/player_prefs.h"
 #include "engine/preference_store.h"
 #include "engine/sqlite_preference_store.h"
+
+// Every fsync of this program comes here instead of the C library's, so a
+// test can see which folders were synced; while nothing listens it only syncs.
+std::vector<std::string>* g_syncedPaths = nullptr;
+
+extern "C" int fsync(int fd) {
+  if (g_syncedPaths != nullptr) {
+    char path[4096];
+    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
+    if (n > 0) g_syncedPaths->emplace_back(path, static_cast<std::size_t>(n));
+  }
+  return static_cast<int>(syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -350,6 +365,55 @@ TEST(SqlitePreferenceStore, SurvivesAWriterKilledInTheMiddleOfWriting) {
     EXPECT_EQ(value, SlotValue(last)) << "slot " << slot << " counter " << counter;
   }
   EXPECT_TRUE(store->SetInt("after", 1));
+}
+
+// --- folder syncs ------------------------------------------------------------
+
+// Records the paths fsync is called on while it lives.
+class SyncRecorder {
+ public:
+  SyncRecorder() { g_syncedPaths = &paths_; }
+  ~SyncRecorder() { g_syncedPaths = nullptr; }
+  SyncRecorder(const SyncRecorder&) = delete;
+  SyncRecorder& operator=(const SyncRecorder&) = delete;
+  bool Synced(const std::string& path) const {
+    return std::find(paths_.begin(), paths_.end(), path) != paths_.end();
+  }
+
+ private:
+  std::vector<std::string> paths_;
+};
+
+TEST(FolderSync, EveryFolderThatGainsOrLosesAFileIsSynced) {
+  struct Case {
+    const char* name;
+    bool (*change)(const std::string& root);
+    std::vector<std::string> folders;  // relative to root; "" is root itself
+  };
+  const Case cases[] = {
+      {"an atomic write into new folders",
+       [](const std::string& root) { return DataFolder::WriteFileAtomic(root + "/data/saves/slot.bin", "x"); },
+       {"", "data", "data/saves"}},
+      {"an atomic write over a file",
+       [](const std::string& root) { return DataFolder::WriteFileAtomic(root + "/slot.bin", "x"); }, {""}},
+      {"a removed file", [](const std::string& root) { return DataFolder::RemoveFile(root + "/old.bin"); }, {""}},
+  };
+  for (const Case& c : cases) {
+    TempFolder dir;
+    WriteBytes(dir / "old.bin", "old");
+    WriteBytes(dir / "slot.bin", "old");
+    LogCapture log;
+    SyncRecorder recorder;
+    ASSERT_TRUE(c.change(dir.path())) << c.name;
+    for (const std::string& folder : c.folders) {
+      const std::string path = folder.empty() ? dir.path() : dir / folder;
+      EXPECT_TRUE(recorder.Synced(path)) << c.name << ": " << path;
+    }
+  }
+  TempFolder dir;
+  LogCapture log;
+  EXPECT_TRUE(DataFolder::RemoveFile(dir / "never-there.bin")) << "nothing to remove is no failure";
+  EXPECT_TRUE(log.messages().empty());
 }
 
 // --- front door --------------------------------------------------------------
