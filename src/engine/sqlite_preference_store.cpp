@@ -1,10 +1,14 @@
 #include "engine/sqlite_preference_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "engine/data_folder.h"
@@ -23,6 +27,8 @@ constexpr const char* kStore =
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* kErase = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* kEraseAll = "DELETE FROM preferences";
+
+constexpr mode_t kOwnerOnly = 0600;
 
 bool IsDamaged(int rc) {
   const int primary = rc & 0xff;
@@ -78,6 +84,36 @@ int QueryText(sqlite3* db, const char* sql, std::string& out, int maxRows = 1) {
   return rc;
 }
 
+// SQLite creates a database as 0644 less the umask and gives each journal the
+// database's mode, so the file is made owner-only before SQLite opens it. An
+// existing file and its journals lose any group and other bits. created: the
+// folder gained an entry (the caller syncs it).
+bool MakeOwnerOnly(const std::string& path, bool& created, std::string& message) {
+  created = false;
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
+  if (fd >= 0) {
+    created = true;
+    const bool moded = fchmod(fd, kOwnerOnly) == 0;  // the umask may have taken the write bit too
+    const int err = errno;
+    close(fd);
+    if (!moded) message = std::strerror(err);
+    return moded;
+  }
+  if (errno != EEXIST) {
+    message = std::strerror(errno);
+    return false;
+  }
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const std::string file = path + suffix;
+    struct stat info {};
+    if (lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & 077) == 0) continue;
+    if (chmod(file.c_str(), info.st_mode & 0700) != 0) {
+      Log::Warning("preferences: cannot make ", file, " owner-only: ", std::strerror(errno));
+    }
+  }
+  return true;
+}
+
 // "<path>.corrupt", or "<path>.<n>.corrupt" when an earlier one is still there.
 std::string AsideName(const std::string& path) {
   std::string name = path + ".corrupt";
@@ -114,12 +150,14 @@ int SqlitePreferenceStore::Connect(const std::string& path, Database& db, std::s
 
   std::string mode;
   if ((rc = QueryText(db.get(), "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK) return fail(rc);
+  // Writes are few and a lost win is not acceptable: every commit is synced.
+  const char* sync = "PRAGMA synchronous = FULL";
   if (mode != "wal") {
+    // A rollback journal is removed to commit; EXTRA syncs the folder after that.
     Log::Warning("preferences ", path, ": no WAL journal here (", mode, "), writes are still atomic");
+    sync = "PRAGMA synchronous = EXTRA";
   }
-  if ((rc = sqlite3_exec(db.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
-    return fail(rc);
-  }
+  if ((rc = sqlite3_exec(db.get(), sync, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
   std::string check;
   if ((rc = QueryText(db.get(), "PRAGMA quick_check", check, 4)) != SQLITE_OK) return fail(rc);
   if (check != "ok") {
@@ -141,11 +179,16 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(std::string_v
   const auto resolved = DataFolder::Resolve(pathOrName);
   if (!resolved) return fail("preferences: bad file name '" + std::string(pathOrName) + "'");
   const std::string& path = *resolved;
+  const std::string folder = ParentOf(path);
   std::string folderError;
-  if (!DataFolder::CreateFolders(ParentOf(path), &folderError)) return fail("preferences: " + folderError);
+  if (!DataFolder::CreateFolders(folder, &folderError)) return fail("preferences: " + folderError);
+
+  std::string message;
+  bool created = false;
+  if (!MakeOwnerOnly(path, created, message)) return fail("preferences: cannot create " + path + ": " + message);
+  if (created && !DataFolder::SyncFolder(folder, &folderError)) return fail("preferences: " + folderError);
 
   Database db;
-  std::string message;
   int rc = Connect(path, db, message);
   if (IsDamaged(rc)) {
     // Keep the damaged file (and the WAL that belongs to it) for a later rescue;
@@ -161,6 +204,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(std::string_v
     unlink((path + "-shm").c_str());
     Log::Error("preferences ", path, " is damaged (", message, "); kept it as ", aside,
                " and started a fresh store");
+    if (!MakeOwnerOnly(path, created, message)) return fail("preferences: cannot create " + path + ": " + message);
+    // The moves and the fresh file, on disk before anything is written to it.
+    if (!DataFolder::SyncFolder(folder, &folderError)) return fail("preferences: " + folderError);
     rc = Connect(path, db, message);
   }
   if (rc != SQLITE_OK) return fail("preferences: cannot open " + path + ": " + message);
@@ -262,6 +308,22 @@ bool SqlitePreferenceStore::Flush() {
   if (rc == SQLITE_OK) return true;
   Log::Error("preferences: cannot checkpoint ", path_, ": ", sqlite3_errmsg(db_.get()));
   return false;
+}
+
+std::string SqlitePreferenceStore::JournalMode() const {
+  std::string mode;
+  if (QueryText(db_.get(), "PRAGMA journal_mode", mode) != SQLITE_OK) mode.clear();
+  return mode;
+}
+
+int SqlitePreferenceStore::SyncLevel() const {
+  std::string text;
+  int level = -1;
+  if (QueryText(db_.get(), "PRAGMA synchronous", text) != SQLITE_OK ||
+      std::from_chars(text.data(), text.data() + text.size(), level).ec != std::errc()) {
+    return -1;
+  }
+  return level;
 }
 
 bool SqlitePreferenceStore::CheckIntegrity(std::string* report) const {

@@ -1,20 +1,24 @@
 // Preferences in an SQLite database file, one row per key.
 //
-// Durability: WAL journal with synchronous=NORMAL, and every Set*/Delete* is
-// its own transaction. A write that returned true survives the process being
-// killed at any moment. After a power loss or OS crash the file is still a
-// consistent database, but writes since the last checkpoint may be gone;
-// Save() checkpoints (syncing the WAL and the database), after which every
-// earlier write survives that too.
+// Durability: every Set*/Delete* is one transaction, synced before it
+// returns, so a write that returned true survives the process being killed
+// and a power cut alike. The journal is a WAL with synchronous=FULL; where the
+// file system refuses a WAL, SQLite's rollback journal with synchronous=EXTRA
+// (FULL, plus a folder sync after each journal is removed, without which a
+// power cut can undo the last commit). Save() checkpoints the WAL into the
+// database file.
 //
 // Open(path): an absolute path as given, a relative name inside the data
-// folder (see DataFolder). Creates the file and its folder if missing. A file
-// that is not a database or fails SQLite's quick check is logged, renamed to
-// "<path>.corrupt" ("<path>.<n>.corrupt" if that is taken; its WAL moves
-// along as "...corrupt-wal") and a fresh store starts in its place: player
-// data is never deleted. Other failures (no permission, a full disk, a file
-// another process holds locked) return null with the reason, and the caller
-// falls back to memory.
+// folder (see DataFolder). Creates the file and its folder if missing. The
+// file is made owner-only (0600) before SQLite opens it and its journals take
+// its mode; an existing file and journals lose any group and other access.
+// The folder is synced whenever the store creates or moves a file in it. A
+// file that is not a database or fails SQLite's quick check is logged,
+// renamed to "<path>.corrupt" ("<path>.<n>.corrupt" if that is taken; its WAL
+// moves along as "...corrupt-wal") and a fresh store starts in its place:
+// player data is never deleted. Other failures (no permission, a full disk, a
+// file another process holds locked) return null with the reason, and the
+// caller falls back to memory.
 //
 // A failed read or write is logged with SQLite's message (keys only, never
 // values); reads then yield the default. Rows this store did not write (other
@@ -58,6 +62,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   const std::string& path() const { return path_; }
   // SQLite's full integrity check; false, with its report, on any problem.
   bool CheckIntegrity(std::string* report = nullptr) const;
+  // What the connection runs with: "wal" or the fallback, and SQLite's
+  // synchronous level (2 FULL, 3 EXTRA); empty and -1 when they cannot be read.
+  std::string JournalMode() const;
+  int SyncLevel() const;
 
  protected:
   std::optional<Value> Find(std::string_view key) const override;

@@ -367,6 +367,54 @@ TEST(SqlitePreferenceStore, SurvivesAWriterKilledInTheMiddleOfWriting) {
   EXPECT_TRUE(store->SetInt("after", 1));
 }
 
+TEST(SqlitePreferenceStore, SyncsEveryCommitToDisk) {
+  TempFolder dir;
+  const std::string path = dir / "prefs.db";
+  for (const char* when : {"created", "reopened"}) {
+    auto store = OpenOrFail(path);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->JournalMode(), "wal") << when;
+    EXPECT_EQ(store->SyncLevel(), 2) << when << ": FULL, so a power cut loses no returned write";
+    ASSERT_TRUE(store->SetInt("k", 1));
+  }
+}
+
+// Permission bits, or -1 when the file is missing.
+int ModeOf(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+}
+
+TEST(SqlitePreferenceStore, TheFileAndItsJournalsAreOwnerOnly) {
+  struct Case {
+    const char* name;
+    void (*before)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"a first start", [](const std::string&) {}},
+      {"a file an older version left readable",
+       [](const std::string& path) {
+         { OpenOrFail(path)->SetInt("old", 1); }
+         for (const char* suffix : {"", "-wal", "-shm"}) chmod((path + suffix).c_str(), 0644);
+       }},
+      {"a damaged file", [](const std::string& path) { WriteBytes(path, Garbage(8192)); }},
+  };
+  const mode_t oldMask = umask(022);
+  for (const Case& c : cases) {
+    TempFolder dir;
+    const std::string path = dir / "prefs.db";
+    c.before(path);
+    LogCapture log;
+    auto store = OpenOrFail(path);
+    ASSERT_NE(store, nullptr) << c.name;
+    ASSERT_TRUE(store->SetString("GameData", "{}"));
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      EXPECT_EQ(ModeOf(path + suffix), 0600) << c.name << ": prefs.db" << suffix;
+    }
+  }
+  umask(oldMask);
+}
+
 // --- folder syncs ------------------------------------------------------------
 
 // Records the paths fsync is called on while it lives.
@@ -397,6 +445,15 @@ TEST(FolderSync, EveryFolderThatGainsOrLosesAFileIsSynced) {
       {"an atomic write over a file",
        [](const std::string& root) { return DataFolder::WriteFileAtomic(root + "/slot.bin", "x"); }, {""}},
       {"a removed file", [](const std::string& root) { return DataFolder::RemoveFile(root + "/old.bin"); }, {""}},
+      {"a new store in a new folder",
+       [](const std::string& root) { return SqlitePreferenceStore::Open(root + "/data/prefs.db") != nullptr; },
+       {"", "data"}},
+      {"a damaged store moved aside",
+       [](const std::string& root) {
+         WriteBytes(root + "/prefs.db", Garbage(8192));
+         return SqlitePreferenceStore::Open(root + "/prefs.db") != nullptr;
+       },
+       {""}},
   };
   for (const Case& c : cases) {
     TempFolder dir;
