@@ -27,6 +27,9 @@ constexpr const char* kStore =
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* kErase = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* kEraseAll = "DELETE FROM preferences";
+constexpr const char* kBegin = "BEGIN IMMEDIATE";  // takes the write lock first, so a batch cannot deadlock midway
+constexpr const char* kCommit = "COMMIT";
+constexpr const char* kRollback = "ROLLBACK";
 
 constexpr mode_t kOwnerOnly = 0600;
 
@@ -225,19 +228,24 @@ bool SqlitePreferenceStore::Prepare(std::string& message) {
     return rc == SQLITE_OK;
   };
   return prepare(kFind, find_) && prepare(kStore, store_) && prepare(kErase, erase_) &&
-         prepare(kEraseAll, eraseAll_);
+         prepare(kEraseAll, eraseAll_) && prepare(kBegin, begin_) && prepare(kCommit, commit_) &&
+         prepare(kRollback, rollback_);
+}
+
+int SqlitePreferenceStore::StepFind(std::string_view key) const {
+  sqlite3_stmt* statement = find_.get();
+  int rc = BindText(statement, 1, key);
+  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    Log::Error("preferences: cannot read '", key, "' from ", path_, ": ", sqlite3_errmsg(db_.get()));
+  }
+  return rc;
 }
 
 std::optional<PreferenceStore::Value> SqlitePreferenceStore::Find(std::string_view key) const {
   sqlite3_stmt* statement = find_.get();
   const StatementUse use(statement);
-  int rc = BindText(statement, 1, key);
-  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-  if (rc == SQLITE_DONE) return std::nullopt;
-  if (rc != SQLITE_ROW) {
-    Log::Error("preferences: cannot read '", key, "' from ", path_, ": ", sqlite3_errmsg(db_.get()));
-    return std::nullopt;
-  }
+  if (StepFind(key) != SQLITE_ROW) return std::nullopt;
   switch (sqlite3_column_type(statement, 0)) {
     case SQLITE_INTEGER: {
       const sqlite3_int64 number = sqlite3_column_int64(statement, 0);
@@ -256,6 +264,21 @@ std::optional<PreferenceStore::Value> SqlitePreferenceStore::Find(std::string_vi
   }
 }
 
+std::optional<PreferenceStore::AnyValue> SqlitePreferenceStore::FindAny(std::string_view key) const {
+  sqlite3_stmt* statement = find_.get();
+  const StatementUse use(statement);
+  if (StepFind(key) != SQLITE_ROW) return std::nullopt;
+  const int type = sqlite3_column_type(statement, 0);
+  if (type == SQLITE_NULL) return AnyValue{"null", {}};
+  if (type == SQLITE_INTEGER) return AnyValue{"integer", std::to_string(sqlite3_column_int64(statement, 0))};
+  // Reals as SQLite's own text of them; text and blobs byte for byte.
+  const void* data = type == SQLITE_BLOB ? sqlite3_column_blob(statement, 0) : sqlite3_column_text(statement, 0);
+  const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, 0));
+  std::string bytes = data != nullptr ? std::string(static_cast<const char*>(data), size) : std::string();
+  const std::string_view kind = type == SQLITE_BLOB ? "blob" : type == SQLITE_FLOAT ? "real" : "text";
+  return AnyValue{kind, std::move(bytes)};
+}
+
 bool SqlitePreferenceStore::RunWrite(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
   const int rc = sqlite3_step(statement);
   if (rc == SQLITE_DONE) return true;
@@ -264,11 +287,43 @@ bool SqlitePreferenceStore::RunWrite(sqlite3_stmt* statement, std::string_view w
 }
 
 bool SqlitePreferenceStore::Store(std::string_view key, const Value& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) return StoreString(key, *text);
+  if (const auto* text = std::get_if<std::string>(&value)) return Put(key, std::string_view(*text));
+  return Put(key, std::get<std::int32_t>(value));
+}
+
+bool SqlitePreferenceStore::StoreString(std::string_view key, std::string_view value) { return Put(key, value); }
+
+bool SqlitePreferenceStore::StoreMany(std::span<const Write> writes) {
+  if (writes.empty()) return true;
+  const std::string_view first = writes.front().key;  // names the batch in messages
+  const auto rollback = [&] {
+    if (sqlite3_get_autocommit(db_.get()) != 0) return;  // SQLite already rolled back
+    const StatementUse use(rollback_.get());
+    RunWrite(rollback_.get(), "roll back the batch with", first);
+  };
+  {
+    const StatementUse use(begin_.get());
+    if (!RunWrite(begin_.get(), "begin a batch with", first)) return false;
+  }
+  for (const Write& write : writes) {
+    const auto* number = std::get_if<std::int32_t>(&write.value);
+    if (number != nullptr ? Put(write.key, *number) : Put(write.key, std::get<std::string_view>(write.value))) {
+      continue;
+    }
+    rollback();
+    return false;
+  }
+  const StatementUse use(commit_.get());
+  if (RunWrite(commit_.get(), "commit the batch with", first)) return true;
+  rollback();
+  return false;
+}
+
+bool SqlitePreferenceStore::Put(std::string_view key, std::int32_t value) {
   sqlite3_stmt* statement = store_.get();
   const StatementUse use(statement);
   int rc = BindText(statement, 1, key);
-  if (rc == SQLITE_OK) rc = sqlite3_bind_int(statement, 2, std::get<std::int32_t>(value));
+  if (rc == SQLITE_OK) rc = sqlite3_bind_int(statement, 2, value);
   if (rc != SQLITE_OK) {
     Log::Error("preferences: cannot bind '", key, "' in ", path_, ": ", sqlite3_errmsg(db_.get()));
     return false;
@@ -276,7 +331,7 @@ bool SqlitePreferenceStore::Store(std::string_view key, const Value& value) {
   return RunWrite(statement, "write", key);
 }
 
-bool SqlitePreferenceStore::StoreString(std::string_view key, std::string_view value) {
+bool SqlitePreferenceStore::Put(std::string_view key, std::string_view value) {
   sqlite3_stmt* statement = store_.get();
   const StatementUse use(statement);
   int rc = BindText(statement, 1, key);

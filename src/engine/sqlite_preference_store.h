@@ -1,12 +1,12 @@
 // Preferences in an SQLite database file, one row per key.
 //
-// Durability: every Set*/Delete* is one transaction, synced before it
-// returns, so a write that returned true survives the process being killed
-// and a power cut alike. The journal is a WAL with synchronous=FULL; where the
-// file system refuses a WAL, SQLite's rollback journal with synchronous=EXTRA
-// (FULL, plus a folder sync after each journal is removed, without which a
-// power cut can undo the last commit). Save() checkpoints the WAL into the
-// database file.
+// Durability: every Set*/Delete* and every SetMany batch is one transaction,
+// synced before it returns, so a write that returned true survives the
+// process being killed and a power cut alike. The journal is a WAL with
+// synchronous=FULL; where the file system refuses a WAL, SQLite's rollback
+// journal with synchronous=EXTRA (FULL, plus a folder sync after each journal
+// is removed, without which a power cut can undo the last commit). Save()
+// checkpoints the WAL into the database file.
 //
 // Open(path): an absolute path as given, a relative name inside the data
 // folder (see DataFolder). Creates the file and its folder if missing. The
@@ -22,8 +22,8 @@
 //
 // A failed read or write is logged with SQLite's message (keys only, never
 // values); reads then yield the default. Rows this store did not write (other
-// SQLite types, integers beyond 32 bits) read as absent. Keys and values are
-// arbitrary bytes, NULs included.
+// SQLite types, integers beyond 32 bits) read as absent; GetAny still reads
+// them. Keys and values are arbitrary bytes, NULs included.
 #pragma once
 
 #include <memory>
@@ -71,6 +71,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   std::optional<Value> Find(std::string_view key) const override;
   bool Store(std::string_view key, const Value& value) override;
   bool StoreString(std::string_view key, std::string_view value) override;
+  bool StoreMany(std::span<const Write> writes) override;
+  std::optional<AnyValue> FindAny(std::string_view key) const override;
   bool Erase(std::string_view key) override;
   bool EraseAll() override;
   bool Flush() override;
@@ -79,7 +81,11 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Opens and checks the file; returns the SQLite result code of the first failure.
   static int Connect(const std::string& path, Database& db, std::string& message);
   bool Prepare(std::string& message);
+  // Binds and steps the find statement; the caller holds its use.
+  int StepFind(std::string_view key) const;
   bool RunWrite(sqlite3_stmt* statement, std::string_view what, std::string_view key);
+  bool Put(std::string_view key, std::int32_t value);
+  bool Put(std::string_view key, std::string_view value);
 
   std::string path_;
   Database db_;  // declared before the statements so they are finalized before it closes
@@ -87,6 +93,9 @@ class SqlitePreferenceStore final : public PreferenceStore {
   Statement store_;
   Statement erase_;
   Statement eraseAll_;
+  Statement begin_;
+  Statement commit_;
+  Statement rollback_;
 };
 
 }  // namespace engine
