@@ -15,6 +15,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
   MemoryPreferenceStore() = default;
 
   std::size_t size() const { return values_.size(); }
+  bool IsPersistent() const override { return false; }
 
  protected:
   std::optional<Value> Find(std::string_view key) const override;

@@ -42,6 +42,9 @@ class PreferenceStore {
 
   virtual ~PreferenceStore() = default;
 
+  // True when values outlive the process (a store on disk).
+  virtual bool IsPersistent() const = 0;
+
   std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
   std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const;
   bool SetString(std::string_view key, std::string_view value);

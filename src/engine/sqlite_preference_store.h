@@ -60,6 +60,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
 
   const std::string& path() const { return path_; }
+  bool IsPersistent() const override { return true; }
   // SQLite's full integrity check; false, with its report, on any problem.
   bool CheckIntegrity(std::string* report = nullptr) const;
   // What the connection runs with: "wal" or the fallback, and SQLite's

@@ -22,6 +22,7 @@ using std::chrono::seconds;
 class FillingStore final : public engine::PreferenceStore {
  public:
   std::size_t room = 100;
+  bool IsPersistent() const override { return false; }
 
  protected:
   std::optional<Value> Find(std::string_view key) const override {
