@@ -292,10 +292,12 @@ class JsonRecord {
 
   // Reads what fits, member by member and at every depth: a member whose value
   // does not fit keeps the record's value, and its path and reason are added
-  // to skipped ("Levels[2].Star: expected integer, got string"). An array
-  // with an element that does not fit is skipped whole, so elements never
-  // shift. False, with the record untouched and the reason in *error, only
-  // when the text is not JSON or not an object. Does not throw.
+  // to skipped ("Levels[2].Star: expected integer, got string"). Records in
+  // an array are read the same way; an array with an element of the wrong
+  // kind (a number where a record belongs, a string among integers) is
+  // skipped whole, so elements never shift. False, with the record untouched
+  // and the reason in *error, only when the text is not JSON or not an
+  // object. Does not throw.
   template <class T>
   static bool FromJsonLenient(std::string_view text, T& record, std::vector<std::string>& skipped,
                               std::string* error = nullptr) {
@@ -315,7 +317,7 @@ class JsonRecord {
       return false;
     }
     record = std::move(copy);
-    skipped.insert(skipped.end(), std::make_move_iterator(notes.begin()), std::make_move_iterator(notes.end()));
+    for (std::string& note : notes) skipped.push_back(std::move(note));
     return true;
   }
 
