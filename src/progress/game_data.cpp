@@ -30,12 +30,21 @@ std::string WithoutQuotedText(std::string message) {
   return message;
 }
 
+// Far deeper than the record nests; writing a deeper tree back out could
+// exhaust the stack.
+constexpr int kMaxCopyDepth = 32;
+
 // The damaged value with its access token blanked, or nothing when it is not
-// JSON: then the token, if there is one, could be anywhere in it.
+// JSON (or absurdly deep): then the token, if there is one, could be anywhere in it.
 std::optional<std::string> WithoutToken(const std::string& bytes) {
   using Json = nlohmann::ordered_json;
-  Json json = Json::parse(bytes, nullptr, false);
-  if (json.is_discarded()) return std::nullopt;
+  int depth = 0;
+  const auto measure = [&depth](int at, Json::parse_event_t, Json&) {
+    depth = std::max(depth, at);
+    return true;
+  };
+  Json json = Json::parse(bytes, measure, false);
+  if (json.is_discarded() || depth > kMaxCopyDepth) return std::nullopt;
   if (json.is_object()) {
     if (const auto it = json.find("TokenString"); it != json.end()) *it = "";
   }

@@ -32,6 +32,9 @@ class GameDataTest : public ProgressTest {
   engine::Scene scene;
 };
 
+// A record with one mistyped member and a member nested far deeper than any record.
+std::string DeepRecord() { return R"({"Life":"x","deep":)" + std::string(20000, '[') + std::string(20000, ']') + "}"; }
+
 // Counts raises of a notification for the life of the counter.
 struct Counter {
   explicit Counter(engine::Event<>& e) : sub(e.Subscribe([this] { ++count; })) {}
@@ -353,6 +356,8 @@ TEST_F(GameDataTest, ADamagedRecordKeepsWhatFitsAndEveryCopyGoesAsideWithoutTheT
        "[1,2,3]", "expected object", 0},
       {"an integer", [] { PlayerPrefs::SetInt(GameData::kPrefsKey, 7); }, "GameData.4.corrupt", false, "7",
        "stored as integer", 0},
+      {"nested too deep to copy back out", [] { PlayerPrefs::SetString(GameData::kPrefsKey, DeepRecord()); },
+       "GameData.5.corrupt", true, DeepRecord(), "Life", 0},
   };
   for (const Case& c : cases) {
     c.damage();
@@ -385,7 +390,7 @@ TEST_F(GameDataTest, ADamagedRecordKeepsWhatFitsAndEveryCopyGoesAsideWithoutTheT
   EXPECT_TRUE(data.Data.Levels[1].IsOpen);
   EXPECT_EQ(data.Data.Levels[1].Star, 0);
   EXPECT_EQ(AccessTokenStore::Load(), "s3cret-2");
-  EXPECT_EQ(PlayerPrefs::GetString("GameData.5.corrupt"), cases[1].copied) << "a copy for every damage";
+  EXPECT_EQ(PlayerPrefs::GetString("GameData.6.corrupt"), cases[1].copied) << "a copy for every damage";
   EXPECT_EQ(engine::DataFolder::ReadFile("GameData.corrupt").bytes, cases[0].copied) << "earlier copies stay";
   EXPECT_EQ(PlayerPrefs::GetString("GameData.2.corrupt"), cases[1].copied);
 }
