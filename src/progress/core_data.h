@@ -64,7 +64,7 @@ class CoreData : public ManualSingleton<CoreData> {
   int beginRainbow = 0;
   int beginBombBreaker = 0;
   std::vector<LevelStatistic> levelStatistics;
-  bool useFile = true;
+  bool useFile = true;  // false: no file at all (see above)
 
   void SaveOpendedLevel(int level);
   void SavePlayerCoin(int coin);

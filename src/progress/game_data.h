@@ -14,9 +14,9 @@
 // of "GameData.corrupt", "GameData.2.corrupt", ..., and the record is written
 // again at once from what could be read, so a bad save never silently loses
 // the player's progress. The copy goes to the preference store when it reads
-// as JSON, with its TokenString blanked; otherwise the token could be
-// anywhere in it, and it goes to an owner-only file of that name in the data
-// folder. A copy that cannot be kept leaves the stored value alone until the
+// as JSON (nested no deeper than a record could be), with its TokenString
+// blanked; otherwise the token could be anywhere in it, and it goes to an
+// owner-only file of that name in the data folder. A copy that cannot be kept leaves the stored value alone until the
 // next change. The level list is then padded with closed entries to
 // GameConfig::MaxLevel (longer lists are kept) and entry 0 is forced open;
 // nothing else is written until the next change.
