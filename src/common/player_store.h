@@ -1,6 +1,7 @@
 // The player's preference store: the crash-safe SQLite store "prefs.db" in
-// the player's data folder (engine::DataFolder), installed into
-// engine::PlayerPrefs. The app and the runner open the same file.
+// the player's data folder (engine::DataFolder), owner-only like every file
+// there that may hold the player's secrets, installed into engine::PlayerPrefs.
+// The app and the runner open the same file.
 #pragma once
 
 #include <string>

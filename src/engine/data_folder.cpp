@@ -84,13 +84,6 @@ class FileDescriptor {
   int fd_;
 };
 
-bool SyncFolder(const std::string& dir, std::string* error) {
-  FileDescriptor fd(open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() < 0) return Fail(error, ErrnoText("cannot open folder", dir, errno));
-  if (fsync(fd.get()) != 0) return Fail(error, ErrnoText("cannot sync folder", dir, errno));
-  return true;
-}
-
 }  // namespace
 
 const std::string& DataFolder::Path() { return Current(); }
@@ -122,7 +115,12 @@ bool DataFolder::CreateFolders(std::string_view dir, std::string* error) {
     prefix.assign(dir.substr(0, end));
     start = end + 1;
     if (prefix.empty() || prefix.back() == '/') continue;  // leading or doubled slash
-    if (mkdir(prefix.c_str(), 0700) == 0 || errno == EEXIST) continue;
+    if (mkdir(prefix.c_str(), 0700) == 0) {
+      // The new folder is only there after a power cut once its parent's entry is on disk.
+      if (!SyncFolder(ParentOf(prefix), error)) return false;
+      continue;
+    }
+    if (errno == EEXIST) continue;
     return Fail(error, ErrnoText("cannot create folder", prefix, errno));
   }
   struct stat info {};
@@ -239,6 +237,30 @@ DataFolder::ReadResult DataFolder::ReadFile(std::string_view pathOrName) {
   }
   result.bytes = std::move(bytes);
   return result;
+}
+
+bool DataFolder::RemoveFile(std::string_view pathOrName, std::string* error) {
+  const auto path = Resolve(pathOrName);
+  if (!path) return Fail(error, "cannot remove '" + std::string(pathOrName) + "': bad file name");
+  if (unlink(path->c_str()) != 0) {
+    if (errno == ENOENT) return true;
+    return Fail(error, ErrnoText("cannot remove", *path, errno));
+  }
+  return SyncFolder(ParentOf(*path), error);
+}
+
+bool DataFolder::Exists(std::string_view pathOrName) {
+  const auto path = Resolve(pathOrName);
+  struct stat info {};
+  return path && lstat(path->c_str(), &info) == 0;
+}
+
+bool DataFolder::SyncFolder(std::string_view dir, std::string* error) {
+  const std::string path(dir);
+  FileDescriptor fd(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0) return Fail(error, ErrnoText("cannot open folder", path, errno));
+  if (fsync(fd.get()) != 0) return Fail(error, ErrnoText("cannot sync folder", path, errno));
+  return true;
 }
 
 }  // namespace engine

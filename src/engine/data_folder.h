@@ -13,8 +13,10 @@
 // Writes are atomic: the bytes go to a temporary file beside the target, which
 // is synced, renamed over the target and the folder synced, so a crash leaves
 // either the old file or the new one, never a mix. Folders are created as
-// needed with mode 0700. Failures are logged (paths and errno text, never file
-// contents) and returned as values.
+// needed with mode 0700, each new one's parent synced. Every file created,
+// renamed or removed here has its folder synced before the call returns, so
+// the change survives a power cut. Failures are logged (paths and errno text,
+// never file contents) and returned as values.
 #pragma once
 
 #include <optional>
@@ -51,6 +53,12 @@ class DataFolder {
   static bool WriteFileAtomic(std::string_view pathOrName, std::string_view bytes, unsigned mode = 0600,
                               std::string* error = nullptr);
   static ReadResult ReadFile(std::string_view pathOrName);
+  // A file that is not there already counts as removed.
+  static bool RemoveFile(std::string_view pathOrName, std::string* error = nullptr);
+  static bool Exists(std::string_view pathOrName);
+  // Makes the entries of dir (files created, renamed or removed) durable; for
+  // code that changes the folder by other means (the preference store).
+  static bool SyncFolder(std::string_view dir, std::string* error = nullptr);
 };
 
 }  // namespace engine

@@ -16,6 +16,26 @@ void ReadFailure::PrefixIndex(std::size_t index) { Prefix(path, "[" + std::to_st
 
 std::string ReadFailure::Message() const { return path.empty() ? reason : path + ": " + reason; }
 
+void ReadFailure::Skip() {
+  std::string where = at;
+  if (!where.empty() && !path.empty() && path.front() != '[') where += '.';
+  where += path;
+  skipped->push_back(where.empty() ? reason : where + ": " + reason);
+  path.clear();
+  reason.clear();
+}
+
+LenientStep::LenientStep(ReadFailure& failure, std::string_view member) : failure_(failure), outer_(failure.at.size()) {
+  if (!failure_.at.empty()) failure_.at += '.';
+  failure_.at += member;
+}
+
+LenientStep::LenientStep(ReadFailure& failure, std::size_t index) : failure_(failure), outer_(failure.at.size()) {
+  failure_.at += '[';
+  failure_.at += std::to_string(index);
+  failure_.at += ']';
+}
+
 bool Expected(ReadFailure& failure, std::string_view what, std::string_view got) {
   failure.reason = "expected ";
   failure.reason += what;

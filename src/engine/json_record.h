@@ -31,6 +31,8 @@
 // nothing: on text that does not parse or does not fit the record it returns
 // false, leaves the record untouched and puts the reason in *error. It does
 // not throw. Text nested deeper than JsonRecord::kMaxDepth does not parse.
+// FromJsonLenient keeps what fits and names what it skipped, for rescuing a
+// damaged save.
 #pragma once
 
 #include <charconv>
@@ -62,10 +64,30 @@ struct IsVector<std::vector<T, A>> : std::true_type {};
 struct ReadFailure {
   std::string path;
   std::string reason;
+  // Lenient reading only: where each member that did not fit went, and the
+  // path of the value being read (kept only while skipped is set).
+  std::vector<std::string>* skipped = nullptr;
+  std::string at;
 
   void PrefixMember(std::string_view name);
   void PrefixIndex(std::size_t index);
   std::string Message() const;
+  // Notes the failure under at and clears it, so reading goes on.
+  void Skip();
+};
+
+// Extends at for the duration of a lenient read of a member or an element.
+class LenientStep {
+ public:
+  LenientStep(ReadFailure& failure, std::string_view member);
+  LenientStep(ReadFailure& failure, std::size_t index);
+  ~LenientStep() { failure_.at.resize(outer_); }
+  LenientStep(const LenientStep&) = delete;
+  LenientStep& operator=(const LenientStep&) = delete;
+
+ private:
+  ReadFailure& failure_;
+  std::size_t outer_;
 };
 
 bool Expected(ReadFailure& failure, std::string_view what, std::string_view got);
@@ -186,7 +208,14 @@ bool Read(const Json& json, T& out, ReadFailure& failure) {
     items.reserve(json.size());
     for (std::size_t i = 0; i < json.size(); ++i) {
       typename T::value_type item{};
-      if (!Read(json[i], item, failure)) {
+      bool read = false;
+      if (failure.skipped != nullptr) {
+        const LenientStep step(failure, i);
+        read = Read(json[i], item, failure);
+      } else {
+        read = Read(json[i], item, failure);
+      }
+      if (!read) {
         failure.PrefixIndex(i);
         return false;
       }
@@ -211,6 +240,17 @@ template <class Json, class T>
 bool ReadMember(const Json& json, std::string_view name, T& member, ReadFailure& failure) {
   const auto it = json.find(name);
   if (it == json.end()) return true;
+  if (failure.skipped != nullptr) {
+    // Read into a copy: a member that fails halfway keeps its whole old value.
+    const LenientStep step(failure, name);
+    T value = member;
+    if (Read(*it, value, failure)) {
+      member = std::move(value);
+    } else {
+      failure.Skip();
+    }
+    return true;
+  }
   if (Read(*it, member, failure)) return true;
   failure.PrefixMember(name);
   return false;
@@ -258,6 +298,41 @@ class JsonRecord {
     T copy = record;
     if (!ReadInto(text, copy, error)) return false;
     record = std::move(copy);
+    return true;
+  }
+
+  // Reads what fits, member by member and at every depth: a member whose value
+  // does not fit keeps the record's value, and its path and reason are added
+  // to skipped ("Levels[2].Star: expected integer, got string"). Records in
+  // an array are read the same way; an array with an element of the wrong
+  // kind (a number where a record belongs, a string among integers) is
+  // skipped whole, so elements never shift. False, with the record untouched
+  // and the reason in *error, only when the text is not JSON or not an
+  // object. Does not throw.
+  template <class T>
+  static bool FromJsonLenient(std::string_view text, T& record, std::vector<std::string>& skipped,
+                              std::string* error = nullptr) {
+    if (!NestsWithinLimit(text)) {
+      if (error != nullptr) *error = "not JSON: " + TooDeepMessage();
+      return false;
+    }
+    nlohmann::ordered_json json;
+    try {
+      json = nlohmann::ordered_json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+      if (error != nullptr) *error = std::string("not JSON: ") + e.what();
+      return false;
+    }
+    T copy = record;
+    std::vector<std::string> notes;
+    json_record_detail::ReadFailure failure;
+    failure.skipped = &notes;
+    if (!json_record_detail::Read(json, copy, failure)) {
+      if (error != nullptr) *error = failure.Message();
+      return false;
+    }
+    record = std::move(copy);
+    for (std::string& note : notes) skipped.push_back(std::move(note));
     return true;
   }
 

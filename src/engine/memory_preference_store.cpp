@@ -27,6 +27,18 @@ bool MemoryPreferenceStore::StoreString(std::string_view key, std::string_view v
   return Store(key, Value(std::in_place_type<std::string>, value));
 }
 
+bool MemoryPreferenceStore::StoreMany(std::span<const Write> writes) {
+  // Every write here succeeds, so one after the other is all of them.
+  for (const Write& write : writes) {
+    if (const auto* number = std::get_if<std::int32_t>(&write.value)) {
+      Store(write.key, Value(*number));
+    } else {
+      StoreString(write.key, std::get<std::string_view>(write.value));
+    }
+  }
+  return true;
+}
+
 bool MemoryPreferenceStore::Erase(std::string_view key) {
   if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
   return true;

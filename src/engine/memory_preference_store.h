@@ -15,11 +15,13 @@ class MemoryPreferenceStore final : public PreferenceStore {
   MemoryPreferenceStore() = default;
 
   std::size_t size() const { return values_.size(); }
+  bool IsPersistent() const override { return false; }
 
  protected:
   std::optional<Value> Find(std::string_view key) const override;
   bool Store(std::string_view key, const Value& value) override;
   bool StoreString(std::string_view key, std::string_view value) override;
+  bool StoreMany(std::span<const Write> writes) override;
   bool Erase(std::string_view key) override;
   bool EraseAll() override;
   bool Flush() override { return true; }

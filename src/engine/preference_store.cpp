@@ -22,6 +22,17 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
 
 bool PreferenceStore::SetInt(std::string_view key, std::int32_t value) { return Store(key, Value(value)); }
 
+bool PreferenceStore::SetMany(std::span<const Write> writes) { return StoreMany(writes); }
+
+std::optional<PreferenceStore::AnyValue> PreferenceStore::GetAny(std::string_view key) const { return FindAny(key); }
+
+std::optional<PreferenceStore::AnyValue> PreferenceStore::FindAny(std::string_view key) const {
+  auto value = Find(key);
+  if (!value) return std::nullopt;
+  if (auto* text = std::get_if<std::string>(&*value)) return AnyValue{"text", std::move(*text)};
+  return AnyValue{"integer", std::to_string(std::get<std::int32_t>(*value))};
+}
+
 bool PreferenceStore::HasKey(std::string_view key) const { return Find(key).has_value(); }
 bool PreferenceStore::DeleteKey(std::string_view key) { return Erase(key); }
 bool PreferenceStore::DeleteAll() { return EraseAll(); }

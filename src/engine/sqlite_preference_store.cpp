@@ -1,10 +1,14 @@
 #include "engine/sqlite_preference_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "engine/data_folder.h"
@@ -23,6 +27,11 @@ constexpr const char* kStore =
     "ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr const char* kErase = "DELETE FROM preferences WHERE key = ?1";
 constexpr const char* kEraseAll = "DELETE FROM preferences";
+constexpr const char* kBegin = "BEGIN IMMEDIATE";  // takes the write lock first, so a batch cannot deadlock midway
+constexpr const char* kCommit = "COMMIT";
+constexpr const char* kRollback = "ROLLBACK";
+
+constexpr mode_t kOwnerOnly = 0600;
 
 bool IsDamaged(int rc) {
   const int primary = rc & 0xff;
@@ -78,6 +87,36 @@ int QueryText(sqlite3* db, const char* sql, std::string& out, int maxRows = 1) {
   return rc;
 }
 
+// SQLite creates a database as 0644 less the umask and gives each journal the
+// database's mode, so the file is made owner-only before SQLite opens it. An
+// existing file and its journals lose any group and other bits. created: the
+// folder gained an entry (the caller syncs it).
+bool MakeOwnerOnly(const std::string& path, bool& created, std::string& message) {
+  created = false;
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
+  if (fd >= 0) {
+    created = true;
+    const bool moded = fchmod(fd, kOwnerOnly) == 0;  // the umask may have taken the write bit too
+    const int err = errno;
+    close(fd);
+    if (!moded) message = std::strerror(err);
+    return moded;
+  }
+  if (errno != EEXIST) {
+    message = std::strerror(errno);
+    return false;
+  }
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    const std::string file = path + suffix;
+    struct stat info {};
+    if (lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || (info.st_mode & 077) == 0) continue;
+    if (chmod(file.c_str(), info.st_mode & 0700) != 0) {
+      Log::Warning("preferences: cannot make ", file, " owner-only: ", std::strerror(errno));
+    }
+  }
+  return true;
+}
+
 // "<path>.corrupt", or "<path>.<n>.corrupt" when an earlier one is still there.
 std::string AsideName(const std::string& path) {
   std::string name = path + ".corrupt";
@@ -114,12 +153,14 @@ int SqlitePreferenceStore::Connect(const std::string& path, Database& db, std::s
 
   std::string mode;
   if ((rc = QueryText(db.get(), "PRAGMA journal_mode = WAL", mode)) != SQLITE_OK) return fail(rc);
+  // Writes are few and a lost win is not acceptable: every commit is synced.
+  const char* sync = "PRAGMA synchronous = FULL";
   if (mode != "wal") {
+    // A rollback journal is removed to commit; EXTRA syncs the folder after that.
     Log::Warning("preferences ", path, ": no WAL journal here (", mode, "), writes are still atomic");
+    sync = "PRAGMA synchronous = EXTRA";
   }
-  if ((rc = sqlite3_exec(db.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr)) != SQLITE_OK) {
-    return fail(rc);
-  }
+  if ((rc = sqlite3_exec(db.get(), sync, nullptr, nullptr, nullptr)) != SQLITE_OK) return fail(rc);
   std::string check;
   if ((rc = QueryText(db.get(), "PRAGMA quick_check", check, 4)) != SQLITE_OK) return fail(rc);
   if (check != "ok") {
@@ -141,11 +182,16 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(std::string_v
   const auto resolved = DataFolder::Resolve(pathOrName);
   if (!resolved) return fail("preferences: bad file name '" + std::string(pathOrName) + "'");
   const std::string& path = *resolved;
+  const std::string folder = ParentOf(path);
   std::string folderError;
-  if (!DataFolder::CreateFolders(ParentOf(path), &folderError)) return fail("preferences: " + folderError);
+  if (!DataFolder::CreateFolders(folder, &folderError)) return fail("preferences: " + folderError);
+
+  std::string message;
+  bool created = false;
+  if (!MakeOwnerOnly(path, created, message)) return fail("preferences: cannot create " + path + ": " + message);
+  if (created && !DataFolder::SyncFolder(folder, &folderError)) return fail("preferences: " + folderError);
 
   Database db;
-  std::string message;
   int rc = Connect(path, db, message);
   if (IsDamaged(rc)) {
     // Keep the damaged file (and the WAL that belongs to it) for a later rescue;
@@ -161,6 +207,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(std::string_v
     unlink((path + "-shm").c_str());
     Log::Error("preferences ", path, " is damaged (", message, "); kept it as ", aside,
                " and started a fresh store");
+    if (!MakeOwnerOnly(path, created, message)) return fail("preferences: cannot create " + path + ": " + message);
+    // The moves and the fresh file, on disk before anything is written to it.
+    if (!DataFolder::SyncFolder(folder, &folderError)) return fail("preferences: " + folderError);
     rc = Connect(path, db, message);
   }
   if (rc != SQLITE_OK) return fail("preferences: cannot open " + path + ": " + message);
@@ -179,19 +228,24 @@ bool SqlitePreferenceStore::Prepare(std::string& message) {
     return rc == SQLITE_OK;
   };
   return prepare(kFind, find_) && prepare(kStore, store_) && prepare(kErase, erase_) &&
-         prepare(kEraseAll, eraseAll_);
+         prepare(kEraseAll, eraseAll_) && prepare(kBegin, begin_) && prepare(kCommit, commit_) &&
+         prepare(kRollback, rollback_);
+}
+
+int SqlitePreferenceStore::StepFind(std::string_view key) const {
+  sqlite3_stmt* statement = find_.get();
+  int rc = BindText(statement, 1, key);
+  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    Log::Error("preferences: cannot read '", key, "' from ", path_, ": ", sqlite3_errmsg(db_.get()));
+  }
+  return rc;
 }
 
 std::optional<PreferenceStore::Value> SqlitePreferenceStore::Find(std::string_view key) const {
   sqlite3_stmt* statement = find_.get();
   const StatementUse use(statement);
-  int rc = BindText(statement, 1, key);
-  if (rc == SQLITE_OK) rc = sqlite3_step(statement);
-  if (rc == SQLITE_DONE) return std::nullopt;
-  if (rc != SQLITE_ROW) {
-    Log::Error("preferences: cannot read '", key, "' from ", path_, ": ", sqlite3_errmsg(db_.get()));
-    return std::nullopt;
-  }
+  if (StepFind(key) != SQLITE_ROW) return std::nullopt;
   switch (sqlite3_column_type(statement, 0)) {
     case SQLITE_INTEGER: {
       const sqlite3_int64 number = sqlite3_column_int64(statement, 0);
@@ -210,6 +264,21 @@ std::optional<PreferenceStore::Value> SqlitePreferenceStore::Find(std::string_vi
   }
 }
 
+std::optional<PreferenceStore::AnyValue> SqlitePreferenceStore::FindAny(std::string_view key) const {
+  sqlite3_stmt* statement = find_.get();
+  const StatementUse use(statement);
+  if (StepFind(key) != SQLITE_ROW) return std::nullopt;
+  const int type = sqlite3_column_type(statement, 0);
+  if (type == SQLITE_NULL) return AnyValue{"null", {}};
+  if (type == SQLITE_INTEGER) return AnyValue{"integer", std::to_string(sqlite3_column_int64(statement, 0))};
+  // Reals as SQLite's own text of them; text and blobs byte for byte.
+  const void* data = type == SQLITE_BLOB ? sqlite3_column_blob(statement, 0) : sqlite3_column_text(statement, 0);
+  const auto size = static_cast<std::size_t>(sqlite3_column_bytes(statement, 0));
+  std::string bytes = data != nullptr ? std::string(static_cast<const char*>(data), size) : std::string();
+  const std::string_view kind = type == SQLITE_BLOB ? "blob" : type == SQLITE_FLOAT ? "real" : "text";
+  return AnyValue{kind, std::move(bytes)};
+}
+
 bool SqlitePreferenceStore::RunWrite(sqlite3_stmt* statement, std::string_view what, std::string_view key) {
   const int rc = sqlite3_step(statement);
   if (rc == SQLITE_DONE) return true;
@@ -218,11 +287,43 @@ bool SqlitePreferenceStore::RunWrite(sqlite3_stmt* statement, std::string_view w
 }
 
 bool SqlitePreferenceStore::Store(std::string_view key, const Value& value) {
-  if (const auto* text = std::get_if<std::string>(&value)) return StoreString(key, *text);
+  if (const auto* text = std::get_if<std::string>(&value)) return Put(key, std::string_view(*text));
+  return Put(key, std::get<std::int32_t>(value));
+}
+
+bool SqlitePreferenceStore::StoreString(std::string_view key, std::string_view value) { return Put(key, value); }
+
+bool SqlitePreferenceStore::StoreMany(std::span<const Write> writes) {
+  if (writes.empty()) return true;
+  const std::string_view first = writes.front().key;  // names the batch in messages
+  const auto rollback = [&] {
+    if (sqlite3_get_autocommit(db_.get()) != 0) return;  // SQLite already rolled back
+    const StatementUse use(rollback_.get());
+    RunWrite(rollback_.get(), "roll back the batch with", first);
+  };
+  {
+    const StatementUse use(begin_.get());
+    if (!RunWrite(begin_.get(), "begin a batch with", first)) return false;
+  }
+  for (const Write& write : writes) {
+    const auto* number = std::get_if<std::int32_t>(&write.value);
+    if (number != nullptr ? Put(write.key, *number) : Put(write.key, std::get<std::string_view>(write.value))) {
+      continue;
+    }
+    rollback();
+    return false;
+  }
+  const StatementUse use(commit_.get());
+  if (RunWrite(commit_.get(), "commit the batch with", first)) return true;
+  rollback();
+  return false;
+}
+
+bool SqlitePreferenceStore::Put(std::string_view key, std::int32_t value) {
   sqlite3_stmt* statement = store_.get();
   const StatementUse use(statement);
   int rc = BindText(statement, 1, key);
-  if (rc == SQLITE_OK) rc = sqlite3_bind_int(statement, 2, std::get<std::int32_t>(value));
+  if (rc == SQLITE_OK) rc = sqlite3_bind_int(statement, 2, value);
   if (rc != SQLITE_OK) {
     Log::Error("preferences: cannot bind '", key, "' in ", path_, ": ", sqlite3_errmsg(db_.get()));
     return false;
@@ -230,7 +331,7 @@ bool SqlitePreferenceStore::Store(std::string_view key, const Value& value) {
   return RunWrite(statement, "write", key);
 }
 
-bool SqlitePreferenceStore::StoreString(std::string_view key, std::string_view value) {
+bool SqlitePreferenceStore::Put(std::string_view key, std::string_view value) {
   sqlite3_stmt* statement = store_.get();
   const StatementUse use(statement);
   int rc = BindText(statement, 1, key);
@@ -262,6 +363,22 @@ bool SqlitePreferenceStore::Flush() {
   if (rc == SQLITE_OK) return true;
   Log::Error("preferences: cannot checkpoint ", path_, ": ", sqlite3_errmsg(db_.get()));
   return false;
+}
+
+std::string SqlitePreferenceStore::JournalMode() const {
+  std::string mode;
+  if (QueryText(db_.get(), "PRAGMA journal_mode", mode) != SQLITE_OK) mode.clear();
+  return mode;
+}
+
+int SqlitePreferenceStore::SyncLevel() const {
+  std::string text;
+  int level = -1;
+  if (QueryText(db_.get(), "PRAGMA synchronous", text) != SQLITE_OK ||
+      std::from_chars(text.data(), text.data() + text.size(), level).ec != std::errc()) {
+    return -1;
+  }
+  return level;
 }
 
 bool SqlitePreferenceStore::CheckIntegrity(std::string* report) const {

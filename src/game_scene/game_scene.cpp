@@ -13,6 +13,7 @@
 #include "items/effect_manager.h"
 #include "items/game_pool.h"
 #include "menus/interface_canvas.h"
+#include "progress/core_data.h"
 #include "progress/countdown_manager.h"
 #include "progress/game_data.h"
 #include "progress/local_count_down.h"
@@ -33,6 +34,15 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
     manager.SpinCountdown = countdown("SpinCountdown", kAdsSpinIntervalSeconds);
     manager.UnLimitLive = countdown("UnLimitLive", kUnlimitedLivesMaxSeconds);
     holder.SetActive(true);
+  }
+  {
+    // The legacy progress file goes with the player's store: a run that keeps
+    // everything in memory (tests, the runner without a data folder) leaves
+    // the player's folder alone.
+    engine::GameObject& legacy = scene.CreateObject("CoreData");
+    legacy.SetActive(false);
+    legacy.AddComponent<CoreData>().useFile = engine::PlayerPrefs::Store().IsPersistent();
+    legacy.SetActive(true);
   }
   scene.CreateObject("Configuration").AddComponent<Configuration>();
   scene.CreateObject("GameConfig").AddComponent<GameConfig>();

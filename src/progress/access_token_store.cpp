@@ -1,11 +1,6 @@
 #include "progress/access_token_store.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
 #include "engine/data_folder.h"
-#include "engine/log.h"
 
 bool AccessTokenStore::Save(std::string_view token) {
   if (token.empty()) return Clear();
@@ -17,10 +12,4 @@ std::string AccessTokenStore::Load() {
   return read ? *read.bytes : std::string();
 }
 
-bool AccessTokenStore::Clear() {
-  const auto path = engine::DataFolder::FilePath(kFileName);
-  if (!path) return false;
-  if (std::remove(path->c_str()) == 0 || errno == ENOENT) return true;
-  engine::Log::Error("cannot remove ", *path, ": ", std::strerror(errno));
-  return false;
-}
+bool AccessTokenStore::Clear() { return engine::DataFolder::RemoveFile(kFileName); }

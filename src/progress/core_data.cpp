@@ -40,7 +40,10 @@ bool ReadInt(const Json& object, const char* name, int& out, std::string* error)
 
 }  // namespace
 
+bool CoreData::KeepsFile() const { return useFile && !engine::DataFolder::Path().empty(); }
+
 void CoreData::Awake() {
+  if (!KeepsFile()) return;
   const engine::DataFolder::ReadResult file = engine::DataFolder::ReadFile(kFileName);
   if (file) {
     std::string error;
@@ -130,7 +133,9 @@ bool CoreData::ReadText(std::string_view text, std::string* error) {
   return true;
 }
 
-bool CoreData::SaveFile() const { return engine::DataFolder::WriteFileAtomic(kFileName, NrbfString::Encode(ToText())); }
+bool CoreData::SaveFile() const {
+  return KeepsFile() && engine::DataFolder::WriteFileAtomic(kFileName, NrbfString::Encode(ToText()));
+}
 
 // --- operations -------------------------------------------------------------------
 

@@ -17,6 +17,10 @@
 // playerCoin of -1 becomes 100 first. Every write puts an openedLevel of 0
 // down as 1. Each Save* / AddCoin / SaveLevelStatistics writes the whole file.
 //
+// useFile false (the scene's choice for a run whose preferences stay in
+// memory), or no data folder at all: nothing is read or written and the
+// fields keep their scene values; SaveFile then returns false. Not an error.
+//
 // disableLevelButton: the level buttons' broadcast (changeButtonLevel raises
 // it, ButtonListenEvent answers it).
 #pragma once
@@ -60,6 +64,7 @@ class CoreData : public ManualSingleton<CoreData> {
   int beginRainbow = 0;
   int beginBombBreaker = 0;
   std::vector<LevelStatistic> levelStatistics;
+  bool useFile = true;  // false: no file at all (see above)
 
   void SaveOpendedLevel(int level);
   void SavePlayerCoin(int coin);
@@ -101,4 +106,5 @@ class CoreData : public ManualSingleton<CoreData> {
 
  private:
   const LevelStatistic* FindLevel(int level) const;
+  bool KeepsFile() const;
 };

@@ -32,7 +32,12 @@ void CountdownManager::Awake() {
     Progress().SetNumOfAdsSpin(1);
     GameData::OnNumAdsSpinChanged.Raise();
   });
-  spinRestore_ = SpinCountdown->OnRestore.Subscribe([this](int intervals) { AddAdsSpin(intervals > 0 ? 1 : 0); });
+  spinRestore_ = SpinCountdown->OnRestore.Subscribe([this](int intervals) {
+    // With time left the restore goes on to resume the countdown from that time.
+    resumingSpin_ = intervals == 0;
+    AddAdsSpin(intervals > 0 ? 1 : 0);
+    resumingSpin_ = false;
+  });
 
   unLimitComplete_ = UnLimitLive->OnComplete.Subscribe([] { Progress().SetIsUnLimitLive(false); });
   unLimitRestore_ = UnLimitLive->OnRestore.Subscribe([](int intervals) {
@@ -74,10 +79,10 @@ void CountdownManager::OnLifeChanged(bool fromStart) {
 }
 
 void CountdownManager::OnNumAdsSpinChanged() {
-  // Not ticking but not done is a countdown being restored: it keeps its time.
-  if (Progress().NumOfAdsSpin() <= 0 && !SpinCountdown->IsTicking() && SpinCountdown->Done()) {
-    SpinCountdown->StartCountDown(true);
-  }
+  // The stored done flag is not asked: it can outlive the record it belonged to
+  // (a reset, a replaced record) and would keep the spin from ever coming back.
+  if (resumingSpin_) return;
+  if (Progress().NumOfAdsSpin() <= 0 && !SpinCountdown->IsTicking()) SpinCountdown->StartCountDown(true);
 }
 
 void CountdownManager::AddAdsSpin(int amount) {

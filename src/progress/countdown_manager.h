@@ -10,8 +10,9 @@
 // manager starts (its first frame), not when it is created, so every
 // subscriber is in place first.
 //
-// The spin countdown restarts from a full interval only when it is done: a
-// countdown restored from a save keeps the time it had left.
+// The spin countdown starts a full interval whenever spins are at 0 or below
+// and it is not ticking, whatever its stored done flag says; only a restore
+// with time left resumes it from that time instead.
 #pragma once
 
 #include "common/manual_singleton.h"
@@ -50,4 +51,5 @@ class CountdownManager : public ManualSingleton<CountdownManager> {
   engine::Subscription spinRestore_;
   engine::Subscription unLimitComplete_;
   engine::Subscription unLimitRestore_;
+  bool resumingSpin_ = false;  // inside a restore that resumes the spin countdown itself
 };

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "board/game_config.h"
+#include "engine/data_folder.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "engine/resources.h"
@@ -24,6 +28,60 @@ constexpr int kCharacterEvery = 20;  // levels between character rewards
 std::string WithoutQuotedText(std::string message) {
   if (const auto cut = message.find("; last read"); cut != std::string::npos) message.erase(cut);
   return message;
+}
+
+// Far deeper than the record nests; writing a deeper tree back out could
+// exhaust the stack.
+constexpr int kMaxCopyDepth = 32;
+
+// The damaged value with its access token blanked, or nothing when it is not
+// JSON (or absurdly deep): then the token, if there is one, could be anywhere in it.
+std::optional<std::string> WithoutToken(const std::string& bytes) {
+  using Json = nlohmann::ordered_json;
+  int depth = 0;
+  const auto measure = [&depth](int at, Json::parse_event_t, Json&) {
+    depth = std::max(depth, at);
+    return true;
+  };
+  Json json = Json::parse(bytes, measure, false);
+  if (json.is_discarded() || depth > kMaxCopyDepth) return std::nullopt;
+  if (json.is_object()) {
+    if (const auto it = json.find("TokenString"); it != json.end()) *it = "";
+  }
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Numbered as the store file's own damaged copies are: "GameData.corrupt", "GameData.2.corrupt", ...
+std::string CopyName(int n) {
+  const std::string key = GameData::kPrefsKey;
+  return n == 1 ? key + ".corrupt" : key + "." + std::to_string(n) + ".corrupt";
+}
+
+// Keeps a damaged value under the first name free both in the store and in
+// the data folder; says where, or nothing when it could not be kept.
+std::optional<std::string> KeepDamaged(const std::string& bytes) {
+  const std::optional<std::string> scrubbed = WithoutToken(bytes);
+  const bool folder = !engine::DataFolder::Path().empty();
+  std::string name;
+  for (int n = 1;; ++n) {
+    name = CopyName(n);
+    if (!engine::PlayerPrefs::Store().GetAny(name) && !(folder && engine::DataFolder::Exists(name))) break;
+  }
+  if (scrubbed) {
+    if (!engine::PlayerPrefs::SetString(name, *scrubbed)) return std::nullopt;
+    return "under \"" + name + "\"";
+  }
+  if (!folder || !engine::DataFolder::WriteFileAtomic(name, bytes, 0600)) return std::nullopt;
+  return "in the file " + *engine::DataFolder::FilePath(name);
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) {
+    if (!text.empty()) text += "; ";
+    text += part;
+  }
+  return text;
 }
 
 }  // namespace
@@ -224,18 +282,34 @@ bool GameData::Save() {
 }
 
 void GameData::Load() {
-  const std::string text = engine::PlayerPrefs::GetString(kPrefsKey);
   Data = GameDataSaveInfo();
-  std::string error;
-  if (!text.empty() && !engine::JsonRecord::FromJsonOverwrite(text, Data, &error)) {
-    const bool kept = engine::PlayerPrefs::SetString(kCorruptPrefsKey, text);
-    engine::Log::Error("saved game data under \"", kPrefsKey, "\" is unreadable (", WithoutQuotedText(error), "); ",
-                       kept ? "kept it under \"" : "could not keep it under \"", kCorruptPrefsKey,
-                       "\" and started a new record");
-  }
+  const auto stored = engine::PlayerPrefs::Store().GetAny(kPrefsKey);
+  const bool rescued = stored && ReadStored(*stored);
   Data.Life = std::clamp(Data.Life, 0, GameConfig::MaxLife);
   LoadLevelUnlockInfo();
-  if (!Data.TokenString.empty()) Save();  // moves the token out and rewrites the record without it
+  // Moves the token out; after a rescue, replaces the damaged value, which is safe aside.
+  if (rescued || !Data.TokenString.empty()) Save();
+}
+
+bool GameData::ReadStored(const engine::PreferenceStore::AnyValue& stored) {
+  const bool text = stored.kind == "text";
+  if (text && stored.bytes.empty()) return false;  // a first start
+  std::string why;
+  bool read = false;
+  if (text) {
+    std::vector<std::string> skipped;
+    std::string error;
+    read = engine::JsonRecord::FromJsonLenient(stored.bytes, Data, skipped, &error);
+    if (read && skipped.empty()) return false;
+    why = read ? "skipped " + Joined(skipped) : WithoutQuotedText(error);
+  } else {
+    why = "stored as " + std::string(stored.kind) + ", not text";
+  }
+  const std::optional<std::string> kept = KeepDamaged(stored.bytes);
+  engine::Log::Error("saved game data under \"", kPrefsKey, "\" is damaged (", why, "); ",
+                     read ? "kept what could be read" : "started a new record", "; ",
+                     kept ? "the damaged copy is " + *kept : std::string("could not keep a copy of it"));
+  return kept.has_value();
 }
 
 void GameData::LoadLevelUnlockInfo() {

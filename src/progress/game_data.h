@@ -7,11 +7,19 @@
 // write again). Reads have no effect. Properties are Name() / SetName(value).
 //
 // Load: an absent or empty stored text is a first start (a default record).
-// A stored text that does not parse or does not fit the record is kept under
-// "GameData.corrupt", logged, and replaced by a default record, so a bad save
-// never silently loses the player's progress. The level list is then padded
-// with closed entries to GameConfig::MaxLevel (longer lists are kept) and
-// entry 0 is forced open; nothing is written until the next change.
+// A stored record is read member by member: a member that does not fit keeps
+// its default. A record with such members, a text that is no record at all
+// or a value of another kind (an integer, a blob) is damaged: it is logged
+// (what was skipped, never the text), kept aside under the first name free
+// of "GameData.corrupt", "GameData.2.corrupt", ..., and the record is written
+// again at once from what could be read, so a bad save never silently loses
+// the player's progress. The copy goes to the preference store when it reads
+// as JSON (nested no deeper than a record could be), with its TokenString
+// blanked; otherwise the token could be anywhere in it, and it goes to an
+// owner-only file of that name in the data folder. A copy that cannot be kept leaves the stored value alone until the
+// next change. The level list is then padded with closed entries to
+// GameConfig::MaxLevel (longer lists are kept) and entry 0 is forced open;
+// nothing else is written until the next change.
 //
 // Level indices are zero-based. UnlockLevel and UpdateStar ignore indices at
 // or past the number of entries; the other level operations expect an index
@@ -29,6 +37,7 @@
 #include "common/manual_singleton.h"
 #include "config_tables/block_config_info.h"
 #include "engine/event.h"
+#include "engine/preference_store.h"
 #include "level_screens/tutorial_state.h"
 #include "progress/game_data_save_info.h"
 
@@ -38,7 +47,7 @@ class GameData : public ManualSingleton<GameData> {
   using LevelUnlockInfoItem = ::LevelUnlockInfoItem;
 
   static constexpr const char* kPrefsKey = "GameData";
-  static constexpr const char* kCorruptPrefsKey = "GameData.corrupt";
+  static constexpr const char* kCorruptPrefsKey = "GameData.corrupt";  // the first damaged copy
 
   // --- notifications (raised after the value is saved) ---------------------
   static inline engine::Event<bool> OnLifeChanged;  // true: restart the regeneration countdown
@@ -153,6 +162,8 @@ class GameData : public ManualSingleton<GameData> {
   void Write(int& member, int value, engine::Event<>& changed);
   bool HasEntry(int levelIndex) const;
   void MoveTokenToStore();
+  // True when the stored value was damaged and a copy of it kept aside.
+  bool ReadStored(const engine::PreferenceStore::AnyValue& stored);
 
   std::string saveText_;  // the stored text, rebuilt in place by every Save
 };

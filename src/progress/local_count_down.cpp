@@ -122,10 +122,13 @@ void LocalCountDown::RestoreCountDown() {
 }
 
 void LocalCountDown::SaveCountDown() {
-  engine::PlayerPrefs::SetString(lastTime_, FormatLocalDateTime(WallClock::Current().NowUnixSeconds()));
+  const std::string savedAt = FormatLocalDateTime(WallClock::Current().NowUnixSeconds());
   const auto remaining = std::clamp<std::int64_t>(timeCount.count(), std::numeric_limits<std::int32_t>::min(),
                                                   std::numeric_limits<std::int32_t>::max());
-  engine::PlayerPrefs::SetInt(countTime_, static_cast<std::int32_t>(remaining));
+  // One change: a new time beside an old remaining time would credit the wrong time away.
+  const engine::PreferenceStore::Write writes[] = {{lastTime_, std::string_view(savedAt)},
+                                                   {countTime_, static_cast<std::int32_t>(remaining)}};
+  engine::PlayerPrefs::Store().SetMany(writes);
 }
 
 std::int64_t LocalCountDown::GetTimeSaved() const {

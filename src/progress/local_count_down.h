@@ -16,6 +16,9 @@
 // StartCountDown(true) starts a full interval; it completes MaxTime seconds
 // later, when the remaining time passes below zero. StartCountDown(false)
 // resumes from the remaining time and does not touch the done flag.
+//
+// SaveCountDown writes N+"l" and N+"c" as one change of the store: a save
+// that cannot be written leaves the previous pair whole.
 #pragma once
 
 #include <chrono>

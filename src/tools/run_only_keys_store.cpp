@@ -35,6 +35,23 @@ bool RunOnlyKeysStore::StoreString(std::string_view key, std::string_view value)
   return player_->SetString(key, value);
 }
 
+// The player's keys go through as one batch; run-only keys cannot fail.
+bool RunOnlyKeysStore::StoreMany(std::span<const Write> writes) {
+  std::vector<Write> player;
+  for (const Write& write : writes)
+    if (!RunOnly(write.key)) player.push_back(write);
+  if (!player.empty() && !player_->SetMany(player)) return false;
+  for (const Write& write : writes) {
+    if (!RunOnly(write.key)) continue;
+    if (const auto* number = std::get_if<std::int32_t>(&write.value))
+      run_.insert_or_assign(std::string(write.key), Value(*number));
+    else
+      run_.insert_or_assign(std::string(write.key),
+                            Value(std::in_place_type<std::string>, std::get<std::string_view>(write.value)));
+  }
+  return true;
+}
+
 bool RunOnlyKeysStore::Erase(std::string_view key) {
   if (RunOnly(key)) {
     run_.insert_or_assign(std::string(key), std::nullopt);

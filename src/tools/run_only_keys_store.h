@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,11 @@ class RunOnlyKeysStore final : public engine::PreferenceStore {
  public:
   RunOnlyKeysStore(std::unique_ptr<engine::PreferenceStore> player, std::vector<std::string> runOnlyKeys);
 
+  bool IsPersistent() const override { return player_->IsPersistent(); }
+
  protected:
   std::optional<Value> Find(std::string_view key) const override;
+  bool StoreMany(std::span<const Write> writes) override;
   bool Store(std::string_view key, const Value& value) override;
   bool StoreString(std::string_view key, std::string_view value) override;
   bool Erase(std::string_view key) override;

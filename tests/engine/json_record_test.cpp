@@ -250,4 +250,71 @@ TEST(Resources, RefusesAssetsTooDeepTooBigOrNotFiles) {
   std::filesystem::remove_all(root);
 }
 
+TEST(JsonRecord, LenientReadingKeepsWhatFitsAndNamesWhatItSkipped) {
+  struct Case {
+    const char* text;
+    std::vector<std::string> skipped;
+    Progress (*expected)();
+  };
+  const Case cases[] = {
+      {R"({"name":"new","zeta":"five","alpha":4})",
+       {"zeta: expected integer, got string"},
+       [] {
+         Progress p = Filled();
+         p.name = "new";
+         p.alpha = 4;
+         return p;
+       }},
+      // Inside a nested record and inside each element: only the bad member goes.
+      {R"({"current":{"stars":"x","locked":true},"levels":[{"stars":1},{"stars":2,"best":"far"}]})",
+       {"current.stars: expected integer, got string", "levels[1].best: expected number, got string"},
+       [] {
+         Progress p = Filled();
+         p.current.locked = true;
+         p.levels = {Level{1, 0.5f, true}, Level{2, 0.5f, true}};
+         return p;
+       }},
+      // An element that is not a record, or a bad scalar element: the whole array keeps its value.
+      {R"({"levels":[{"stars":1},7],"scores":[1,"two"],"tags":["a"]})",
+       {"levels[1]: expected object, got number", "scores[1]: expected integer, got string"},
+       [] {
+         Progress p = Filled();
+         p.tags = {"a"};
+         return p;
+       }},
+      // Named in the record's member order.
+      {R"({"mode":300,"current":[],"name":null,"zeta":2})",
+       {"name: expected string, got null", "mode: integer out of range: 300", "current: expected object, got array"},
+       [] {
+         Progress p = Filled();
+         p.zeta = 2;
+         return p;
+       }},
+      {R"({"zeta":9})", {}, [] {
+         Progress p = Filled();
+         p.zeta = 9;
+         return p;
+       }},
+  };
+  for (const Case& c : cases) {
+    Progress record = Filled();
+    std::vector<std::string> skipped;
+    std::string error;
+    ASSERT_TRUE(JsonRecord::FromJsonLenient(c.text, record, skipped, &error)) << c.text << ": " << error;
+    EXPECT_EQ(skipped, c.skipped) << c.text;
+    EXPECT_EQ(record, c.expected()) << c.text;
+  }
+
+  // Only text that is not a record at all fails, and then nothing changes.
+  for (const char* text : {R"([1,2])", R"({"alpha":)", "", "12"}) {
+    Progress record = Filled();
+    std::vector<std::string> skipped;
+    std::string error;
+    EXPECT_FALSE(JsonRecord::FromJsonLenient(text, record, skipped, &error)) << text;
+    EXPECT_FALSE(error.empty()) << text;
+    EXPECT_TRUE(skipped.empty()) << text;
+    EXPECT_EQ(record, Filled()) << text;
+  }
+}
+
 }  // namespace

@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +28,19 @@
 #include "engine/player_prefs.h"
 #include "engine/preference_store.h"
 #include "engine/sqlite_preference_store.h"
+
+// Every fsync of this program comes here instead of the C library's, so a
+// test can see which folders were synced; while nothing listens it only syncs.
+std::vector<std::string>* g_syncedPaths = nullptr;
+
+extern "C" int fsync(int fd) {
+  if (g_syncedPaths != nullptr) {
+    char path[4096];
+    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
+    if (n > 0) g_syncedPaths->emplace_back(path, static_cast<std::size_t>(n));
+  }
+  return static_cast<int>(syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -164,6 +181,42 @@ TEST_P(PreferenceStoreTest, SqlLookingKeysAndValuesAreStoredVerbatim) {
   ASSERT_TRUE(store.DeleteKey("%"));
   EXPECT_TRUE(store.HasKey("_"));
   EXPECT_EQ(store.GetInt("plain"), 5);
+}
+
+TEST_P(PreferenceStoreTest, ABatchWritesEveryKeyOfItsOwnKind) {
+  PreferenceStore& store = *store_;
+  ASSERT_TRUE(store.SetString("Timerc", "was text"));
+  ASSERT_TRUE(store.SetInt("Name", 4));
+  const std::string longText(3000, 'z');
+  const PreferenceStore::Write writes[] = {
+      {"Timerl", std::string_view("2024-01-01 10:00:00 +0100")},
+      {"Timerc", 95},
+      {"Name", std::string_view(longText)},
+      {"Timerl", std::string_view("later in the batch wins")},
+  };
+  ASSERT_TRUE(store.SetMany(writes));
+  EXPECT_EQ(store.GetString("Timerl"), "later in the batch wins");
+  EXPECT_EQ(store.GetInt("Timerc", -1), 95);
+  EXPECT_EQ(store.GetString("Timerc", "none"), "none") << "the kind was replaced";
+  EXPECT_EQ(store.GetString("Name"), longText);
+  EXPECT_TRUE(store.SetMany({})) << "an empty batch changes nothing and succeeds";
+  ASSERT_TRUE(store.SetInt("after", 1)) << "the store takes single writes again";
+  EXPECT_EQ(store.GetInt("after"), 1);
+}
+
+TEST_P(PreferenceStoreTest, GetAnyReadsEitherKindAsBytes) {
+  PreferenceStore& store = *store_;
+  ASSERT_TRUE(store.SetInt("count", -42));
+  ASSERT_TRUE(store.SetString("name", std::string("a\0b", 3)));
+  const auto count = store.GetAny("count");
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->kind, "integer");
+  EXPECT_EQ(count->bytes, "-42");
+  const auto name = store.GetAny("name");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->kind, "text");
+  EXPECT_EQ(name->bytes, std::string("a\0b", 3));
+  EXPECT_FALSE(store.GetAny("missing"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -350,6 +403,241 @@ TEST(SqlitePreferenceStore, SurvivesAWriterKilledInTheMiddleOfWriting) {
     EXPECT_EQ(value, SlotValue(last)) << "slot " << slot << " counter " << counter;
   }
   EXPECT_TRUE(store->SetInt("after", 1));
+}
+
+TEST(SqlitePreferenceStore, RowsOfOtherKindsReadAsAbsentButGetAnyKeepsTheirBytes) {
+  TempFolder dir;
+  auto store = OpenOrFail(dir / "prefs.db");
+  ASSERT_NE(store, nullptr);
+  sqlite3* raw = nullptr;
+  ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &raw), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(raw,
+                         "INSERT INTO preferences VALUES ('blob', x'7b00ff'), ('real', 2.5), "
+                         "('wide', 5000000000), ('null', NULL)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(raw);
+  struct Case {
+    const char* key;
+    const char* kind;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"blob", "blob", std::string("{\0\xff", 3)},
+      {"real", "real", "2.5"},
+      {"wide", "integer", "5000000000"},
+      {"null", "null", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(store->HasKey(c.key)) << c.key;
+    EXPECT_EQ(store->GetString(c.key, "?"), "?") << c.key;
+    const auto any = store->GetAny(c.key);
+    ASSERT_TRUE(any) << c.key;
+    EXPECT_EQ(any->kind, c.kind) << c.key;
+    EXPECT_EQ(any->bytes, c.bytes) << c.key;
+  }
+}
+
+// Lowers the limit on file sizes for its life, so writes that grow a file fail
+// the way they do on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = signal(SIGXFSZ, SIG_IGN);  // a failed write instead of a killed process
+    rlimit lower = saved_;
+    lower.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lower);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(SqlitePreferenceStore, ABatchThatCannotBeWrittenWholeWritesNothing) {
+  TempFolder dir;
+  const std::string path = dir / "prefs.db";
+  auto store = OpenOrFail(path);
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(store->SetString("Timerl", "old time"));
+  ASSERT_TRUE(store->SetInt("Timerc", 100));
+  ASSERT_TRUE(store->Save());  // the next writes start the WAL over, so only a big one grows a file
+  const std::string big(1 << 20, 'b');
+  const PreferenceStore::Write writes[] = {
+      {"Timerl", std::string_view("new time")}, {"Timerc", 40}, {"Big", std::string_view(big)}};
+  {
+    const auto size = [](const std::string& file) {
+      std::error_code ec;
+      const auto bytes = fs::file_size(file, ec);
+      return ec ? 0 : bytes;
+    };
+    FileSizeLimit limit(std::max(size(path), size(path + "-wal")) + 64 * 1024);
+    LogCapture log;
+    EXPECT_FALSE(store->SetMany(writes));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Timerl")) << "the batch is named by its first key";
+  }
+  EXPECT_EQ(store->GetString("Timerl"), "old time");
+  EXPECT_EQ(store->GetInt("Timerc"), 100);
+  EXPECT_FALSE(store->HasKey("Big"));
+  ASSERT_TRUE(store->SetMany(writes)) << "room again: the same batch goes through";
+  EXPECT_EQ(store->GetString("Timerl"), "new time");
+  EXPECT_EQ(store->GetString("Big").size(), big.size());
+  std::string report;
+  EXPECT_TRUE(store->CheckIntegrity(&report)) << report;
+}
+
+TEST(SqlitePreferenceStore, ABatchOutlivesAKilledWriterWholeOrNotAtAll) {
+  TempFolder dir;
+  const std::string path = dir / "prefs.db";
+  int progress[2];
+  ASSERT_EQ(pipe(progress), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(progress[0]);
+    auto store = SqlitePreferenceStore::Open(path);
+    if (store == nullptr) _exit(2);
+    for (int i = 0;; ++i) {
+      const std::string text = SlotValue(i);
+      const PreferenceStore::Write writes[] = {{"a", i}, {"text", std::string_view(text)}, {"b", i}};
+      if (!store->SetMany(writes)) _exit(3);
+      const char tick = 1;
+      if (write(progress[1], &tick, 1) != 1) _exit(4);
+    }
+  }
+  close(progress[1]);
+  int seen = 0;
+  char ticks[256];
+  while (seen < 200) {
+    const ssize_t n = read(progress[0], ticks, sizeof ticks);
+    if (n <= 0) break;
+    seen += static_cast<int>(n);
+  }
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(progress[0]);
+  ASSERT_GE(seen, 200) << "writer stopped early, exit code " << WEXITSTATUS(status);
+
+  auto store = OpenOrFail(path);
+  ASSERT_NE(store, nullptr);
+  const int a = store->GetInt("a", -1);
+  EXPECT_GE(a, seen - 1);
+  EXPECT_EQ(store->GetString("text"), SlotValue(a));
+  EXPECT_EQ(store->GetInt("b", -1), a);
+}
+
+TEST(SqlitePreferenceStore, SyncsEveryCommitToDisk) {
+  TempFolder dir;
+  const std::string path = dir / "prefs.db";
+  for (const char* when : {"created", "reopened"}) {
+    auto store = OpenOrFail(path);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->JournalMode(), "wal") << when;
+    EXPECT_EQ(store->SyncLevel(), 2) << when << ": FULL, so a power cut loses no returned write";
+    ASSERT_TRUE(store->SetInt("k", 1));
+  }
+}
+
+// Permission bits, or -1 when the file is missing.
+int ModeOf(const std::string& path) {
+  struct stat info {};
+  return stat(path.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
+}
+
+TEST(SqlitePreferenceStore, TheFileAndItsJournalsAreOwnerOnly) {
+  struct Case {
+    const char* name;
+    void (*before)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"a first start", [](const std::string&) {}},
+      {"a file an older version left readable",
+       [](const std::string& path) {
+         { OpenOrFail(path)->SetInt("old", 1); }
+         for (const char* suffix : {"", "-wal", "-shm"}) chmod((path + suffix).c_str(), 0644);
+       }},
+      {"a damaged file", [](const std::string& path) { WriteBytes(path, Garbage(8192)); }},
+  };
+  const mode_t oldMask = umask(022);
+  for (const Case& c : cases) {
+    TempFolder dir;
+    const std::string path = dir / "prefs.db";
+    c.before(path);
+    LogCapture log;
+    auto store = OpenOrFail(path);
+    ASSERT_NE(store, nullptr) << c.name;
+    ASSERT_TRUE(store->SetString("GameData", "{}"));
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      EXPECT_EQ(ModeOf(path + suffix), 0600) << c.name << ": prefs.db" << suffix;
+    }
+  }
+  umask(oldMask);
+}
+
+// --- folder syncs ------------------------------------------------------------
+
+// Records the paths fsync is called on while it lives.
+class SyncRecorder {
+ public:
+  SyncRecorder() { g_syncedPaths = &paths_; }
+  ~SyncRecorder() { g_syncedPaths = nullptr; }
+  SyncRecorder(const SyncRecorder&) = delete;
+  SyncRecorder& operator=(const SyncRecorder&) = delete;
+  bool Synced(const std::string& path) const {
+    return std::find(paths_.begin(), paths_.end(), path) != paths_.end();
+  }
+
+ private:
+  std::vector<std::string> paths_;
+};
+
+TEST(FolderSync, EveryFolderThatGainsOrLosesAFileIsSynced) {
+  struct Case {
+    const char* name;
+    bool (*change)(const std::string& root);
+    std::vector<std::string> folders;  // relative to root; "" is root itself
+  };
+  const Case cases[] = {
+      {"an atomic write into new folders",
+       [](const std::string& root) { return DataFolder::WriteFileAtomic(root + "/data/saves/slot.bin", "x"); },
+       {"", "data", "data/saves"}},
+      {"an atomic write over a file",
+       [](const std::string& root) { return DataFolder::WriteFileAtomic(root + "/slot.bin", "x"); }, {""}},
+      {"a removed file", [](const std::string& root) { return DataFolder::RemoveFile(root + "/old.bin"); }, {""}},
+      {"a new store in a new folder",
+       [](const std::string& root) { return SqlitePreferenceStore::Open(root + "/data/prefs.db") != nullptr; },
+       {"", "data"}},
+      {"a damaged store moved aside",
+       [](const std::string& root) {
+         WriteBytes(root + "/prefs.db", Garbage(8192));
+         return SqlitePreferenceStore::Open(root + "/prefs.db") != nullptr;
+       },
+       {""}},
+  };
+  for (const Case& c : cases) {
+    TempFolder dir;
+    WriteBytes(dir / "old.bin", "old");
+    WriteBytes(dir / "slot.bin", "old");
+    LogCapture log;
+    SyncRecorder recorder;
+    ASSERT_TRUE(c.change(dir.path())) << c.name;
+    for (const std::string& folder : c.folders) {
+      const std::string path = folder.empty() ? dir.path() : dir / folder;
+      EXPECT_TRUE(recorder.Synced(path)) << c.name << ": " << path;
+    }
+  }
+  TempFolder dir;
+  LogCapture log;
+  EXPECT_TRUE(DataFolder::RemoveFile(dir / "never-there.bin")) << "nothing to remove is no failure";
+  EXPECT_TRUE(log.messages().empty());
 }
 
 // --- front door --------------------------------------------------------------

@@ -173,6 +173,35 @@ TEST_F(CountdownManagerTest, TheSpinCountdownKeepsItsTimeAcrossARestart) {
   }
 }
 
+TEST_F(CountdownManagerTest, AUsedSpinComesBackAfterTheRecordItsCountdownBelongedToIsGone) {
+  struct Case {
+    const char* name;
+    void (*drop)(GameData& data);  // while the spin countdown runs
+  };
+  const Case cases[] = {
+      {"the record was reset", [](GameData& data) { data.ResetGameData(); }},
+      {"the record was replaced as unreadable",
+       [](GameData&) { engine::PlayerPrefs::SetString(GameData::kPrefsKey, "{\"AmountOfAdsSpin\":"); }},
+  };
+  for (const Case& c : cases) {
+    auto game = std::make_unique<Game>(30, 20);
+    game->data->SetNumOfAdsSpin(0);
+    game->scene.RunFor(5.5);
+    c.drop(*game->data);
+    game.reset();  // saved as running: the done flag stays 0
+    ASSERT_EQ(engine::PlayerPrefs::GetInt("SpinCountdownd", 1), 0) << c.name;
+    game = std::make_unique<Game>(30, 20);
+    ASSERT_EQ(game->data->NumOfAdsSpin(), 1) << c.name << ": a new record";
+    game->data->SetNumOfAdsSpin(0);
+    EXPECT_TRUE(game->spin->IsTicking()) << c.name;
+    EXPECT_EQ(game->spin->timeCount.count(), 19) << c.name << ": a full interval";
+    game->scene.RunFor(20.5);
+    EXPECT_EQ(game->data->NumOfAdsSpin(), 1) << c.name;
+    game.reset();
+    engine::PlayerPrefs::Reset();
+  }
+}
+
 TEST_F(CountdownManagerTest, TheUnlimitedLivesPeriodEndsWithItsCountdown) {
   Game game(30, 20, 5);
   game.data->SetUnLimitLive(5);

@@ -1,14 +1,18 @@
 #include "progress/game_data.h"
 
+#include <sqlite3.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/data_folder.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/sqlite_preference_store.h"
 #include "progress/access_token_store.h"
 #include "progress/countdown_manager.h"
 #include "progress/local_count_down.h"
@@ -27,6 +31,9 @@ class GameDataTest : public ProgressTest {
 
   engine::Scene scene;
 };
+
+// A record with one mistyped member and a member nested far deeper than any record.
+std::string DeepRecord() { return R"({"Life":"x","deep":)" + std::string(20000, '[') + std::string(20000, ']') + "}"; }
 
 // Counts raises of a notification for the life of the counter.
 struct Counter {
@@ -318,23 +325,114 @@ TEST_F(GameDataTest, SetUnLimitLiveKeepsTheLongerPeriod) {
   }
 }
 
-TEST_F(GameDataTest, AnUnreadableRecordIsKeptAsideLoggedAndReplaced) {
-  const std::string texts[] = {
-      R"({"Life":3,"TokenString":"s3cret-tok)",  // cut off mid-string
-      R"({"Life":"three"})",                     // wrong type
-      R"([1,2,3])",                              // not a record
+TEST_F(GameDataTest, ADamagedRecordKeepsWhatFitsAndEveryCopyGoesAsideWithoutTheToken) {
+  struct Case {
+    const char* name;
+    void (*damage)();
+    const char* copy;  // the name it is kept under: a key of the store, or a file in the data folder
+    bool inFile;
+    std::string copied;
+    const char* logged;  // part of the error line
+    int coin;            // as read from the damaged record
   };
-  for (const std::string& text : texts) {
-    PlayerPrefs::SetString(GameData::kPrefsKey, text);
+  const std::string mistyped =
+      R"({"Life":"three","Coin":42,"TokenString":"s3cret-2",)"
+      R"("Levels":[{"IsOpen":true,"Star":2},{"IsOpen":true,"Star":"x"}]})";
+  const Case cases[] = {
+      {"cut off in the token",
+       [] { PlayerPrefs::SetString(GameData::kPrefsKey, R"({"Coin":8,"TokenString":"s3cret-tok)"); },
+       "GameData.corrupt", true, R"({"Coin":8,"TokenString":"s3cret-tok)", "not JSON", 0},
+      {"mistyped members",
+       [] {
+         PlayerPrefs::SetString(GameData::kPrefsKey,
+                                R"({"Life":"three","Coin":42,"TokenString":"s3cret-2",)"
+                                R"("Levels":[{"IsOpen":true,"Star":2},{"IsOpen":true,"Star":"x"}]})");
+       },
+       "GameData.2.corrupt", false,
+       R"({"Life":"three","Coin":42,"TokenString":"",)"
+       R"("Levels":[{"IsOpen":true,"Star":2},{"IsOpen":true,"Star":"x"}]})",
+       "Levels[1].Star", 42},
+      {"not a record", [] { PlayerPrefs::SetString(GameData::kPrefsKey, "[1,2,3]"); }, "GameData.3.corrupt", false,
+       "[1,2,3]", "expected object", 0},
+      {"an integer", [] { PlayerPrefs::SetInt(GameData::kPrefsKey, 7); }, "GameData.4.corrupt", false, "7",
+       "stored as integer", 0},
+      {"nested too deep to copy back out", [] { PlayerPrefs::SetString(GameData::kPrefsKey, DeepRecord()); },
+       "GameData.5.corrupt", true, DeepRecord(), "nested deeper", 0},
+  };
+  for (const Case& c : cases) {
+    c.damage();
     engine::LogCapture log;
     engine::Scene local;
     GameData& data = local.CreateObject("GameData").AddComponent<GameData>();
-    EXPECT_EQ(data.Life(), 5) << text;
-    EXPECT_EQ(data.Data.Levels.size(), 300u);
-    EXPECT_EQ(PlayerPrefs::GetString(GameData::kCorruptPrefsKey), text);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, GameData::kCorruptPrefsKey)) << text;
-    EXPECT_FALSE(log.Contains("s3cret")) << "the stored text never reaches the log";
-    EXPECT_EQ(PlayerPrefs::GetString(GameData::kPrefsKey), text) << "overwritten only by the next change";
+    EXPECT_EQ(data.Coin(), c.coin) << c.name;
+    EXPECT_EQ(data.Life(), 5) << c.name;
+    EXPECT_EQ(data.Data.Levels.size(), 300u) << c.name;
+    if (c.inFile) {
+      EXPECT_EQ(engine::DataFolder::ReadFile(c.copy).bytes, c.copied) << c.name;
+      EXPECT_EQ(FileMode(c.copy), 0600) << c.name;
+      EXPECT_FALSE(PlayerPrefs::HasKey(c.copy)) << c.name;
+    } else {
+      EXPECT_EQ(PlayerPrefs::GetString(c.copy), c.copied) << c.name;
+    }
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.copy)) << c.name;
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, c.logged)) << c.name;
+    for (const auto& m : log.messages()) EXPECT_EQ(m.text.find("s3cret"), std::string::npos) << m.text;
+    EXPECT_EQ(Stored(), engine::JsonRecord::ToJson(data.Data)) << c.name << ": rewritten from what was read";
+    for (const char* key : {"GameData.corrupt", "GameData.2.corrupt", "GameData.3.corrupt", "GameData.4.corrupt"}) {
+      EXPECT_EQ(PlayerPrefs::GetString(key).find("s3cret"), std::string::npos) << c.name << ": " << key;
+    }
+  }
+  // The members that fit, at any depth, and the token, which went to its own store.
+  PlayerPrefs::SetString(GameData::kPrefsKey, mistyped);
+  engine::Scene local;
+  GameData& data = local.CreateObject("GameData").AddComponent<GameData>();
+  EXPECT_EQ(data.Data.Levels[0].Star, 2);
+  EXPECT_TRUE(data.Data.Levels[1].IsOpen);
+  EXPECT_EQ(data.Data.Levels[1].Star, 0);
+  EXPECT_EQ(AccessTokenStore::Load(), "s3cret-2");
+  EXPECT_EQ(PlayerPrefs::GetString("GameData.6.corrupt"), cases[1].copied) << "a copy for every damage";
+  EXPECT_EQ(engine::DataFolder::ReadFile("GameData.corrupt").bytes, cases[0].copied) << "earlier copies stay";
+  EXPECT_EQ(PlayerPrefs::GetString("GameData.2.corrupt"), cases[1].copied);
+}
+
+TEST_F(GameDataTest, ABlobUnderTheRecordsKeyIsKeptAsideToo) {
+  struct Case {
+    const char* name;
+    std::string blob;
+    bool inFile;  // else in the store, the token blanked
+  };
+  const Case cases[] = {
+      {"bytes that are not JSON", std::string("\xff\x00 s3cret", 9), true},
+      {"JSON in a blob", R"({"Coin":5,"TokenString":"s3cret-b"})", false},
+  };
+  for (const Case& c : cases) {
+    const std::string path = FilePath(c.inFile ? "bytes/prefs.db" : "json/prefs.db");
+    PlayerPrefs::Use(engine::SqlitePreferenceStore::Open(path));
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+    sqlite3_stmt* insert = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "INSERT INTO preferences VALUES ('GameData', ?1)", -1, &insert, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_blob(insert, 1, c.blob.data(), static_cast<int>(c.blob.size()), SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+    sqlite3_close(raw);
+
+    engine::LogCapture log;
+    engine::Scene local;
+    GameData& data = local.CreateObject("GameData").AddComponent<GameData>();
+    EXPECT_EQ(data.Coin(), 0) << c.name << ": a blob is not read as the record";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "stored as blob")) << c.name;
+    for (const auto& m : log.messages()) EXPECT_EQ(m.text.find("s3cret"), std::string::npos) << m.text;
+    if (c.inFile) {
+      EXPECT_EQ(engine::DataFolder::ReadFile("GameData.corrupt").bytes, c.blob) << c.name;
+      EXPECT_FALSE(PlayerPrefs::HasKey("GameData.corrupt")) << c.name;
+    } else {
+      // The first name is taken by the first case's file: the numbers run across both places.
+      EXPECT_EQ(PlayerPrefs::GetString("GameData.2.corrupt"), R"({"Coin":5,"TokenString":""})") << c.name;
+    }
+    EXPECT_EQ(StoredJson()["Coin"], 0) << c.name << ": the key holds a record again";
+    PlayerPrefs::Reset();
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/memory_preference_store.h"
 #include "engine/player_prefs.h"
 #include "engine/scene.h"
 #include "progress_test_env.h"
@@ -15,6 +16,39 @@ namespace {
 
 using engine::PlayerPrefs;
 using std::chrono::seconds;
+
+// A store whose disk fills up: each key written takes one unit of room, and a
+// change that does not fit whole fails, a batch as a whole as on disk.
+class FillingStore final : public engine::PreferenceStore {
+ public:
+  std::size_t room = 100;
+  bool IsPersistent() const override { return false; }
+
+ protected:
+  std::optional<Value> Find(std::string_view key) const override {
+    const auto any = memory_.GetAny(key);
+    if (!any) return std::nullopt;
+    if (any->kind == "integer") return Value(std::stoi(any->bytes));
+    return Value(any->bytes);
+  }
+  bool Store(std::string_view key, const Value& value) override {
+    if (room == 0) return false;
+    --room;
+    if (const auto* number = std::get_if<std::int32_t>(&value)) return memory_.SetInt(key, *number);
+    return memory_.SetString(key, std::get<std::string>(value));
+  }
+  bool StoreMany(std::span<const Write> writes) override {
+    if (writes.size() > room) return false;
+    room -= writes.size();
+    return memory_.SetMany(writes);
+  }
+  bool Erase(std::string_view key) override { return memory_.DeleteKey(key); }
+  bool EraseAll() override { return memory_.DeleteAll(); }
+  bool Flush() override { return true; }
+
+ private:
+  engine::MemoryPreferenceStore memory_;
+};
 
 class LocalCountDownTest : public ProgressTest {
  protected:
@@ -121,6 +155,23 @@ TEST_F(LocalCountDownTest, AnUnreadableSaveTimeCountsFromNow) {
   timer.RestoreCountDown();
   EXPECT_EQ(timer.timeCount.count(), 100);
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "Timer"));
+}
+
+TEST_F(LocalCountDownTest, ASaveThatDoesNotFitLeavesTheLastOneWhole) {
+  FillingStore store;
+  PlayerPrefs::Use(store);
+  LocalCountDown& timer = Create(300);
+  timer.SetDone(false);
+  timer.timeCount = seconds(100);
+  timer.SaveCountDown();
+  clock.Advance(30);
+  timer.timeCount = seconds(70);
+  store.room = 1;  // room for the new time but not for the remaining seconds
+  timer.SaveCountDown();
+  clock.Advance(20);
+  timer.RestoreCountDown();
+  EXPECT_EQ(timer.timeCount.count(), 50) << "counted from the save that was kept, time and seconds together";
+  PlayerPrefs::Reset();
 }
 
 TEST_F(LocalCountDownTest, DisablingSavesAndReEnablingResumesWithTheTimeAway) {
