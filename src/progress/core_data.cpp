@@ -1,5 +1,7 @@
 #include "progress/core_data.h"
 
+#include "engine/json_record.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -83,6 +85,10 @@ std::string CoreData::ToText() const {
 }
 
 bool CoreData::ReadText(std::string_view text, std::string* error) {
+  if (!engine::JsonRecord::NestsWithinLimit(text)) {
+    if (error != nullptr) *error = "not JSON: " + engine::JsonRecord::TooDeepMessage();
+    return false;
+  }
   Json json;
   try {
     json = Json::parse(text);

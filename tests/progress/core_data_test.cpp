@@ -159,7 +159,8 @@ TEST_F(CoreDataTest, OperationsWriteTheWholeFileAndLevelResultsKeepTheBest) {
 
 TEST_F(CoreDataTest, AnUnreadableFileIsKeptAsideAndTheFieldsStay) {
   const std::string cases[] = {"not a container", NrbfString::Encode("{broken"),
-                               NrbfString::Encode(R"({"player_coin":"lots"})")};
+                               NrbfString::Encode(R"({"player_coin":"lots"})"),
+                               NrbfString::Encode("{\"deep\":" + std::string(5000, '[') + std::string(5000, ']') + "}")};
   for (const std::string& bytes : cases) {
     ASSERT_TRUE(engine::DataFolder::WriteFileAtomic(CoreData::kFileName, bytes));
     engine::LogCapture log;
