@@ -127,33 +127,46 @@ std::optional<std::int64_t> GameSteps::ParseWallClock(const std::string& text) {
   return days * 86400 + h * 3600 + mi * 60 + s;
 }
 
+// --- the hosts ---------------------------------------------------------------------------
+
+SimStepHost::SimStepHost() = default;
+SimStepHost::~SimStepHost() = default;
+void SimStepHost::Open() { session_ = std::make_unique<SimSession>(); }
+void SimStepHost::Close() { session_.reset(); }
+engine::Scene& SimStepHost::scene() { return session_->scene(); }
+itemGrid& SimStepHost::board() { return session_->board(); }
+
 // --- the game ---------------------------------------------------------------------------
 
-GameSteps::GameSteps(std::uint64_t seed, std::int64_t wallClock, std::optional<LevelInfo> levelFile)
-    : seed_(seed), wallClock_(wallClock), levelFile_(std::move(levelFile)) {
+GameSteps::GameSteps(StepHost& host, std::uint64_t seed, std::int64_t wallClock, std::optional<LevelInfo> levelFile,
+                     int startLevel)
+    : host_(host), seed_(seed), wallClock_(wallClock), levelFile_(std::move(levelFile)), startLevel_(startLevel) {
   WallClock::Use(wallClock_);
   Open();
 }
 
 GameSteps::~GameSteps() {
-  session_.reset();
+  host_.Close();
   GameController::LevelFile = nullptr;
   WallClock::Reset();
 }
 
 void GameSteps::Open() {
-  session_.reset();
+  host_.Close();
   engine::Random::InitState(seed_);
-  session_ = std::make_unique<SimSession>();
+  host_.Open();
   GameController::LevelFile = levelFile_ ? &*levelFile_ : nullptr;
+  if (GameData* data = GameData::Instance(); data != nullptr && startLevel_ > 0)
+    data->SetCurLevelIndex(startLevel_ - 1);
+  startLevel_ = 0;  // a reopen comes back to whatever was saved
   ReturnToMenu();
-  session_->scene().Step();
+  host_.scene().Step();
   closed_ = false;
 }
 
 GameSteps::Outcome GameSteps::Run(const GameStep& step, const std::function<void(const nlohmann::ordered_json&)>& out,
                                   std::string& problem) {
-  engine::Scene& scene = session_->scene();
+  engine::Scene& scene = host_.scene();
   switch (step.kind) {
     case GameStep::Kind::Wait: scene.RunFor(step.seconds); return Outcome::Done;
     case GameStep::Kind::Press:
@@ -169,7 +182,7 @@ GameSteps::Outcome GameSteps::Run(const GameStep& step, const std::function<void
     case GameStep::Kind::Reopen:
       if (!closed_) PauseGame(true);
       // The game goes before the time away passes, as a closed app's does.
-      session_.reset();
+      host_.Close();
       wallClock_.Advance(static_cast<std::int64_t>(step.seconds));
       Open();
       return Outcome::Done;
@@ -188,8 +201,8 @@ bool GameSteps::Press(const std::string& name, std::string& problem) {
         if (b->gameObject().name() != name) continue;
         const auto* rect = b->GetComponent<engine::RectTransform>();
         if (rect == nullptr) continue;
-        session_->scene().Service<engine::PointerInput>().Tap(rect->GetWorldRect().center());
-        session_->scene().Step();
+        host_.scene().Service<engine::PointerInput>().Tap(rect->GetWorldRect().center());
+        host_.scene().Step();
         return true;
       }
     }
@@ -206,7 +219,7 @@ bool GameSteps::Press(const std::string& name, std::string& problem) {
 }
 
 GameSteps::Outcome GameSteps::Tap(int i, int j, std::string& problem) {
-  itemGrid& board = session_->board();
+  itemGrid& board = host_.board();
   if (!GameController::IsPlaying || board.nodes.empty()) {
     const mProject::BaseUIMenu* front = mProject::CanvasManager::GetCurrentMenu();
     problem = "no level is being played; the front screen is " + (front != nullptr ? "'" + front->UIIdentifier + "'" : std::string("none"));
@@ -217,22 +230,22 @@ GameSteps::Outcome GameSteps::Tap(int i, int j, std::string& problem) {
               std::to_string(board.row) + " x " + std::to_string(board.column);
     return Outcome::Refused;
   }
-  if (!session_->Settle(kSettleSeconds)) {
+  if (!host_.scene().RunUntil([&board] { return board.IsSettled(); }, kSettleSeconds)) {
     problem = "the board did not settle within 120 s of game time";
     return Outcome::Unsettled;
   }
   const Node* cell = board.GetNode(i, j);
-  const engine::Camera* camera = engine::Camera::MainOf(session_->scene());
+  const engine::Camera* camera = engine::Camera::MainOf(host_.scene());
   if (cell != nullptr && camera != nullptr) {
     const engine::Vec3 at = camera->WorldToScreenPoint(cell->transform().position());
-    session_->scene().Service<engine::PointerInput>().Tap({at.x, at.y});
+    host_.scene().Service<engine::PointerInput>().Tap({at.x, at.y});
   }
-  session_->scene().Step();
+  host_.scene().Step();
   return Outcome::Done;
 }
 
 void GameSteps::Back() {
-  engine::Scene& scene = session_->scene();
+  engine::Scene& scene = host_.scene();
   scene.RunFor(kBackKeyGap);
   engine::PointerInput& input = scene.Service<engine::PointerInput>();
   input.KeyDown(engine::KeyCode::Escape);
@@ -246,7 +259,7 @@ void GameSteps::Back() {
 nlohmann::ordered_json GameSteps::Dump() {
   using mProject::CanvasManager;
   using nlohmann::ordered_json;
-  engine::Scene& scene = session_->scene();
+  engine::Scene& scene = host_.scene();
   ordered_json out;
   out["time"] = scene.time().time;
   ordered_json screens = ordered_json::array();
@@ -272,8 +285,8 @@ nlohmann::ordered_json GameSteps::Dump() {
   const std::string stored = engine::PlayerPrefs::GetString(GameData::kPrefsKey);
   ordered_json progress = ordered_json::parse(stored, nullptr, false);
   out["progress"] = progress.is_discarded() ? ordered_json(nullptr) : progress;
-  out["board"] = GameController::IsPlaying && !session_->board().nodes.empty() ? session_->BoardJson()
-                                                                                : ordered_json(nullptr);
+  out["board"] = GameController::IsPlaying && !host_.board().nodes.empty() ? SimSession::BoardJson(host_.board())
+                                                                            : ordered_json(nullptr);
   ordered_json sounds = ordered_json::array();
   if (engine::RecordingAudioBackend* audio = scene.Service<engine::Audio>().recording()) {
     for (std::size_t k = 0; k < audio->callCount(); ++k)

@@ -30,6 +30,35 @@
 #include "progress/manual_wall_clock.h"
 
 class SimSession;
+class itemGrid;
+namespace engine {
+class Scene;
+}
+
+// What the steps run on: a game that can be built on the current store and
+// ended again (a headless session, or the front end's offscreen game).
+class StepHost {
+ public:
+  virtual ~StepHost() = default;
+  virtual void Open() = 0;
+  virtual void Close() = 0;
+  virtual engine::Scene& scene() = 0;
+  virtual itemGrid& board() = 0;
+};
+
+// The runner's host: a headless session on the fixed clock.
+class SimStepHost final : public StepHost {
+ public:
+  SimStepHost();
+  ~SimStepHost() override;
+  void Open() override;
+  void Close() override;
+  engine::Scene& scene() override;
+  itemGrid& board() override;
+
+ private:
+  std::unique_ptr<SimSession> session_;
+};
 
 struct GameStep {
   enum class Kind { Wait, Press, Tap, Back, Dump, Close, Reopen };
@@ -50,8 +79,11 @@ class GameSteps {
   // "2026-05-01T08:00:00Z" as seconds since 1970 (UTC); nothing when malformed.
   static std::optional<std::int64_t> ParseWallClock(const std::string& text);
 
-  // levelFile, when given, is played in place of every level asset the run opens.
-  GameSteps(std::uint64_t seed, std::int64_t wallClock, std::optional<LevelInfo> levelFile);
+  // levelFile, when given, is played in place of every level asset the run
+  // opens; startLevel above 0 becomes the current level when the game first
+  // opens. The host is opened here and must outlive the steps.
+  GameSteps(StepHost& host, std::uint64_t seed, std::int64_t wallClock, std::optional<LevelInfo> levelFile,
+            int startLevel = 0);
   ~GameSteps();
 
   // Runs one step; dumps go to out. On a failure problem names the step.
@@ -59,7 +91,6 @@ class GameSteps {
               std::string& problem);
 
   nlohmann::ordered_json Dump();
-  SimSession& session() { return *session_; }
 
  private:
   void Open();
@@ -67,10 +98,11 @@ class GameSteps {
   Outcome Tap(int i, int j, std::string& problem);
   void Back();
 
+  StepHost& host_;
   std::uint64_t seed_;
   ManualWallClock wallClock_;
   std::optional<LevelInfo> levelFile_;
-  std::unique_ptr<SimSession> session_;
+  int startLevel_ = 0;
   std::size_t soundsSeen_ = 0;  // audio log calls already reported
   bool closed_ = false;
 };

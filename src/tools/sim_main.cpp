@@ -338,7 +338,8 @@ int Session(const Args& args) {
       return 1;
     }
   }
-  GameSteps game(static_cast<std::uint64_t>(seed), *wallClock, std::move(level));
+  SimStepHost host;
+  GameSteps game(host, static_cast<std::uint64_t>(seed), *wallClock, std::move(level));
   const auto print = [](const nlohmann::ordered_json& line) { std::cout << line.dump() << "\n"; };
   for (std::size_t k = 0; k < steps->size(); ++k) {
     const GameStep& step = (*steps)[k];

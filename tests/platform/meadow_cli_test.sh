@@ -46,6 +46,16 @@ grep -q "16384x16384" "$work/err" || { echo "FAIL: the size error does not name 
 check $? 1 "a folder as the level file"
 grep -q "not a regular file" "$work/err" || { echo "FAIL: a folder is not named as such:"; cat "$work/err"; fail=1; }
 
+"$meadow" --screenshot "$work/steps.png" --frames 2 --level 2 --steps "dump; press ButtonPlay; wait 2.5; dump" \
+  >"$work/out" 2>"$work/err"
+check $? 0 "a screenshot after steps"
+[ "$(wc -l <"$work/out")" -eq 2 ] || { echo "FAIL: the steps' dumps are not two lines"; cat "$work/out"; fail=1; }
+grep -q '"TxtLevel":"Level 2"' "$work/out" || { echo "FAIL: the start screen is not level 2's"; cat "$work/out"; fail=1; }
+"$meadow" --screenshot "$work/steps.png" --frames 2 --steps "press Nothing" 2>"$work/err"
+check $? 4 "a press of a button that is not there"
+"$meadow" --screenshot "$work/steps.png" --frames 2 --steps "fly" 2>"$work/err"
+check $? 2 "a malformed step"
+
 "$meadow" --help >"$work/out" 2>&1
 check $? 0 "--help"
 grep -q "screenshot" "$work/out" || { echo "FAIL: --help prints no usage"; fail=1; }

@@ -20,7 +20,9 @@ const char* AppOptions::Usage() {
   static const std::string text =
       "usage: meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH]\n"
       "       meadow --screenshot OUT.png --frames K [--level N | --level-file PATH] [--seed S]\n"
-      "              [--taps \"i,j;...\"] [--size WxH]\n"
+      "              [--taps \"i,j;...\" | --steps \"STEP; ...\"] [--size WxH]\n"
+      "steps (as meadow-sim session's): wait S, press NAME, tap I,J, back, dump, close, reopen S;\n"
+      "with --steps the game starts on the start screen of --level (1 without one)\n"
       "--size from 90x160 to " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide) +
       "; taps are cells of the level's board (rows and columns from 0)\n";
   return text.c_str();
@@ -77,6 +79,8 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
       auto taps = ParseTaps(value);
       if (!taps) return std::string("--taps needs cells as \"i,j;i,j\"");
       o.taps = std::move(*taps);
+    } else if (key == "--steps") {
+      o.steps = value;
     } else if (key == "--size") {
       const std::size_t x = value.find('x');
       if (x == std::string::npos || !ParseNumber(std::string_view(value).substr(0, x), o.width) ||
@@ -89,8 +93,9 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
   }
   if (o.level > 0 && !o.levelFile.empty()) return std::string("--level and --level-file exclude each other");
   if (o.offscreen() && o.frames < 1) return std::string("--screenshot needs --frames K");
-  if (!o.offscreen() && (o.frames > 0 || !o.taps.empty()))
-    return std::string("--frames and --taps go with --screenshot");
+  if (!o.offscreen() && (o.frames > 0 || !o.taps.empty() || !o.steps.empty()))
+    return std::string("--frames, --taps and --steps go with --screenshot");
+  if (!o.steps.empty() && !o.taps.empty()) return std::string("--steps and --taps exclude each other");
   return std::nullopt;
 }
 

@@ -1,7 +1,7 @@
 // The command line of the desktop app:
 //   meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH]
 //   meadow --screenshot OUT.png --frames K [--level N | --level-file PATH]
-//          [--seed S] [--taps "i,j;i,j;..."] [--size WxH]
+//          [--seed S] [--taps "i,j;i,j;..."] [--steps "STEP; ..."] [--size WxH]
 // Without --screenshot a window opens; with it K frames run offscreen on the
 // fixed clock and the last one is written as a PNG. --size is from 90x160 to
 // kMaxSide a side; a tap off the level's board is a bad command line too
@@ -29,6 +29,7 @@ struct AppOptions {
   int frames = 0;
   std::uint64_t seed = 1;
   std::vector<Cell> taps;
+  std::string steps;  // the runner's session steps, carried out before the frames
   int width = 540;
   int height = 960;
 

@@ -13,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "platform/sdl/game_session.h"
+#include "tools/game_steps.h"
 #include "platform/sdl/level_launch.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_audio_backend.h"
@@ -43,6 +44,8 @@ OffscreenApp::OffscreenApp(int width, int height) : viewport_(GameViewport::Fit(
 }
 
 OffscreenApp::~OffscreenApp() {
+  steps_.reset();
+  host_.reset();
   session_.reset();
   renderer_.reset();
   sprites_.reset();
@@ -92,6 +95,70 @@ bool OffscreenApp::Start(const AppOptions& options, std::string& problem) {
   return true;
 }
 
+namespace {
+// The front end's game as the steps' host: built on the app's renderer size
+// with SDL's dummy audio, rebuilt on the same store for a reopen.
+class OffscreenHost final : public StepHost {
+ public:
+  OffscreenHost(std::unique_ptr<GameSession>& session, const GameViewport& viewport, bool audio)
+      : session_(session), viewport_(viewport), audio_(audio) {}
+  void Open() override {
+    std::unique_ptr<engine::AudioBackend> backend;
+    if (audio_) backend = SdlAudioBackend::Create();
+    session_ = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), std::move(backend),
+                                             viewport_.width, viewport_.height);
+  }
+  void Close() override { session_.reset(); }
+  engine::Scene& scene() override { return session_->scene(); }
+  itemGrid& board() override { return session_->board(); }
+
+ private:
+  std::unique_ptr<GameSession>& session_;
+  const GameViewport& viewport_;
+  bool audio_;
+};
+}  // namespace
+
+int OffscreenApp::RunSteps(const AppOptions& options, const std::string& text) {
+  if (!error_.empty()) {
+    std::cerr << error_ << "\n";
+    return 1;
+  }
+  std::string problem;
+  const auto steps = GameSteps::Parse(text, problem);
+  if (!steps) {
+    std::cerr << "meadow: " << problem << "\n" << AppOptions::Usage();
+    return 2;
+  }
+  std::optional<LevelInfo> level;
+  if (!options.levelFile.empty()) {
+    level = LevelLaunch::Check(0, options.levelFile, problem);
+    if (!level) {
+      std::cerr << problem << "\n";
+      return 1;
+    }
+  }
+  // Nothing of the player's may steer the run, as Start has it.
+  engine::PlayerPrefs::Reset();
+  if (options.dataDir.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "meadow-offscreen-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) dataDir_ = pattern;
+  }
+  engine::DataFolder::SetPath(options.dataDir.empty() ? dataDir_ : options.dataDir);
+  host_ = std::make_unique<OffscreenHost>(session_, viewport_, context_->audioOpen());
+  steps_ = std::make_unique<GameSteps>(*host_, options.seed, *GameSteps::ParseWallClock("2026-01-01T00:00:00Z"),
+                                       std::move(level), options.level);
+  const auto print = [](const nlohmann::ordered_json& line) { std::cout << line.dump() << "\n"; };
+  for (std::size_t k = 0; k < steps->size(); ++k) {
+    const GameStep& step = (*steps)[k];
+    const GameSteps::Outcome outcome = steps_->Run(step, print, problem);
+    if (outcome == GameSteps::Outcome::Done) continue;
+    std::cerr << "step " << k + 1 << " (" << step.text << "): " << problem << "\n";
+    return outcome == GameSteps::Outcome::Unsettled ? 3 : 4;
+  }
+  return 0;
+}
+
 void OffscreenApp::QueueTaps(const std::vector<AppOptions::Cell>& taps) {
   taps_.insert(taps_.end(), taps.begin(), taps.end());
 }
@@ -136,7 +203,9 @@ int OffscreenApp::Run(const AppOptions& options) {
     }
   }
   OffscreenApp app(options.width, options.height);
-  if (!app.Start(options, problem)) {
+  if (!options.steps.empty()) {
+    if (const int status = app.RunSteps(options, options.steps); status != 0) return status;
+  } else if (!app.Start(options, problem)) {
     std::cerr << problem << "\n";
     return 1;
   }

@@ -4,11 +4,15 @@
 // only on its command line (level, seed, taps) and leaves nothing behind.
 //
 //   meadow --screenshot OUT.png --frames K [--level N | --level-file PATH]
-//          [--seed S] [--taps "i,j;..."]
+//          [--seed S] [--taps "i,j;..." | --steps "STEP; ..."]
 // runs K frames, taps each listed cell once the board has settled (see
-// TapScript), draws the last frame and writes it as a PNG. Exit status: 0
-// written; 1 a bad level (one line names it), taps left over or the PNG not
-// written; 2 a tap off the level's board.
+// TapScript), draws the last frame and writes it as a PNG. With --steps the
+// game starts as the runner's session does (the start screen of --level)
+// and carries out the steps first, so any screen can be drawn; dumps go to
+// standard output. Exit status: 0 written; 1 a bad level (one line names it),
+// taps left over or the PNG not written; 2 a bad command line (a tap off the
+// level's board, a malformed step); 3 the board did not settle for a step's
+// tap; 4 a step could not be carried out.
 //
 // Tests use the same object in-process: Start, RunFrames, Capture.
 #pragma once
@@ -23,6 +27,9 @@
 #include "board/level_info.h"
 #include "platform/sdl/app_options.h"
 #include "platform/sdl/game_viewport.h"
+
+class GameSteps;
+class StepHost;
 
 namespace platform {
 
@@ -63,6 +70,8 @@ class OffscreenApp {
   const SpriteTextures& sprites() const { return *sprites_; }
 
   static int Run(const AppOptions& options);
+  // The steps, on a game this app builds and rebuilds (reopen); 0 or the exit status.
+  int RunSteps(const AppOptions& options, const std::string& steps);
 
  private:
   std::string error_;
@@ -78,6 +87,8 @@ class OffscreenApp {
   std::optional<LevelInfo> levelFile_;
   std::vector<AppOptions::Cell> taps_;
   std::size_t nextTap_ = 0;
+  std::unique_ptr<StepHost> host_;    // with --steps
+  std::unique_ptr<GameSteps> steps_;  // keeps the game's calendar clock for the frames after the steps
 };
 
 }  // namespace platform
