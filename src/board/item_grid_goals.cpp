@@ -281,13 +281,10 @@ void itemGrid::SetSkipFinish() {
   GameController::OnShowSkillFinish.Raise(false);
   // A move already taken whose rocket is not placed yet still counts as a move.
   const int movesLeft = moveLeft + movesInFlight_;
+  // The routines' busy counts go with them (each is held by a guard).
   StopAllRoutines();
   if (flyingStar_ != nullptr && GamePool::EffectPool->IsSpawned(*flyingStar_)) GamePool::EffectPool->Despawn(*flyingStar_);
   flyingStar_ = nullptr;
-  // The stopped firings gave nothing back; what still runs is items' own.
-  runningCount = 0;
-  for (const Node* n : nodes)
-    if (n->item != nullptr && n->item->isRunning) runningCount += 1;
   GetAllSpecialItems(showItems_);
   const int powerUps = static_cast<int>(showItems_.size());
   SetScore(Score() + (movesLeft + powerUps) * column * kSkipPointsPerCell);
@@ -302,7 +299,10 @@ engine::Routine itemGrid::ShowCompletePopup() {
   doneFinishAnimation = false;
   mProject::BaseUIMenu* pushed = mProject::CanvasManager::Push(GlobalInfo::UIStartAnimFinshPopup);
   if (auto* banner = dynamic_cast<StartAnimFinshPopup*>(pushed))
-    banner->ShowFinish([this] { doneFinishAnimation = true; });
+    // Through the instance: the banner may outlive this board at shutdown.
+    banner->ShowFinish([] {
+      if (itemGrid* board = itemGrid::Instance()) board->doneFinishAnimation = true;
+    });
   else
     doneFinishAnimation = true;
   while (!doneFinishAnimation) co_await engine::NextFrame();
