@@ -30,6 +30,7 @@ std::string WithoutQuotedText(std::string message) {
 
 void GameData::Awake() {
   BlockConfigInfo = engine::Resources::Load<::BlockConfigInfo>(::BlockConfigInfo::kResourcePath);
+  TargetData = engine::Resources::Load<::TargetData>(::TargetData::kResourcePath);
   Load();
 }
 

@@ -39,6 +39,7 @@
 #include "progress/game_data.h"
 #include "common/player_store.h"
 #include "config_tables/default_tables.h"
+#include "config_tables/target_data.h"
 #include "engine/data_folder.h"
 #include "engine/player_prefs.h"
 #include "engine/json_record.h"
@@ -293,7 +294,8 @@ int Tables(const Args& args) {
   const std::string dir = args.Get("--out");
   if (dir.empty()) return Usage("tables needs --out DIR");
   const bool ok = WriteText(dir + "/BlockConfigInfo.json", engine::JsonRecord::ToJson(BuildDefaultBlockConfigInfo(), true)) &&
-                  WriteText(dir + "/BgConfigInfor.json", engine::JsonRecord::ToJson(BuildDefaultBgConfigInfor(), true));
+                  WriteText(dir + "/BgConfigInfor.json", engine::JsonRecord::ToJson(BuildDefaultBgConfigInfor(), true)) &&
+                  WriteText(dir + "/TargetData.json", engine::JsonRecord::ToJson(BuildDefaultTargetData(), true));
   if (!ok) {
     std::cerr << dir << ": cannot write the tables\n";
     return 1;
