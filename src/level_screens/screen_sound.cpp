@@ -4,8 +4,8 @@
 #include "engine/audio_clip.h"
 #include "engine/scene.h"
 
-void PlayScreenSound(engine::Scene& scene, const char* clip) {
+engine::VoiceId PlayScreenSound(engine::Scene& scene, const char* clip) {
   constexpr float kStandInLength = 0.5f;
   if (!engine::AudioClipRegistry::Has(clip)) engine::AudioClipRegistry::Register(clip, {.length = kStandInLength});
-  scene.Service<engine::Audio>().PlayClip(clip);
+  return scene.Service<engine::Audio>().PlayClip(clip);
 }
