@@ -22,6 +22,7 @@
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "items/item.h"
+#include "menus/canvas_manager.h"
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/offscreen_app.h"
 #include "platform/sdl/screenshot.h"
@@ -190,6 +191,40 @@ TEST_F(OffscreenRenderTest, DrawsTheInterfaceOverTheWorldWithGroupsAndMasks) {
   EXPECT_LT(Distance(at(80, 800), back), 0.05f);            // clipped away
   EXPECT_LT(Distance(at(200, 800), {1, 0, 1, 1}), 0.05f);
   EXPECT_LT(Distance(at(240, 800), {1, 1, 0, 1}), 0.05f);
+}
+
+TEST_F(OffscreenRenderTest, ANestedCanvasThatOverridesSortingIsDrawnAmongTheWorld) {
+  StartLevel(1);
+  engine::Scene& scene = app->session().scene();
+  mProject::CanvasManager::PopAllLayer(mProject::eUILayer::Menu);
+  const itemGrid& board = app->session().board();
+  const auto sprite = [&](const char* name, const char* layer, const Node& at) {
+    engine::GameObject& o = scene.CreateObject(name);
+    auto& s = o.AddComponent<engine::SpriteRenderer>(name);
+    s.sortingLayerName = layer;
+    o.transform().localPosition = at.transform().position() + engine::Vec3{0.0f, 0.0f, -1.0f};
+  };
+  sprite("box_red", "Item", *board.GetNode(0, 0));
+  sprite("box_green", "Effect", *board.GetNode(0, 1));
+  engine::GameObject& root = scene.CreateObject("TestCanvas");
+  root.AddComponent<engine::Canvas>();
+  engine::GameObject& nested = scene.CreateObject("Layered", &root);
+  nested.AddComponent<engine::RectTransform>().Stretch();
+  auto& canvas = nested.AddComponent<engine::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortingLayerName = "Above";
+  nested.AddComponent<engine::Image>().color = {0, 0, 1, 1};
+  app->RunFrames(2);
+
+  const Surface frame = Frame();
+  ASSERT_NE(frame.s, nullptr);
+  const auto at = [&](const Node& n) {
+    const SDL_Point p = PixelOf(n.transform().position());
+    return Screenshot::Pixel(*frame.s, p.x, p.y);
+  };
+  EXPECT_LT(Distance(at(*board.GetNode(0, 0)), {0, 0, 1, 1}), 0.05f) << "over the Item layer";
+  EXPECT_LT(Distance(at(*board.GetNode(0, 1)), SpriteArt::BoxColor(1)), 0.3f) << "under the Effect layer";
+  EXPECT_LT(Distance(Screenshot::Pixel(*frame.s, 5, 5), {0, 0, 1, 1}), 0.05f) << "over the background";
 }
 
 TEST_F(OffscreenRenderTest, ASpriteWithNoDrawingShowsAPlaceholder) {
