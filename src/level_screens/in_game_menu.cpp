@@ -8,6 +8,7 @@
 #include "board/item_grid.h"
 #include "board/stage_loader.h"
 #include "engine/button.h"
+#include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
@@ -57,13 +58,26 @@ engine::GameObject& BuildSkipPanel(engine::GameObject& root, InGameMenu& menu) {
   return panel;
 }
 
+// The part of the display sorted with the world: over the board's pieces and
+// under its effects, so collected items fly over the panel into their slots
+// while the boxes waiting above the board stay behind it.
+engine::GameObject& BuildBackground(engine::GameObject& root) {
+  engine::GameObject& background = UiLayout::AddRect(root, "Background", {0, 0}, {0, 0});
+  background.GetComponent<engine::RectTransform>()->Stretch();
+  auto& canvas = background.AddComponent<engine::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortingLayerName = InGameMenu::kBackgroundLayer;
+  canvas.sortingOrder = InGameMenu::kBackgroundOrder;
+  return background;
+}
+
 const engine::TemplateRegistrar kTemplate(
     std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIGamePlayMenu, [](engine::GameObject& root) {
       // No picture of its own: presses between the menus reach the board.
       root.AddComponent<engine::RectTransform>().Stretch();
       auto& menu = root.AddComponent<InGameMenu>();
       menu._UILayer = mProject::eUILayer::Menu;
-      menu.GamePlayTopMenu = &GamePlayTopMenu::Build(root);
+      menu.GamePlayTopMenu = &GamePlayTopMenu::Build(BuildBackground(root));
       menu.GamePlayBottomMenu = &GamePlayBottomMenu::Build(root);
       engine::GameObject& top = menu.GamePlayTopMenu->gameObject();
       menu.TextTotalScore = top.Find("ScoreText")->GetComponent<engine::Text>();

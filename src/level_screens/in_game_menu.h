@@ -21,7 +21,9 @@
 //
 // The skip button: "click", the panel hides, itemGrid::SetSkipFinish.
 //
-// The board's top and bottom bands (kTopShare, kBottomShare of the screen's
+// The top menu sits in the child canvas "Background", drawn among the world
+// (kBackgroundLayer, kBackgroundOrder): collected items fly over it into
+// their slots. The board's top and bottom bands (kTopShare, kBottomShare of the screen's
 // height) are covered by the two menus: a front end keeps the board between
 // them, so boxes waiting above the board are hidden behind the top menu.
 #pragma once
@@ -57,6 +59,10 @@ class InGameMenu : public mProject::BaseUIMenu {
   static constexpr int kWarningMoves = 5;
   static constexpr float kWaveSeconds = 2.0f;  // the warning's "wave" animation
   static constexpr const char* kWarningSkeleton = "FiveMoveLeft";
+  // The child canvas "Background" holds the top menu and is sorted among the
+  // world: above the board's pieces and layers, below its effects.
+  static constexpr const char* kBackgroundLayer = "Above";
+  static constexpr int kBackgroundOrder = 1000;
 
   void Init(const mProject::UIParams& initParams) override;
   void UpdateInfo();

@@ -31,7 +31,7 @@ engine::ParticleSystem& AddBurst(engine::GameObject& parent, std::string name, e
 
 InGameTargetItem& InGameTargetItem::Build(engine::GameObject& parent, std::string name, engine::Vec2 position) {
   engine::GameObject& root = UiLayout::AddRect(parent, std::move(name), position, kSize);
-  UiLayout::AddImage(root, "Back", "ui_hud_slot", {0, 0}, kSize).type = engine::Image::Type::Sliced;
+  UiLayout::AddImage(root, "Back", "ui_hud_slot", {0, 0}, kSize);  // drawn at its own size: no slicing
   auto& slot = root.AddComponent<InGameTargetItem>();
   slot.imgIcon = &UiLayout::AddImage(root, "imgIcon", "", {0, 22}, {104, 104});
   slot.imgIcon->preserveAspect = true;

@@ -28,7 +28,10 @@ TEST_F(TopMenu, ShowsASlotPerGoalWithItsPieceAndAmountAndHidesTheRest) {
       {"one goal", {{10, 0, TARGET_TYPE::ITEM}}, {"box_blue"}},
       {"two goals", {{12, 1, TARGET_TYPE::ITEM}, {7, 3, TARGET_TYPE::ITEM}}, {"box_green", "box_pink"}},
       {"four goals",
-       {{4, 0, TARGET_TYPE::ITEM}, {5, 1, TARGET_TYPE::ITEM}, {6, 2, TARGET_TYPE::BOMB_BREAKER}, {9, 4, TARGET_TYPE::ITEM}},
+       {{4, 0, TARGET_TYPE::ITEM},
+        {5, 1, TARGET_TYPE::ITEM},
+        {6, 2, TARGET_TYPE::BOMB_BREAKER},
+        {9, 4, TARGET_TYPE::ITEM}},
        {"box_blue", "box_green", "bomb", "box_red"}},
   };
   for (const Case& c : cases) {
@@ -79,7 +82,8 @@ TEST_F(TopMenu, AScoreJumpPastTheLastThresholdLightsTheStarsInOrderAsTheBarPasse
   EXPECT_FLOAT_EQ(top->imgProgress->fillAmount(), 1.0f);
   EXPECT_FALSE(top->isScoreChanging) << "the bar settles on the score";
   EXPECT_FLOAT_EQ(top->curScore, 900.0f);
-  for (const engine::RectTransform* star : {top->rectTransformStar1, top->rectTransformStar2, top->rectTransformStar3}) {
+  for (const engine::RectTransform* star :
+       {top->rectTransformStar1, top->rectTransformStar2, top->rectTransformStar3}) {
     EXPECT_EQ(star->GetComponent<engine::Image>()->sprite, top->spriteStarOn);
     EXPECT_NEAR(star->transform().localScale.x, GamePlayTopMenu::kStarScale, 1e-4f);
   }

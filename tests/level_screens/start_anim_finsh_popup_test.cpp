@@ -13,7 +13,8 @@ namespace {
 using Banner = InGameTest;
 
 StartAnimFinshPopup* Shown() {
-  return dynamic_cast<StartAnimFinshPopup*>(mProject::CanvasManager::IsSpecificUIShown(GlobalInfo::UIStartAnimFinshPopup));
+  mProject::BaseUIMenu* shown = mProject::CanvasManager::IsSpecificUIShown(GlobalInfo::UIStartAnimFinshPopup);
+  return dynamic_cast<StartAnimFinshPopup*>(shown);
 }
 
 TEST_F(Banner, ALevelStartsUnderTheStartBannerWhichClosesWhenItsAnimationEnds) {

@@ -1,6 +1,8 @@
 #include "platform/sdl/level_launch.h"
 
 #include "board/game_controller.h"
+#include "menus/canvas_manager.h"
+#include "menus/global_info.h"
 #include "progress/game_data.h"
 #include "tools/sim_session.h"
 
@@ -20,6 +22,10 @@ void LevelLaunch::StartUp(const LevelInfo* levelFile) {
   GameController* controller = GameController::Instance();
   GameData* data = GameData::Instance();
   if (controller == nullptr) return;
+  // The level's display comes before the level, as the level start screen
+  // will push it once it exists (it takes this over then).
+  if (mProject::CanvasManager::IsSpecificUIShown(GlobalInfo::UIGamePlayMenu) == nullptr)
+    mProject::CanvasManager::Push(GlobalInfo::UIGamePlayMenu);
   if (GameController::IsEditorPlay()) {
     // The switch is one-shot: the next start-up is a normal one again.
     GameController::SetIsEditorPlay(false);
