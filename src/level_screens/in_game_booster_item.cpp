@@ -100,6 +100,8 @@ void InGameBoosterItem::OnDisable() {
 }
 
 void InGameBoosterItem::OnDestroy() {
+  // The button beside it is destroyed first: its event must not outlive the link to it.
+  click_.Reset();
   if (curBooster == this) curBooster = nullptr;
 }
 
