@@ -186,7 +186,7 @@ void GamePlayTopMenu::UpdateTargets() {
       target->SetIcon(entry != nullptr ? entry->Sprite : row->IconName);
     }
   }
-  // The goals there are stand centred, in goal order.
+  // The shown slots stand centred, in goal order.
   int placed = 0;
   for (int k = 0; k < kSlotCount; ++k) {
     InGameTargetItem* target = slot(k);
