@@ -16,7 +16,6 @@
 #include "level_screens/in_game_loading.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
-#include "engine/template_registry.h"
 
 bool GameController::IsEditorPlay() { return engine::PlayerPrefs::GetInt("IsEditorPlay", 0) == 1; }
 void GameController::SetIsEditorPlay(bool value) { engine::PlayerPrefs::SetInt("IsEditorPlay", value ? 1 : 0); }
@@ -47,7 +46,7 @@ void GameController::StartGame(bool withLoading, const LevelInfo* level) {
     // The level file outlives the transition: tools keep it for the run.
     loading->Load(
         [load] {
-          if (engine::TemplateRegistry::Has(std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIGamePlayMenu))
+          if (mProject::CanvasManager::IsSpecificUIShown(GlobalInfo::UIGamePlayMenu) == nullptr)
             mProject::CanvasManager::Push(GlobalInfo::UIGamePlayMenu);
           load();
         },

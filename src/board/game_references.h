@@ -25,15 +25,19 @@ struct LevelUiRefs {
 class GameReferences : public ManualSingleton<GameReferences> {
  public:
   static inline const std::vector<std::string> kBoosterIcons = {
-      "rocket_row",      "booster_hammer", "booster_boulder", "booster_tornado",
-      "booster_shuffle", "booster_moves",  "disc_rainbow",    "bomb"};
+      "rocket_row",       "ui_booster_hammer", "ui_booster_boulder", "ui_booster_tornado",
+      "ui_booster_reset", "booster_moves",     "disc_rainbow",       "bomb"};
+  // The armed look of the in-level boosters' icons.
+  static inline const std::vector<std::string> kArmedBoosterIcons = {
+      "rocket_row",          "ui_booster_hammer_on", "ui_booster_boulder_on", "ui_booster_tornado_on",
+      "ui_booster_reset_on", "booster_moves",        "disc_rainbow",          "bomb"};
 
   std::vector<std::string> defaultAvatars;
   engine::TemplateRef Rocket = "Effects/RocketEffect";  // the flying rocket of a half-line
   std::string LightTileSprite = "tile_light";
   // Booster icons by type - 1 (BEGIN_ROCKET first, BEGIN_BOMB_BREAKER last).
   std::vector<std::string> StartBoosterIcon1Sprites = kBoosterIcons;
-  std::vector<std::string> OnBoosterIcon1Sprites = kBoosterIcons;
+  std::vector<std::string> OnBoosterIcon1Sprites = kArmedBoosterIcons;
   std::vector<std::string> StartBoosterIcon2Sprites = kBoosterIcons;
   engine::TemplateRef ScoreUp = "Effects/ScoreUp";
   engine::TemplateRef ScoreUpBig = "Effects/ScoreUpBig";

@@ -17,6 +17,9 @@
 #include "items/cage.h"
 #include "items/game_pool.h"
 #include "items/item.h"
+#include "level_screens/start_anim_finsh_popup.h"
+#include "menus/canvas_manager.h"
+#include "menus/global_info.h"
 
 itemGrid::itemGrid() { instance_ = this; }
 itemGrid::~itemGrid() {
@@ -217,8 +220,9 @@ void itemGrid::StartGame() {
     engine::PlayerPrefs::SetInt("showStartAnim", 0);
     state = GAME_STATE::WAITING_USER_SWAP;
   } else {
-    // The start banner arrives with the in-level screens; until then the
-    // level still waits for it before taking taps.
+    // The banner plays by itself; taps wait for DelayStart, not for it.
+    mProject::BaseUIMenu* pushed = mProject::CanvasManager::Push(GlobalInfo::UIStartAnimFinshPopup);
+    if (auto* banner = dynamic_cast<StartAnimFinshPopup*>(pushed)) banner->ShowStart([] {});
     StartRoutine(DelayStart());
     tutorialDelay = 4.5f;
   }

@@ -16,8 +16,14 @@
 //
 // Order. Enabled root canvases are drawn by sortingOrder, then scene order;
 // within one, later siblings and children are drawn over earlier ones.
-// A canvas below another canvas is a plain part of its parent's tree.
+// A canvas below another canvas is a plain part of its parent's tree, except
+// that with overrideSorting the renderer draws its subtree among the world,
+// at sortingLayerName and sortingOrder like a sprite (as a canvas rendered by
+// the camera would be), instead of with its root. Layout and presses are
+// unaffected: they follow the tree.
 #pragma once
+
+#include <string>
 
 #include "engine/component.h"
 #include "engine/math.h"
@@ -34,6 +40,8 @@ class Canvas : public Component {
   ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
   float matchWidthOrHeight = 0.0f;
   int sortingOrder = 0;
+  bool overrideSorting = false;             // a nested canvas only
+  std::string sortingLayerName = "Default";  // with overrideSorting
 
   float scaleFactor() const;
   bool isRootCanvas() const;

@@ -5,9 +5,9 @@
 #include "engine/scene.h"
 #include "services/sound_controller.h"
 
-void PlayScreenSound(engine::Scene& scene, const char* clip) {
-  if (!SoundController::IsSoundOn()) return;
+engine::VoiceId PlayScreenSound(engine::Scene& scene, const char* clip) {
+  if (!SoundController::IsSoundOn()) return engine::kNoVoice;
   constexpr float kStandInLength = 0.5f;
   if (!engine::AudioClipRegistry::Has(clip)) engine::AudioClipRegistry::Register(clip, {.length = kStandInLength});
-  scene.Service<engine::Audio>().PlayClip(clip);
+  return scene.Service<engine::Audio>().PlayClip(clip);
 }

@@ -88,6 +88,7 @@ std::string Joined(const std::vector<std::string>& parts) {
 
 void GameData::Awake() {
   BlockConfigInfo = engine::Resources::Load<::BlockConfigInfo>(::BlockConfigInfo::kResourcePath);
+  TargetData = engine::Resources::Load<::TargetData>(::TargetData::kResourcePath);
   Load();
 }
 

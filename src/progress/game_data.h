@@ -28,14 +28,15 @@
 // The access token never stays in the record: a non-empty TokenString, read
 // or about to be written, is handed to AccessTokenStore and cleared first.
 //
-// The tables Database, TargetData and ShopInfo join BlockConfigInfo here as
-// references once those tables exist.
+// The tables Database and ShopInfo join BlockConfigInfo and TargetData here
+// as references once those tables exist.
 #pragma once
 
 #include <string>
 
 #include "common/manual_singleton.h"
 #include "config_tables/block_config_info.h"
+#include "config_tables/target_data.h"
 #include "engine/event.h"
 #include "engine/preference_store.h"
 #include "level_screens/tutorial_state.h"
@@ -71,6 +72,8 @@ class GameData : public ManualSingleton<GameData> {
   // The item palette, loaded from "Data/BlockConfigInfo" when created; null
   // when the asset is missing. Tests may point it elsewhere.
   const ::BlockConfigInfo* BlockConfigInfo = nullptr;
+  // The goal table, loaded from "Data/TargetData" the same way.
+  const ::TargetData* TargetData = nullptr;
   // Set by the lives countdown just before it adds a regenerated life;
   // consumed by the next write of Life. Never stored.
   bool IsCountDownChangedLife = false;

@@ -10,6 +10,7 @@
 #include "engine/camera.h"
 #include "engine/canvas_group.h"
 #include "engine/game_object.h"
+#include "engine/json_record.h"
 #include "engine/key_code.h"
 #include "engine/player_prefs.h"
 #include "engine/pointer_input.h"
@@ -23,6 +24,7 @@
 #include "items/item.h"
 #include "level_screens/menu_return.h"
 #include "menus/canvas_manager.h"
+#include "menus/global_info.h"
 #include "progress/game_data.h"
 #include "sim_session.h"
 
@@ -230,7 +232,13 @@ GameSteps::Outcome GameSteps::Tap(int i, int j, std::string& problem) {
               std::to_string(board.row) + " x " + std::to_string(board.column);
     return Outcome::Refused;
   }
-  if (!host_.scene().RunUntil([&board] { return board.IsSettled(); }, kSettleSeconds)) {
+  // A player taps once the board has settled and the start or finish banner,
+  // which covers it, has gone.
+  const auto ready = [&board] {
+    return board.IsSettled() &&
+           mProject::CanvasManager::IsSpecificUIShown(GlobalInfo::UIStartAnimFinshPopup) == nullptr;
+  };
+  if (!host_.scene().RunUntil(ready, kSettleSeconds)) {
     problem = "the board did not settle within 120 s of game time";
     return Outcome::Unsettled;
   }
@@ -282,7 +290,9 @@ nlohmann::ordered_json GameSteps::Dump() {
   }
   out["buttons"] = buttons;
   out["texts"] = texts;
-  const std::string stored = engine::PlayerPrefs::GetString(GameData::kPrefsKey);
+  // A first start has stored nothing yet: the record it will store.
+  std::string stored = engine::PlayerPrefs::GetString(GameData::kPrefsKey);
+  if (stored.empty() && GameData::Instance() != nullptr) stored = engine::JsonRecord::ToJson(GameData::Instance()->Data);
   ordered_json progress = ordered_json::parse(stored, nullptr, false);
   out["progress"] = progress.is_discarded() ? ordered_json(nullptr) : progress;
   out["board"] = GameController::IsPlaying && !host_.board().nodes.empty() ? SimSession::BoardJson(host_.board())

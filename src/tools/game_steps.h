@@ -6,8 +6,8 @@
 //   press NAME      a click on the active, interactable button object NAME of
 //                   the front-most screen that shows one, through the pointer
 //                   path (whatever covers it takes the click instead)
-//   tap I,J         once the board settles, a click on cell (I, J) through the
-//                   pointer path and the camera
+//   tap I,J         once the board settles and no banner covers it, a click
+//                   on cell (I, J) through the pointer path and the camera
 //   back            the back key
 //   dump            one JSON line of what is on screen and stored
 //   close           the player closes the game: pause and save

@@ -17,7 +17,7 @@
 //       the whole game as a player drives it (see game_steps.h); every dump
 //       step prints one JSON line
 //   tables --out DIR
-//       write the shipped tables (BlockConfigInfo, BgConfigInfor, StartBoosterInfo) into DIR
+//       write the shipped tables (BlockConfigInfo, BgConfigInfor, StartBoosterInfo, TargetData) into DIR
 //   new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT ...] --out PATH
 //       write a box-only level with random boxes
 //   prefs get KEY
@@ -46,6 +46,7 @@
 #include "board/item_grid.h"
 #include "progress/game_data.h"
 #include "config_tables/default_tables.h"
+#include "config_tables/target_data.h"
 #include "engine/data_folder.h"
 #include "engine/player_prefs.h"
 #include "engine/json_record.h"
@@ -357,7 +358,8 @@ int Tables(const Args& args) {
   const bool ok = WriteText(dir + "/BlockConfigInfo.json", engine::JsonRecord::ToJson(BuildDefaultBlockConfigInfo(), true)) &&
                   WriteText(dir + "/BgConfigInfor.json", engine::JsonRecord::ToJson(BuildDefaultBgConfigInfor(), true)) &&
                   WriteText(dir + "/StartBoosterInfo.json",
-                            engine::JsonRecord::ToJson(BuildDefaultStartBoosterInfo(), true));
+                            engine::JsonRecord::ToJson(BuildDefaultStartBoosterInfo(), true)) &&
+                  WriteText(dir + "/TargetData.json", engine::JsonRecord::ToJson(BuildDefaultTargetData(), true));
   if (!ok) {
     std::cerr << dir << ": cannot write the tables\n";
     return 1;

@@ -107,5 +107,20 @@ TEST(BoardCamera, FitsTheWiderOfWidthAndHeight) {
   EXPECT_FLOAT_EQ(BoardCamera::OrthographicSizeFor({0, 0, 2.0f, 12.0f}, aspect, 1.0f), 7.0f);
 }
 
+TEST(BoardCamera, FitsBetweenTheDisplaysBandsWithItsTopOnTheTopBand) {
+  const float aspect = 9.0f / 16.0f;
+  const engine::Rect box{-2.0f, -3.0f, 4.0f, 6.0f};
+  // Half the height is free: 6 units of box (and 1 of margin below) need a view 14 high.
+  const BoardCamera::Framing f = BoardCamera::FrameBetween(box, aspect, 0.25f, 0.25f, 1.0f);
+  EXPECT_FLOAT_EQ(f.orthographicSize, 7.0f);
+  const float bandEdge = f.centre.y + f.orthographicSize - 2.0f * f.orthographicSize * 0.25f;
+  EXPECT_FLOAT_EQ(bandEdge, box.yMax()) << "the top band covers what stands above the box";
+  EXPECT_FLOAT_EQ(f.centre.x, 0.0f);
+  // Without bands: centred, as OrthographicSizeFor has it.
+  const BoardCamera::Framing plain = BoardCamera::FrameBetween(box, aspect, 0.0f, 0.0f, 1.0f);
+  EXPECT_EQ(plain.centre, box.center());
+  EXPECT_FLOAT_EQ(plain.orthographicSize, BoardCamera::OrthographicSizeFor(box, aspect, 1.0f));
+}
+
 }  // namespace
 }  // namespace platform

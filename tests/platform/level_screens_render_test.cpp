@@ -32,7 +32,7 @@ TEST(LevelScreensRender, EachScreenDrawsItsPanelWithEveryPicture) {
       {GlobalInfo::UIOutOfMovePopup, cream},    {GlobalInfo::UILosePopup, cream},
       {GlobalInfo::UIAreYouSurePopup, cream},   {GlobalInfo::UIInGameSettingPopup, cream},
       {GlobalInfo::UISellBoosterPopup, cream},  {GlobalInfo::UICompletePopup, cream},
-      {GlobalInfo::UIStartAnimFinshPopup, cream}, {GlobalInfo::UIInGameLoading, {0.33f, 0.62f, 0.36f, 1.0f}},
+      {GlobalInfo::UIInGameLoading, {0.33f, 0.62f, 0.36f, 1.0f}},
   };
   OffscreenApp app(kWidth, kHeight);
   ASSERT_EQ(app.error(), "");

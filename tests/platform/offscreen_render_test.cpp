@@ -21,7 +21,12 @@
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
+#include "engine/text.h"
 #include "items/item.h"
+#include "level_screens/in_game_menu.h"
+#include "level_screens/in_game_target_item.h"
+#include "menus/canvas_manager.h"
+#include "platform/sdl/border_art.h"
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/offscreen_app.h"
 #include "platform/sdl/screenshot.h"
@@ -152,6 +157,9 @@ TEST_F(OffscreenRenderTest, TapsAGroupAndDrawsTheBoardAgain) {
 TEST_F(OffscreenRenderTest, DrawsTheInterfaceOverTheWorldWithGroupsAndMasks) {
   StartLevel(1);
   engine::Scene& scene = app->session().scene();
+  // The in-level display covers the top of the screen, where these checks
+  // look for the world's background: it is closed first.
+  mProject::CanvasManager::PopAllLayer(mProject::eUILayer::Menu);
   engine::GameObject& root = scene.CreateObject("TestCanvas");
   root.AddComponent<engine::Canvas>();
   // Reference units are two screen pixels here (540 x 960 of 1080 x 1920).
@@ -190,6 +198,84 @@ TEST_F(OffscreenRenderTest, DrawsTheInterfaceOverTheWorldWithGroupsAndMasks) {
   EXPECT_LT(Distance(at(80, 800), back), 0.05f);            // clipped away
   EXPECT_LT(Distance(at(200, 800), {1, 0, 1, 1}), 0.05f);
   EXPECT_LT(Distance(at(240, 800), {1, 1, 0, 1}), 0.05f);
+}
+
+// The in-level display as the window shows it: its menus around the board,
+// the goal's icon drawn as the goal's piece where collected items fly, and
+// the top menu covering the board's top edge, where new boxes wait.
+TEST_F(OffscreenRenderTest, DrawsTheInLevelDisplayAroundTheBoard) {
+  StartLevel(1);  // one goal: 10 blue boxes in 20 moves
+  app->RunFrames(3);
+  const auto* menu =
+      dynamic_cast<const InGameMenu*>(mProject::CanvasManager::IsSpecificUIShown(GlobalInfo::UIGamePlayMenu));
+  ASSERT_NE(menu, nullptr) << "the launch shows the display";
+  const GamePlayTopMenu& top = *menu->GamePlayTopMenu;
+  EXPECT_EQ(top.txtNumOfMove->text, "20");
+  EXPECT_EQ(top.slot(0)->GetTxtAmount()->text, "10");
+  EXPECT_EQ(menu->TextTotalScore->text, "0");
+  EXPECT_FALSE(menu->panelSkipFinish->activeSelf());
+
+  const Surface frame = Frame();
+  ASSERT_NE(frame.s, nullptr);
+  EXPECT_EQ(app->sprites().placeholderCount(), 0u) << "every picture of the display is drawn";
+  ExpectBoxesDrawnAsTheBoardHasThem(*frame.s);  // none hidden by the menus
+  const SDL_Point icon = PixelOf(GamePlayTopMenu::GetTargetPosition(0));
+  const engine::Color goal = Screenshot::Pixel(*frame.s, icon.x, icon.y);
+  EXPECT_EQ(NearestBox(goal), 0) << "a blue box where the blue boxes fly";
+  EXPECT_LT(Distance(goal, SpriteArt::BoxColor(0)), 0.3f);
+  // A bare spot of the top panel, left of the goals: light and warm.
+  const engine::Rect bar = top.progressBar->GetWorldRect();
+  const engine::Color panel =
+      Screenshot::Pixel(*frame.s, static_cast<int>(bar.x) - 10, kHeight - static_cast<int>(bar.yMax()) - 30);
+  EXPECT_GT(panel.r, 0.85f);
+  EXPECT_GT(panel.g, 0.8f);
+  EXPECT_LT(panel.b, panel.r);
+
+  // The top menu reaches down to the board's outline across its width.
+  const itemGrid& board = app->session().board();
+  const engine::Rect cover = top.GetComponent<engine::RectTransform>()->GetWorldRect();
+  const engine::Vec3 corner = board.GetNode(0, 0)->transform().position();
+  const engine::Vec3 far = board.GetNode(0, board.column - 1)->transform().position();
+  const SDL_Point outline = PixelOf(corner + engine::Vec3{0.0f, board.Height * 0.5f + BorderArt::kThickness, 0.0f});
+  const SDL_Point topCell = PixelOf(corner);
+  EXPECT_NEAR(kHeight - cover.y, static_cast<float>(outline.y), 2.0f) << "the panel ends on the outline";
+  EXPECT_GT(topCell.y, kHeight - cover.y) << "the top row itself shows";
+  EXPECT_LT(cover.x, static_cast<float>(PixelOf(corner).x));
+  EXPECT_GT(cover.xMax(), static_cast<float>(PixelOf(far).x));
+}
+
+TEST_F(OffscreenRenderTest, ANestedCanvasThatOverridesSortingIsDrawnAmongTheWorld) {
+  StartLevel(1);
+  engine::Scene& scene = app->session().scene();
+  mProject::CanvasManager::PopAllLayer(mProject::eUILayer::Menu);
+  const itemGrid& board = app->session().board();
+  const auto sprite = [&](const char* name, const char* layer, const Node& at) {
+    engine::GameObject& o = scene.CreateObject(name);
+    auto& s = o.AddComponent<engine::SpriteRenderer>(name);
+    s.sortingLayerName = layer;
+    o.transform().localPosition = at.transform().position() + engine::Vec3{0.0f, 0.0f, -1.0f};
+  };
+  sprite("box_red", "Item", *board.GetNode(0, 0));
+  sprite("box_green", "Effect", *board.GetNode(0, 1));
+  engine::GameObject& root = scene.CreateObject("TestCanvas");
+  root.AddComponent<engine::Canvas>();
+  engine::GameObject& nested = scene.CreateObject("Layered", &root);
+  nested.AddComponent<engine::RectTransform>().Stretch();
+  auto& canvas = nested.AddComponent<engine::Canvas>();
+  canvas.overrideSorting = true;
+  canvas.sortingLayerName = "Above";
+  nested.AddComponent<engine::Image>().color = {0, 0, 1, 1};
+  app->RunFrames(2);
+
+  const Surface frame = Frame();
+  ASSERT_NE(frame.s, nullptr);
+  const auto at = [&](const Node& n) {
+    const SDL_Point p = PixelOf(n.transform().position());
+    return Screenshot::Pixel(*frame.s, p.x, p.y);
+  };
+  EXPECT_LT(Distance(at(*board.GetNode(0, 0)), {0, 0, 1, 1}), 0.05f) << "over the Item layer";
+  EXPECT_LT(Distance(at(*board.GetNode(0, 1)), SpriteArt::BoxColor(1)), 0.3f) << "under the Effect layer";
+  EXPECT_LT(Distance(Screenshot::Pixel(*frame.s, 5, 5), {0, 0, 1, 1}), 0.05f) << "over the background";
 }
 
 TEST_F(OffscreenRenderTest, ASpriteWithNoDrawingShowsAPlaceholder) {

@@ -28,7 +28,8 @@ dd if=/dev/zero of="$work/big.json" bs=1048576 count=5 2>/dev/null
 mkdir "$work/folder.json"
 # A palette whose cookies name a template nobody registers.
 mkdir -p "$work/assets/Data"
-cp "$levels/../../../assets/Data/BgConfigInfor.json" "$work/assets/Data/"
+cp "$levels/../../../assets/Data/BgConfigInfor.json" "$levels/../../../assets/Data/TargetData.json" \
+   "$levels/../../../assets/Data/StartBoosterInfo.json" "$work/assets/Data/"
 sed 's/"PrefabName": "Cookies1"/"PrefabName": "Unbuilt"/' "$levels/../../../assets/Data/BlockConfigInfo.json" \
   >"$work/assets/Data/BlockConfigInfo.json"
 one='"NumRow":1,"NumCol":1,"NumOfMove":5'

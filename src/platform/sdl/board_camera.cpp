@@ -42,14 +42,24 @@ float BoardCamera::OrthographicSizeFor(const engine::Rect& box, float aspect, fl
   return std::max(halfHeight, halfWidth / std::max(aspect, 1e-3f));
 }
 
+BoardCamera::Framing BoardCamera::FrameBetween(const engine::Rect& box, float aspect, float topShare,
+                                               float bottomShare, float margin) {
+  if (topShare <= 0.0f && bottomShare <= 0.0f) return {box.center(), OrthographicSizeFor(box, aspect, margin)};
+  const float free = std::max(1.0f - topShare - bottomShare, 0.05f);
+  const float size =
+      std::max((box.height + margin) / (2.0f * free), (box.width * 0.5f + margin) / std::max(aspect, 1e-3f));
+  // The view's top is at centre + size; the band covers 2 x size x topShare of it.
+  return {{box.center().x, box.yMax() - size + 2.0f * size * topShare}, size};
+}
+
 void BoardCamera::Fit() {
   engine::Camera* camera = GetComponent<engine::Camera>();
   const itemGrid* board = itemGrid::Instance();
   if (camera == nullptr) return;
   const engine::Rect box = board != nullptr ? BoardBounds(*board) : DefaultBounds();
-  const engine::Vec2 c = box.center();
-  transform().SetPosition({c.x, c.y, -10.0f});
-  camera->orthographicSize = OrthographicSizeFor(box, camera->aspect());
+  const Framing framing = FrameBetween(box, camera->aspect(), topShare, bottomShare);
+  transform().SetPosition({framing.centre.x, framing.centre.y, -10.0f});
+  camera->orthographicSize = framing.orthographicSize;
 }
 
 }  // namespace platform

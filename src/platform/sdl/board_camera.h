@@ -7,6 +7,12 @@
 // Width x Height apart), out to the cell edges and the outline around them.
 // Without a level (no cells) the camera shows a default 8 x 8 box under the
 // board's centre, so the first frames are not a blur of scale.
+//
+// Bands: topShare and bottomShare of the view's height are covered by the
+// in-level display. The box then fits between them (margin on the sides and
+// below), its top edge on the top band's edge, so boxes waiting above the
+// board stay behind what covers that band. Without bands it is centred with
+// the margin all round.
 #pragma once
 
 #include "engine/component.h"
@@ -23,9 +29,18 @@ class BoardCamera : public engine::Component {
   static engine::Rect BoardBounds(const itemGrid& board);
   // The orthographic size that shows box plus margin at this aspect (w / h).
   static float OrthographicSizeFor(const engine::Rect& box, float aspect, float margin = kMargin);
+  struct Framing {
+    engine::Vec2 centre;
+    float orthographicSize = 1.0f;
+  };
+  static Framing FrameBetween(const engine::Rect& box, float aspect, float topShare, float bottomShare,
+                              float margin = kMargin);
 
   // Fits now (LateUpdate does it every frame).
   void Fit();
+
+  float topShare = 0.0f;
+  float bottomShare = 0.0f;
 
  protected:
   void LateUpdate() override { Fit(); }

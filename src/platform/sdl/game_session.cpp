@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "game_scene/game_scene.h"
+#include "level_screens/in_game_menu.h"
 #include "platform/sdl/board_camera.h"
 #include "platform/sdl/sprite_art.h"
 
@@ -29,7 +30,13 @@ GameSession::GameSession(std::unique_ptr<engine::Clock> clock, std::unique_ptr<e
   }
   // Until the game's display fitting moves the camera itself, the front end
   // keeps it fitted to the board.
-  if (camera->GetComponent<BoardCamera>() == nullptr) camera->gameObject().AddComponent<BoardCamera>().Fit();
+  if (camera->GetComponent<BoardCamera>() == nullptr) {
+    auto& fit = camera->gameObject().AddComponent<BoardCamera>();
+    // The board stays between the in-level display's top and bottom menus.
+    fit.topShare = InGameMenu::kTopShare;
+    fit.bottomShare = InGameMenu::kBottomShare;
+    fit.Fit();
+  }
 }
 
 GameSession::~GameSession() {

@@ -2,6 +2,8 @@
 
 #include "board/game_controller.h"
 #include "level_screens/menu_return.h"
+#include "menus/canvas_manager.h"
+#include "menus/global_info.h"
 #include "progress/game_data.h"
 #include "tools/sim_session.h"
 
@@ -24,6 +26,9 @@ void LevelLaunch::StartUp(const LevelInfo* levelFile) {
   if (GameController::IsEditorPlay()) {
     // The switch is one-shot: the next start-up is a normal one again.
     GameController::SetIsEditorPlay(false);
+    // Straight in, without the start screen that would push the display.
+    if (mProject::CanvasManager::IsSpecificUIShown(GlobalInfo::UIGamePlayMenu) == nullptr)
+      mProject::CanvasManager::Push(GlobalInfo::UIGamePlayMenu);
     if (data != nullptr) data->SetCurLevelIndex(GameController::LevelEditorPlay());
     controller->StartGame(false, levelFile);
     return;

@@ -17,7 +17,6 @@ float H(const Raster& r) { return static_cast<float>(r.height()); }
 const Color kSky{0.55f, 0.8f, 0.98f, 1.0f};
 const Color kGrass{0.42f, 0.75f, 0.3f, 1.0f};
 const Color kWood{0.55f, 0.36f, 0.2f, 1.0f};
-const Color kStone{0.6f, 0.6f, 0.66f, 1.0f};
 const Color kWater{0.3f, 0.6f, 0.9f, 1.0f};
 const Color kGold{1.0f, 0.8f, 0.2f, 1.0f};
 
@@ -67,64 +66,27 @@ void Scene(Raster& r, int which) {
   }
 }
 
-// A booster icon on a round badge.
-void Badge(Raster& r, const Color& base) {
+// The five extra moves on a round badge.
+void FiveMoves(Raster& r, int) {
   const float w = W(r), c = w * 0.5f;
+  const Color base{0.3f, 0.75f, 0.4f, 1.0f};
   r.Fill([=](float x, float y) { return sdf::Circle(x, y, c, c, w * 0.47f); }, Shade(base, -0.35f));
   r.Fill([=](float x, float y) { return sdf::Circle(x, y, c, c, w * 0.41f); },
          [=](float, float y) { return Color::Lerp(Shade(base, 0.35f), base, y / w); });
-}
-
-void Booster(Raster& r, int which) {
-  const float w = W(r), c = w * 0.5f;
-  switch (which) {
-    case 0:  // hammer
-      Badge(r, Color{0.95f, 0.6f, 0.2f, 1.0f});
-      r.Fill([=](float x, float y) { return sdf::Segment(x, y, {c - w * 0.16f, c + w * 0.22f}, {c + w * 0.1f, c - w * 0.06f}, w * 0.045f); }, kWood);
-      r.Fill([=](float x, float y) {
-        const Vec2 head[] = {{c - w * 0.02f, c - w * 0.3f}, {c + w * 0.26f, c - w * 0.04f}, {c + w * 0.16f, c + w * 0.06f}, {c - w * 0.12f, c - w * 0.2f}};
-        return sdf::Polygon(x, y, head, 4);
-      }, kStone);
-      break;
-    case 1:  // boulder
-      Badge(r, Color{0.55f, 0.45f, 0.35f, 1.0f});
-      r.Fill([=](float x, float y) { return sdf::Circle(x, y, c, c + w * 0.04f, w * 0.26f); }, kStone);
-      r.Fill([=](float x, float y) { return sdf::Circle(x, y, c - w * 0.08f, c - w * 0.04f, w * 0.06f); }, Shade(kStone, 0.3f));
-      break;
-    case 2:  // tornado
-      Badge(r, Color{0.45f, 0.7f, 0.95f, 1.0f});
-      for (int k = 0; k < 4; ++k) {
-        const float cy = c - w * 0.2f + w * 0.13f * static_cast<float>(k), hw = w * (0.26f - 0.05f * static_cast<float>(k));
-        r.Fill([=](float x, float y) { return sdf::Ellipse(x, y, c + w * 0.02f * static_cast<float>(k % 2), cy, hw, w * 0.045f); },
-               Color{0.95f, 0.97f, 1.0f, 1.0f});
-      }
-      break;
-    case 3:  // shuffle
-      Badge(r, Color{0.6f, 0.4f, 0.85f, 1.0f});
-      r.Fill([=](float x, float y) { return sdf::Ring(x, y, c, c, w * 0.2f, w * 0.045f); }, Color::white());
-      r.Fill([=](float x, float y) {
-        const Vec2 arrow[] = {{c + w * 0.12f, c - w * 0.28f}, {c + w * 0.3f, c - w * 0.2f}, {c + w * 0.14f, c - w * 0.08f}};
-        return sdf::Polygon(x, y, arrow, 3);
-      }, Color::white());
-      break;
-    default:  // five moves
-      Badge(r, Color{0.3f, 0.75f, 0.4f, 1.0f});
-      r.Fill([=](float x, float y) {
-        return std::min(sdf::Segment(x, y, {c - w * 0.18f, c}, {c + w * 0.18f, c}, w * 0.06f),
-                        sdf::Segment(x, y, {c, c - w * 0.18f}, {c, c + w * 0.18f}, w * 0.06f));
-      }, Color::white());
-      break;
-  }
+  r.Fill([=](float x, float y) {
+    return std::min(sdf::Segment(x, y, {c - w * 0.18f, c}, {c + w * 0.18f, c}, w * 0.06f),
+                    sdf::Segment(x, y, {c, c - w * 0.18f}, {c, c + w * 0.18f}, w * 0.06f));
+  }, Color::white());
 }
 
 }  // namespace
 
 std::vector<ArtEntry> LevelScreenArt::Entries() {
   return {
-      {"loading_meadow", {7.0f, 7.0f}, Scene, 0, 0},   {"loading_orchard", {7.0f, 7.0f}, Scene, 1, 0},
-      {"loading_pond", {7.0f, 7.0f}, Scene, 2, 0},     {"booster_hammer", {1.5f, 1.5f}, Booster, 0, 0},
-      {"booster_boulder", {1.5f, 1.5f}, Booster, 1, 0}, {"booster_tornado", {1.5f, 1.5f}, Booster, 2, 0},
-      {"booster_shuffle", {1.5f, 1.5f}, Booster, 3, 0}, {"booster_moves", {1.5f, 1.5f}, Booster, 4, 0},
+      {"loading_meadow", {7.0f, 7.0f}, Scene, 0, 0},
+      {"loading_orchard", {7.0f, 7.0f}, Scene, 1, 0},
+      {"loading_pond", {7.0f, 7.0f}, Scene, 2, 0},
+      {"booster_moves", {1.5f, 1.5f}, FiveMoves, 0, 0},
   };
 }
 

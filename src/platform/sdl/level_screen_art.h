@@ -1,8 +1,7 @@
 // Pictures of the screens around a level: the loading screen's scenes and the
-// booster icons of the shop and the start screen. Sizes are a hundredth of
-// their native canvas size.
-//   "loading_meadow", "loading_orchard", "loading_pond",
-//   "booster_hammer", "booster_boulder", "booster_tornado", "booster_shuffle", "booster_moves"
+// five-moves icon (the other boosters' icons are the display's). Sizes are a
+// hundredth of their native canvas size.
+//   "loading_meadow", "loading_orchard", "loading_pond", "booster_moves"
 #pragma once
 
 #include <vector>

@@ -6,6 +6,7 @@
 
 #include "engine/camera.h"
 #include "engine/canvas.h"
+#include "engine/canvas_group.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/mask.h"
@@ -110,6 +111,10 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
 
 void SdlRenderer::CollectWorld(const engine::GameObject& o) {
   if (!o.activeInHierarchy()) return;
+  if (o.GetComponent<engine::Canvas>() != nullptr) {
+    CollectLayeredCanvases(o);  // an interface tree: not world objects
+    return;
+  }
   const float z = o.transform().position().z;
   for (const auto& c : o.components()) {
     if (!c->isActiveAndEnabled()) continue;
@@ -129,6 +134,18 @@ void SdlRenderer::CollectWorld(const engine::GameObject& o) {
     }
   }
   for (std::size_t i = 0; i < o.childCount(); ++i) CollectWorld(*o.GetChild(i));
+}
+
+void SdlRenderer::CollectLayeredCanvases(const engine::GameObject& o) {
+  for (std::size_t i = 0; i < o.childCount(); ++i) {
+    const engine::GameObject& child = *o.GetChild(i);
+    if (!child.activeInHierarchy()) continue;
+    const auto* c = child.GetComponent<engine::Canvas>();
+    if (c != nullptr && c->isActiveAndEnabled() && c->overrideSorting)
+      world_.push_back(
+          {SortingLayerIndex(c->sortingLayerName.c_str()), c->sortingOrder, 0.0f, sequence_++, Kind::Canvas, c});
+    CollectLayeredCanvases(child);
+  }
 }
 
 Vec2 SdlRenderer::WorldToView(const Vec3& world) const {
@@ -193,24 +210,32 @@ void SdlRenderer::DrawWorldItem(const WorldItem& item) {
       break;
     }
     case Kind::Particles: {
-      // Stand-in for simulated particles: sparks spreading out and fading
-      // over one lifetime, again each lifetime while it plays.
       const auto& p = static_cast<const engine::ParticleSystem&>(*item.component);
-      const SpriteTextures::Source& spark = sprites_->Get("effect_spark");
-      const float life = std::max(p.startLifetime, 0.05f);
-      const float progress = std::fmod(p.time(), life) / life;
-      const Vec3 origin = o.transform().position();
-      const float radius = 0.15f + 0.6f * progress, size = 0.35f * (1.0f - 0.5f * progress);
-      Color c = p.startColor;
-      c.a *= 1.0f - progress;
-      for (int k = 0; k < 8; ++k) {
-        const float a = engine::mathf::kPi * 0.25f * static_cast<float>(k);
-        const Vec3 at = origin + Vec3{std::cos(a) * radius, std::sin(a) * radius, 0.0f};
-        Quad(spark, WorldToView(at), {size * pixelsPerUnit_, size * pixelsPerUnit_}, 0.0f, SDL_FLIP_NONE, c);
-      }
+      Sparks(p, WorldToView(o.transform().position()), pixelsPerUnit_, 1.0f);
       ++worldDraws_;
       break;
     }
+    case Kind::Canvas:
+      DrawInterface(o, &o);
+      break;
+  }
+}
+
+// Stand-in for simulated particles: sparks spreading out and fading over one
+// lifetime, again each lifetime while it plays.
+void SdlRenderer::Sparks(const engine::ParticleSystem& p, Vec2 originView, float pixelsPerUnit, float alpha) {
+  const SpriteTextures::Source& spark = sprites_->Get("effect_spark");
+  const float life = std::max(p.startLifetime, 0.05f);
+  const float progress = std::fmod(p.time(), life) / life;
+  const float radius = (0.15f + 0.6f * progress) * pixelsPerUnit;
+  const float size = 0.35f * (1.0f - 0.5f * progress) * pixelsPerUnit;
+  Color c = p.startColor;
+  c.a *= (1.0f - progress) * alpha;
+  for (int k = 0; k < 8; ++k) {
+    const float a = engine::mathf::kPi * 0.25f * static_cast<float>(k);
+    // View pixels have y down.
+    const Vec2 at{originView.x + std::cos(a) * radius, originView.y - std::sin(a) * radius};
+    Quad(spark, at, {size, size}, 0.0f, SDL_FLIP_NONE, c);
   }
 }
 
@@ -225,8 +250,11 @@ void SdlRenderer::CollectCanvases(engine::GameObject& o) {
   for (std::size_t i = 0; i < o.childCount(); ++i) CollectCanvases(*o.GetChild(i));
 }
 
-void SdlRenderer::DrawInterface(const engine::GameObject& o) {
+void SdlRenderer::DrawInterface(const engine::GameObject& o, const engine::GameObject* layered) {
   if (!o.activeInHierarchy()) return;
+  if (&o != layered)
+    if (const auto* c = o.GetComponent<engine::Canvas>(); c != nullptr && c->overrideSorting && !c->isRootCanvas())
+      return;  // drawn among the world
   const engine::Mask* mask = o.GetComponent<engine::Mask>();
   const bool hideOwnGraphic = mask != nullptr && mask->isActiveAndEnabled() && !mask->showMaskGraphic;
   if (!hideOwnGraphic) {
@@ -236,9 +264,20 @@ void SdlRenderer::DrawInterface(const engine::GameObject& o) {
         DrawImage(*image);
       else if (const auto* text = dynamic_cast<const engine::Text*>(c.get()))
         DrawText(*text);
+      else if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(c.get()); p != nullptr && p->isPlaying())
+        InterfaceSparks(*p);
     }
   }
-  for (std::size_t i = 0; i < o.childCount(); ++i) DrawInterface(*o.GetChild(i));
+  for (std::size_t i = 0; i < o.childCount(); ++i) DrawInterface(*o.GetChild(i), layered);
+}
+
+void SdlRenderer::InterfaceSparks(const engine::ParticleSystem& p) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const engine::Transform& t = p.transform();
+  const Vec3 at = t.position();  // screen pixels under a canvas
+  Sparks(p, {at.x, static_cast<float>(view_.height) - at.y}, engine::Image::kPixelsPerUnit * std::fabs(t.lossyScale().y),
+         engine::CanvasGroup::AlphaAt(p.gameObject()));
+  ++interfaceDraws_;
 }
 
 bool SdlRenderer::ApplyClip(const engine::Graphic& g) {
@@ -370,8 +409,11 @@ void SdlRenderer::NineSlice(const SpriteTextures::Source& src, const SDL_FRect& 
   const float db = std::min({border, dst.w * 0.5f, dst.h * 0.5f});
   const int sx[4] = {src.rect.x, src.rect.x + sb, src.rect.x + src.rect.w - sb, src.rect.x + src.rect.w};
   const int sy[4] = {src.rect.y, src.rect.y + sb, src.rect.y + src.rect.h - sb, src.rect.y + src.rect.h};
-  const float dx[4] = {dst.x, dst.x + db, dst.x + dst.w - db, dst.x + dst.w};
-  const float dy[4] = {dst.y, dst.y + db, dst.y + dst.h - db, dst.y + dst.h};
+  // Edges on whole pixels, so neighbouring pieces meet without a seam.
+  const float dx[4] = {std::round(dst.x), std::round(dst.x + db), std::round(dst.x + dst.w - db),
+                       std::round(dst.x + dst.w)};
+  const float dy[4] = {std::round(dst.y), std::round(dst.y + db), std::round(dst.y + dst.h - db),
+                       std::round(dst.y + dst.h)};
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};

@@ -2,17 +2,21 @@
 //   1. bars: the window outside the 9:16 game area is black;
 //   2. the main camera's background colour over the game area;
 //   3. the world: sprite renderers, world texts, particle systems and
-//      skeletons of active objects, by sorting layer (Default, Tile, Border,
-//      Item, Above, Effect, Tutorial; unknown layers count as Default), then
-//      sorting order, then farther (larger z) first, then scene order, seen
-//      through the main camera (orthographic);
+//      skeletons of active objects outside the interface trees, by sorting
+//      layer (Default, Tile, Border, Item, Above, Effect, Tutorial; unknown
+//      layers count as Default), then sorting order, then farther (larger z)
+//      first, then scene order, seen through the main camera (orthographic).
+//      Nested canvases that override sorting take their place here too, by
+//      their layer and order, each drawn as in 4;
 //   4. the interface: root canvases by sorting order, then scene order; in
 //      each, depth first in sibling order (later siblings over earlier ones),
-//      images and texts tinted by their colour times the canvas groups' alpha,
-//      clipped to the masks above them (a Mask that does not show its graphic
-//      hides just that).
+//      images, texts and particle systems tinted by their colour times the
+//      canvas groups' alpha, clipped to the masks above them (a Mask that
+//      does not show its graphic hides just that); the subtrees of nested
+//      canvases that override sorting are left to 3.
 // Stand-ins: a particle system draws a ring of sparks ("effect_spark") that
-// spreads over its particles' lifetime while it plays; a skeleton draws the
+// spreads over its particles' lifetime while it plays (on a canvas, a world
+// unit is an image's hundred canvas units); a skeleton in the world draws the
 // sprite named after its skeleton data (a placeholder until one is drawn).
 //
 // A frame allocates nothing once the draw lists and caches have grown.
@@ -34,6 +38,7 @@ class Component;
 class GameObject;
 class Graphic;
 class Image;
+class ParticleSystem;
 class Scene;
 class Text;
 }  // namespace engine
@@ -57,7 +62,7 @@ class SdlRenderer {
   static int SortingLayerIndex(const char* name);
 
  private:
-  enum class Kind : std::uint8_t { Sprite, Text, Particles, Skeleton };
+  enum class Kind : std::uint8_t { Sprite, Text, Particles, Skeleton, Canvas };
   struct WorldItem {
     int layer;
     int order;
@@ -74,6 +79,8 @@ class SdlRenderer {
 
   // --- world ---
   void CollectWorld(const engine::GameObject& o);
+  // The nested canvases under an interface tree that are sorted with the world.
+  void CollectLayeredCanvases(const engine::GameObject& o);
   void DrawWorldItem(const WorldItem& item);
   void DrawWorldSprite(const engine::GameObject& o, const char* sprite, engine::Vec2 size, engine::Color color,
                        bool flipX, bool flipY);
@@ -81,10 +88,13 @@ class SdlRenderer {
 
   // --- interface ---
   void CollectCanvases(engine::GameObject& o);
-  void DrawInterface(const engine::GameObject& o);
+  // layered: the nested canvas being drawn among the world (its subtree only).
+  void DrawInterface(const engine::GameObject& o, const engine::GameObject* layered = nullptr);
   void DrawImage(const engine::Image& image);
   void DrawText(const engine::Text& text);
   bool ApplyClip(const engine::Graphic& g);
+  void Sparks(const engine::ParticleSystem& p, engine::Vec2 originView, float pixelsPerUnit, float alpha);
+  void InterfaceSparks(const engine::ParticleSystem& p);
 
   // --- primitives (view pixels: the game area, y down) ---
   void Tint(SDL_Texture* texture, const engine::Color& color) const;
