@@ -191,6 +191,7 @@ void itemGrid::StartGame() {
   bonus = 0;
   doneFinishAnimation = false;
   completing_ = false;
+  breakWinState = false;
   movesInFlight_ = 0;
   flyingStar_ = nullptr;
   gameOverVoice_ = 0;

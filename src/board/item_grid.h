@@ -91,6 +91,7 @@ class itemGrid : public engine::Component {
   float StartTime = 0.0f;
   bool doneFinishAnimation = false;
   bool isWined = false;
+  bool breakWinState = false;  // the player skipped the finish banner: it closes at once
   int bonus = 0;
   bool lockSwap = false;
   std::vector<ITEM_TYPE> _rainbowType = {BLUERAINBOW, GREENRAINBOW, YELLOWRAINBOW, PINKRAINBOW, REDRAINBOW};

@@ -277,7 +277,12 @@ engine::Routine itemGrid::PreWinAutoPlay() {
 }
 
 void itemGrid::SetSkipFinish() {
-  if (!isWined || completing_) return;
+  if (!isWined) return;
+  // Past the show, a skip cuts the finish banner short.
+  if (completing_) {
+    breakWinState = true;
+    return;
+  }
   GameController::OnShowSkillFinish.Raise(false);
   // A move already taken whose rocket is not placed yet still counts as a move.
   const int movesLeft = moveLeft + movesInFlight_;

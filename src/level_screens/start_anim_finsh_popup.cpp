@@ -1,5 +1,7 @@
 #include "level_screens/start_anim_finsh_popup.h"
 
+#include "board/item_grid.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -102,6 +104,12 @@ void StartAnimFinshPopup::OnAnimationComplete(std::string_view animation) {
   if (animation != "start") return;
   RunCallback();
   Pop();
+}
+
+void StartAnimFinshPopup::Update() {
+  const itemGrid* board = itemGrid::Instance();
+  if (board == nullptr || !board->breakWinState || !onShowFinishComplete_) return;
+  Pop();  // the callback runs as it closes
 }
 
 void StartAnimFinshPopup::OnDisable() {

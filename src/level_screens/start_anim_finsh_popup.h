@@ -50,6 +50,8 @@ class StartAnimFinshPopup : public mProject::BaseUIMenu {
   engine::Text* txtBanner = nullptr;
 
  protected:
+  // The player skipped the finish (the board's breakWinState): closes at once.
+  void Update() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -91,7 +91,13 @@ TEST_F(LevelEnd, SkippingTheShowScoresARowOfItemsPerMoveAndPowerUpLeft) {
   board->SetSkipFinish();
   EXPECT_EQ(board->Score(), before + 540);
   EXPECT_FALSE(offered);
+  // A second skip, during the finish banner, cuts the banner short.
+  scene->RunFor(1.0);
+  ASSERT_TRUE(Shown(GlobalInfo::UIStartAnimFinshPopup));
+  const double skippedAt = scene->time().time;
+  board->SetSkipFinish();
   ASSERT_TRUE(Settle());
+  EXPECT_LT(scene->time().time - skippedAt, 1.0) << "the banner closed at once";
   EXPECT_TRUE(Shown(GlobalInfo::UIWinPopup));
   EXPECT_EQ(PowerUpsOnBoard(), 2) << "skipped power-ups do not fire, and the flying move makes none";
   EXPECT_EQ(GameData::Instance()->Data.Levels[0].Score, before + 540);
