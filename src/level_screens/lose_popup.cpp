@@ -4,9 +4,6 @@
 
 #include "board/game_config.h"
 #include "board/game_controller.h"
-#include "board/game_references.h"
-#include "config_tables/database.h"
-#include "config_tables/start_booster_info.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -26,9 +23,6 @@
 #include "progress/local_count_down.h"
 
 namespace {
-constexpr BOOSTER_TYPE kStartBoosters[] = {BOOSTER_TYPE::BEGIN_ROCKET, BOOSTER_TYPE::BEGIN_BOMB_BREAKER,
-                                           BOOSTER_TYPE::BEGIN_RAINBOW_BREAKER};
-
 const engine::TemplateRegistrar kTemplate(
     std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UILosePopup, [](engine::GameObject& root) {
       root.AddComponent<engine::RectTransform>().sizeDelta = {900, 1180};
@@ -44,10 +38,7 @@ const engine::TemplateRegistrar kTemplate(
       popup.txtLive = &UiLayout::AddText(heart.gameObject(), "txtLive", "5", {0, 0}, {170, 110}, 72);
       popup.txtTime = &UiLayout::AddText(lives, "txtTime", "", {130, 0}, {380, 100}, 56);
       popup.txtTime->color = UiLayout::kPanelText;
-      engine::GameObject& row = UiLayout::AddRect(root, "Boosters", {0, -90}, {780, 240});
-      for (std::size_t k = 0; k < popup.boosters.size(); ++k)
-        popup.boosters[k] = &StartBoosterButton::Build(row, k == 0 ? "boosterPrefab" : "boosterPrefab" + std::to_string(k),
-                                                       -260.0f + 260.0f * static_cast<float>(k), 0.0f);
+      popup.boosters = StartBoosterButton::BuildRow(root, "boosterPrefab", -90);
       popup.buttonReplay = &UiLayout::AddButton(root, "buttonReplay", "ui_button_green", {0, -390}, {480, 160});
       UiLayout::AddText(popup.buttonReplay->gameObject(), "Label", "Try again", {0, 0}, {440, 120}, 64);
       popup.ButtonClose = &UiLayout::AddButton(root, "ButtonClose", "ui_close", {390, 530}, {110, 110});
@@ -61,36 +52,14 @@ void LosePopup::Awake() {
 
 void LosePopup::InitPopup() {
   if (isInited) return;
-  const StartBoosterInfo* table = Database::Default().GetData<StartBoosterInfo>();
-  const GameReferences* refs = GameReferences::Instance();
-  for (std::size_t p = 0; p < boosters.size(); ++p) {
-    StartBoosterButton* b = boosters[p];
-    if (b == nullptr) continue;
-    const BOOSTER_TYPE type = kStartBoosters[p];
-    const auto k = static_cast<std::size_t>(type) - 1;
-    const StartBoosterInfoItem* row = table != nullptr ? table->ForType(type) : nullptr;
-    b->Owner = this;
-    b->position = static_cast<int>(p);
-    b->Init(refs != nullptr && k < refs->StartBoosterIcon1Sprites.size() ? refs->StartBoosterIcon1Sprites[k] : "",
-            row != nullptr ? row->Rotation : 0.0f, type);
-  }
+  StartBoosterButton::InitRow(boosters, this);
   UpdateUI();
   isInited = true;
 }
 
-void LosePopup::UpdateUI() {
-  for (StartBoosterButton* b : boosters)
-    if (b != nullptr) b->UpdateUI();
-  UpdateBoosterState();
-}
+void LosePopup::UpdateUI() { StartBoosterButton::UpdateRow(boosters); }
 
-void LosePopup::UpdateBoosterState() {
-  const GameData* data = GameData::Instance();
-  if (data == nullptr) return;
-  const int stock[] = {data->NumberOfBeginRocket(), data->NumberOfBombBreaker(), data->NumberOfRainBowBreaker()};
-  for (std::size_t k = 0; k < boosters.size(); ++k)
-    if (boosters[k] != nullptr) boosters[k]->SetNumber(stock[k]);
-}
+void LosePopup::UpdateBoosterState() { StartBoosterButton::ShowNumbers(boosters); }
 
 void LosePopup::Init(const mProject::UIParams& initParams) {
   const bool takesLife = initParams.empty() || !initParams[0].IsBool() || initParams[0].AsBool();

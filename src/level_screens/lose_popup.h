@@ -10,9 +10,8 @@
 // the offer's pushes give none); a first parameter false means "no life".
 #pragma once
 
-#include <array>
-
 #include "engine/event.h"
+#include "level_screens/start_booster_button.h"
 #include "level_screens/start_booster_owner.h"
 #include "menus/base_ui_menu.h"
 #include "menus/ui_param.h"
@@ -23,7 +22,6 @@ class GameObject;
 class Text;
 }  // namespace engine
 class LocalCountDown;
-class StartBoosterButton;
 
 class LosePopup : public mProject::BaseUIMenu, public StartBoosterOwner {
  public:
@@ -46,7 +44,7 @@ class LosePopup : public mProject::BaseUIMenu, public StartBoosterOwner {
   engine::GameObject* lifeGroup = nullptr;
   engine::Button* buttonReplay = nullptr;
   engine::Button* ButtonClose = nullptr;
-  std::array<StartBoosterButton*, 3> boosters = {};
+  StartBoosterButtons boosters = {};
   bool isInited = false;
 
  protected:

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "board/game_references.h"
 #include "board/item_grid.h"
 #include "config_tables/database.h"
 #include "config_tables/start_booster_info.h"
@@ -32,6 +33,46 @@ StartBoosterButton& StartBoosterButton::Build(engine::GameObject& parent, const 
   self.txtNumber = &UiLayout::AddText(*self.objNumber, "txtNumber", "0", {0, 0}, {90, 80}, 52);
   self.txtNumber->color = UiLayout::kPanelText;
   return self;
+}
+
+StartBoosterButtons StartBoosterButton::BuildRow(engine::GameObject& parent, const std::string& prefix, float y) {
+  engine::GameObject& row = UiLayout::AddRect(parent, "Boosters", {0, y}, {780, 240});
+  StartBoosterButtons buttons = {};
+  for (std::size_t k = 0; k < buttons.size(); ++k)
+    buttons[k] = &Build(row, k == 0 ? prefix : prefix + std::to_string(k), -260.0f + 260.0f * static_cast<float>(k), 0.0f);
+  return buttons;
+}
+
+void StartBoosterButton::InitRow(const StartBoosterButtons& row, StartBoosterOwner* owner) {
+  static constexpr BOOSTER_TYPE kTypes[] = {BOOSTER_TYPE::BEGIN_ROCKET, BOOSTER_TYPE::BEGIN_BOMB_BREAKER,
+                                            BOOSTER_TYPE::BEGIN_RAINBOW_BREAKER};
+  const StartBoosterInfo* table = Database::Default().GetData<StartBoosterInfo>();
+  const GameReferences* refs = GameReferences::Instance();
+  for (std::size_t p = 0; p < row.size(); ++p) {
+    StartBoosterButton* b = row[p];
+    if (b == nullptr) continue;
+    const BOOSTER_TYPE type = kTypes[p];
+    const auto k = static_cast<std::size_t>(type) - 1;
+    const StartBoosterInfoItem* info = table != nullptr ? table->ForType(type) : nullptr;
+    b->Owner = owner;
+    b->position = static_cast<int>(p);
+    b->Init(refs != nullptr && k < refs->StartBoosterIcon1Sprites.size() ? refs->StartBoosterIcon1Sprites[k] : "",
+            info != nullptr ? info->Rotation : 0.0f, type);
+  }
+}
+
+void StartBoosterButton::UpdateRow(const StartBoosterButtons& row) {
+  for (StartBoosterButton* b : row)
+    if (b != nullptr) b->UpdateUI();
+  ShowNumbers(row);
+}
+
+void StartBoosterButton::ShowNumbers(const StartBoosterButtons& row) {
+  const GameData* data = GameData::Instance();
+  if (data == nullptr) return;
+  const int stock[] = {data->NumberOfBeginRocket(), data->NumberOfBombBreaker(), data->NumberOfRainBowBreaker()};
+  for (std::size_t k = 0; k < row.size(); ++k)
+    if (row[k] != nullptr) row[k]->SetNumber(stock[k]);
 }
 
 void StartBoosterButton::Awake() {

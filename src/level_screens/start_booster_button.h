@@ -6,6 +6,7 @@
 // screen back, a purchase refreshes the owner's numbers, and the owner closes.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "board/board_enums.h"
@@ -20,12 +21,23 @@ class Text;
 }  // namespace engine
 class StartBoosterOwner;
 
+class StartBoosterButton;
+// The three buttons of a screen, in the order of the selection flags.
+using StartBoosterButtons = std::array<StartBoosterButton*, 3>;
+
 class StartBoosterButton : public mProject::BaseUIComp {
  public:
   static constexpr const char* kBuyText = "+";
 
   // Builds a button under parent at position (reference canvas units).
   static StartBoosterButton& Build(engine::GameObject& parent, const std::string& name, float x, float y);
+  // A row of the three buttons, named prefix, prefix1, prefix2.
+  static StartBoosterButtons BuildRow(engine::GameObject& parent, const std::string& prefix, float y);
+  // Each button gets its booster (rocket, bomb, disc), icon and owner.
+  static void InitRow(const StartBoosterButtons& row, StartBoosterOwner* owner);
+  // Each button's UpdateUI, then the numbers from the stock.
+  static void UpdateRow(const StartBoosterButtons& row);
+  static void ShowNumbers(const StartBoosterButtons& row);
 
   void Init(const std::string& sprite, float angle, BOOSTER_TYPE type);
   void UpdateUI();

@@ -4,9 +4,6 @@
 #include <utility>
 
 #include "board/game_controller.h"
-#include "board/game_references.h"
-#include "config_tables/database.h"
-#include "config_tables/start_booster_info.h"
 #include "engine/button.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
@@ -21,9 +18,6 @@
 #include "progress/game_data.h"
 
 namespace {
-constexpr BOOSTER_TYPE kStartBoosters[] = {BOOSTER_TYPE::BEGIN_ROCKET, BOOSTER_TYPE::BEGIN_BOMB_BREAKER,
-                                           BOOSTER_TYPE::BEGIN_RAINBOW_BREAKER};
-
 const engine::TemplateRegistrar kTemplate(
     std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIStartPopup, [](engine::GameObject& root) {
       root.AddComponent<engine::RectTransform>().sizeDelta = {900, 1000};
@@ -33,10 +27,7 @@ const engine::TemplateRegistrar kTemplate(
       popup.TxtLevel = &UiLayout::AddText(root, "TxtLevel", "Level 1", {0, 400}, {780, 120}, 84);
       popup.TxtLevel->color = UiLayout::kPanelText;
       UiLayout::AddText(root, "txtBoosters", "Boosters", {0, 200}, {780, 90}, 54).color = UiLayout::kPanelText;
-      engine::GameObject& row = UiLayout::AddRect(root, "Boosters", {0, 20}, {780, 240});
-      for (std::size_t k = 0; k < popup.boosters.size(); ++k)
-        popup.boosters[k] = &StartBoosterButton::Build(row, k == 0 ? "ButtonBoost" : "ButtonBoost" + std::to_string(k),
-                                                       -260.0f + 260.0f * static_cast<float>(k), 0.0f);
+      popup.boosters = StartBoosterButton::BuildRow(root, "ButtonBoost", 20);
       popup.ButtonPlay = &UiLayout::AddButton(root, "ButtonPlay", "ui_button_green", {0, -300}, {520, 170});
       UiLayout::AddText(popup.ButtonPlay->gameObject(), "Label", "Play", {0, 0}, {480, 130}, 76);
       popup.ButtonClose = &UiLayout::AddButton(root, "ButtonClose", "ui_close", {390, 440}, {110, 110});
@@ -61,40 +52,14 @@ void StartPopup::Init(const mProject::UIParams& initParams) {
 }
 
 void StartPopup::Init() {
-  if (!isInit) {
-    const StartBoosterInfo* table = Database::Default().GetData<StartBoosterInfo>();
-    const GameReferences* refs = GameReferences::Instance();
-    for (std::size_t p = 0; p < boosters.size(); ++p) {
-      StartBoosterButton* b = boosters[p];
-      if (b == nullptr) continue;
-      const BOOSTER_TYPE type = kStartBoosters[p];
-      const auto k = static_cast<std::size_t>(type) - 1;
-      const StartBoosterInfoItem* row = table != nullptr ? table->ForType(type) : nullptr;
-      const std::string icon = refs != nullptr && k < refs->StartBoosterIcon1Sprites.size()
-                                   ? refs->StartBoosterIcon1Sprites[k]
-                                   : std::string();
-      b->Owner = this;
-      b->position = static_cast<int>(p);
-      b->Init(icon, row != nullptr ? row->Rotation : 0.0f, type);
-    }
-    isInit = true;
-  }
+  if (!isInit) StartBoosterButton::InitRow(boosters, this);
+  isInit = true;
   UpdateUI();
 }
 
-void StartPopup::UpdateUI() {
-  for (StartBoosterButton* b : boosters)
-    if (b != nullptr) b->UpdateUI();
-  UpdateBoosterState();
-}
+void StartPopup::UpdateUI() { StartBoosterButton::UpdateRow(boosters); }
 
-void StartPopup::UpdateBoosterState() {
-  const GameData* data = GameData::Instance();
-  if (data == nullptr) return;
-  const int stock[] = {data->NumberOfBeginRocket(), data->NumberOfBombBreaker(), data->NumberOfRainBowBreaker()};
-  for (std::size_t k = 0; k < boosters.size(); ++k)
-    if (boosters[k] != nullptr) boosters[k]->SetNumber(stock[k]);
-}
+void StartPopup::UpdateBoosterState() { StartBoosterButton::ShowNumbers(boosters); }
 
 void StartPopup::ButtonPlayClick() {
   PlayScreenSound(scene(), "click");

@@ -10,9 +10,8 @@
 // screen is enabled; every showing refreshes them.
 #pragma once
 
-#include <array>
-
 #include "engine/event.h"
+#include "level_screens/start_booster_button.h"
 #include "level_screens/start_booster_owner.h"
 #include "menus/base_ui_menu.h"
 #include "menus/ui_param.h"
@@ -21,7 +20,6 @@ namespace engine {
 class Button;
 class Text;
 }  // namespace engine
-class StartBoosterButton;
 
 class StartPopup : public mProject::BaseUIMenu, public StartBoosterOwner {
  public:
@@ -39,7 +37,7 @@ class StartPopup : public mProject::BaseUIMenu, public StartBoosterOwner {
   engine::Button* ButtonClose = nullptr;
   engine::Button* ButtonPlay = nullptr;
   engine::Text* TxtLevel = nullptr;
-  std::array<StartBoosterButton*, 3> boosters = {};
+  StartBoosterButtons boosters = {};
   mProject::UIAction callbackOnPressPlay;
   bool isInit = false;
 
