@@ -312,17 +312,8 @@ class JsonRecord {
   template <class T>
   static bool FromJsonLenient(std::string_view text, T& record, std::vector<std::string>& skipped,
                               std::string* error = nullptr) {
-    if (!NestsWithinLimit(text)) {
-      if (error != nullptr) *error = "not JSON: " + TooDeepMessage();
-      return false;
-    }
     nlohmann::ordered_json json;
-    try {
-      json = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-      if (error != nullptr) *error = std::string("not JSON: ") + e.what();
-      return false;
-    }
+    if (!Parse(text, json, error)) return false;
     T copy = record;
     std::vector<std::string> notes;
     json_record_detail::ReadFailure failure;
@@ -345,19 +336,26 @@ class JsonRecord {
   }
 
  private:
-  template <class T>
-  static bool ReadInto(std::string_view text, T& record, std::string* error) {
+  // The text as a tree; false, with "not JSON: ..." in *error, when it does
+  // not parse or nests deeper than kMaxDepth.
+  static bool Parse(std::string_view text, nlohmann::ordered_json& json, std::string* error) {
     if (!NestsWithinLimit(text)) {
       if (error != nullptr) *error = "not JSON: " + TooDeepMessage();
       return false;
     }
-    nlohmann::ordered_json json;
     try {
       json = nlohmann::ordered_json::parse(text);
     } catch (const nlohmann::json::exception& e) {
       if (error != nullptr) *error = std::string("not JSON: ") + e.what();
       return false;
     }
+    return true;
+  }
+
+  template <class T>
+  static bool ReadInto(std::string_view text, T& record, std::string* error) {
+    nlohmann::ordered_json json;
+    if (!Parse(text, json, error)) return false;
     json_record_detail::ReadFailure failure;
     if (json_record_detail::Read(json, record, failure)) return true;
     if (error != nullptr) *error = failure.Message();
