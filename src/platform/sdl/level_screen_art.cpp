@@ -11,8 +11,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-float W(const Raster& r) { return static_cast<float>(r.width()); }
-float H(const Raster& r) { return static_cast<float>(r.height()); }
 
 const Color kSky{0.55f, 0.8f, 0.98f, 1.0f};
 const Color kGrass{0.42f, 0.75f, 0.3f, 1.0f};

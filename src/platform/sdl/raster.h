@@ -60,6 +60,10 @@ class Raster {
 };
 
 // Signed distances of the shapes the art is made of, in pixels.
+// The raster's size as floats, for the painters' coordinates.
+inline float W(const Raster& r) { return static_cast<float>(r.width()); }
+inline float H(const Raster& r) { return static_cast<float>(r.height()); }
+
 namespace sdf {
 
 float Circle(float x, float y, float cx, float cy, float radius);

@@ -27,8 +27,6 @@ constexpr Color kBoxColours[] = {
 };
 const Color kWhite = Color::white();
 
-float W(const Raster& r) { return static_cast<float>(r.width()); }
-float H(const Raster& r) { return static_cast<float>(r.height()); }
 
 // A vertical gradient from top to bottom across the raster.
 auto Vertical(const Raster& r, Color top, Color bottom) {

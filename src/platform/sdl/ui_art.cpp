@@ -13,8 +13,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-float W(const Raster& r) { return static_cast<float>(r.width()); }
-float H(const Raster& r) { return static_cast<float>(r.height()); }
 
 const Color kPanel{0.99f, 0.95f, 0.86f, 1.0f};
 const Color kPanelDark{0.2f, 0.2f, 0.34f, 0.92f};
