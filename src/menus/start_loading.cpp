@@ -36,7 +36,7 @@ const engine::TemplateRegistrar kTemplate(
       splash.canvasGroup = &root.AddComponent<engine::CanvasGroup>();
       splash.animator = &root.AddComponent<engine::Animator>(StartLoading::kAnimator);
       UiLayout::AddImage(root, "imgLogo", "splash_logo", {0, 260}, {820, 560});
-      UiLayout::AddText(root, "txtTitle", "Meadow Mayhem", {0, -180}, {1000, 160}, 110);
+      UiLayout::AddText(root, "txtTitle", "Meadow Mayhem", {0, -20}, {1000, 160}, 110).color = UiLayout::kPanelText;
       UiLayout::AddText(root, "txtLoading", "Loading...", {0, -700}, {700, 90}, 56);
     });
 }  // namespace
