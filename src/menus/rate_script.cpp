@@ -13,6 +13,9 @@
 
 RateScript& RateScript::Build(engine::GameObject& parent) {
   engine::GameObject& holder = UiLayout::AddRect(parent, "RateScript", {0, 0}, {0, 0});
+  // Built inactive, so it wakes with its buttons in place, as a template's parts do.
+  const bool active = holder.activeSelf();
+  holder.SetActive(false);
   RateScript& rate = holder.AddComponent<RateScript>();
   engine::Image& panel = UiLayout::AddImage(holder, "RateObject", "ui_panel", {0, 0}, {860, 640});
   panel.type = engine::Image::Type::Sliced;
@@ -26,6 +29,7 @@ RateScript& RateScript::Build(engine::GameObject& parent) {
   rate.ButtonRateClose = &UiLayout::AddButton(panel.gameObject(), "ButtonRateClose", "ui_close", {380, 270}, {100, 100});
   rate.RateObject = &panel.gameObject();
   panel.gameObject().SetActive(false);
+  holder.SetActive(active);
   return rate;
 }
 
