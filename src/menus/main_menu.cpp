@@ -17,6 +17,7 @@
 #include "level_screens/start_popup.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
+#include "menus/menu_controller.h"
 #include "menus/rate_script.h"
 #include "menus/story_menu.h"
 #include "menus/ui_layout.h"
@@ -92,6 +93,10 @@ const engine::TemplateRegistrar kTemplate(
       BuildTopBar(root, menu);
       BuildBottomRow(root, menu);
       RateScript::Build(root);
+      // The map is this menu's only tree; the switch shows it with the top bar.
+      auto& trees = root.AddComponent<MenuController>();
+      trees.mapCanvas = &menu.storyMenu->gameObject();
+      trees.AdditionalCanvas = menu._topPanel;
     });
 
 // Opens a screen the build may not have yet; false (logged) when it has none.
