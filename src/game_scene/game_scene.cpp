@@ -18,6 +18,7 @@
 #include "progress/countdown_manager.h"
 #include "progress/game_data.h"
 #include "progress/local_count_down.h"
+#include "services/tracking_manager.h"
 
 GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
   // Progress first: everything else may read it while it comes up.
@@ -46,6 +47,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
     legacy.SetActive(true);
   }
   scene.CreateObject("Configuration").AddComponent<Configuration>();
+  scene.CreateObject("TrackingManager").AddComponent<TrackingManager>();
   scene.CreateObject("GameConfig").AddComponent<GameConfig>();
   scene.CreateObject("GameReferences").AddComponent<GameReferences>();
   engine::GameObject& pools = scene.CreateObject("GamePool");

@@ -25,6 +25,8 @@
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
 #include "progress/game_data.h"
+#include "services/session_tracking.h"
+#include "services/tracking_manager.h"
 #include "sim_session.h"
 
 namespace {
@@ -303,6 +305,7 @@ nlohmann::ordered_json GameSteps::Dump() {
     audio->ClearLog();
   }
   out["sounds"] = sounds;
-  out["events"] = ordered_json::array();
+  SessionTracking* events = TrackingManager::Instance() != nullptr ? TrackingManager::Instance()->session() : nullptr;
+  out["events"] = events != nullptr ? events->Take() : ordered_json::array();
   return out;
 }

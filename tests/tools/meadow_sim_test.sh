@@ -164,6 +164,8 @@ back=$(printf '%s\n' "$out" | sed -n 4p)
 case "$splash" in *'"front":"StartLoading"'*'"board":null'*) ;; *) fail "session does not start on the splash: $splash" ;; esac
 case "$menu" in *'"front":"MainMenu"'*'"ButtonPlay"'*'"board":null'*) ;; *) fail "the splash does not lead to the main menu: $menu" ;; esac
 case "$won" in *'"front":"Popup/WinPopup"'*'"result":"won"'*) ;; *) fail "session did not reach the win screen: $won" ;; esac
+case "$won" in *'"events":[{"name":"PLAYING","params":{"level":1}},{"name":"PLAYING_TIME","params":{"Level":"1","Time":"'*'","Result":"Win"}}]'*) ;;
+  *) fail "the won level's analytics are not its start and its play time: $won" ;; esac
 case "$back" in *'"front":"MainMenu"'*'"CurLevel":1,'*'"board":null'*) ;; *) fail "Continue did not lead back to the menu: $back" ;; esac
 # A lost level takes a life; closed for one life's interval, the game gives it back.
 out=$("$sim" session --level-file "$levels/one_move.json" --seed 3 \
