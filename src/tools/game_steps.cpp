@@ -25,6 +25,7 @@
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
 #include "progress/game_data.h"
+#include "progress/recording_notification_service.h"
 #include "services/session_tracking.h"
 #include "services/tracking_manager.h"
 #include "sim_session.h"
@@ -130,6 +131,17 @@ std::optional<std::int64_t> GameSteps::ParseWallClock(const std::string& text) {
   return days * 86400 + h * 3600 + mi * 60 + s;
 }
 
+namespace {
+std::string IsoTime(std::int64_t seconds) {
+  const auto t = static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+}  // namespace
+
 // --- the hosts ---------------------------------------------------------------------------
 
 SimStepHost::SimStepHost() = default;
@@ -145,6 +157,7 @@ GameSteps::GameSteps(StepHost& host, std::uint64_t seed, std::int64_t wallClock,
                      int startLevel)
     : host_(host), seed_(seed), wallClock_(wallClock), levelFile_(std::move(levelFile)), startLevel_(startLevel) {
   WallClock::Use(wallClock_);
+  RecordingNotificationService::Clear();  // what an earlier run of this process left
   Open();
 }
 
@@ -307,5 +320,9 @@ nlohmann::ordered_json GameSteps::Dump() {
   out["sounds"] = sounds;
   SessionTracking* events = TrackingManager::Instance() != nullptr ? TrackingManager::Instance()->session() : nullptr;
   out["events"] = events != nullptr ? events->Take() : ordered_json::array();
+  ordered_json notifications = ordered_json::array();
+  for (const ScheduledNotification& n : RecordingNotificationService::Pending())
+    notifications.push_back({{"id", n.id}, {"title", n.title}, {"text", n.text}, {"fire", IsoTime(n.fireUnixSeconds)}});
+  out["notifications"] = notifications;
   return out;
 }
