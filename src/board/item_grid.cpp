@@ -196,7 +196,6 @@ void itemGrid::StartGame() {
   breakWinState = false;
   movesInFlight_ = 0;
   flyingStar_ = nullptr;
-  gameOverVoice_ = 0;
 
   StageLoader* loader = StageLoader::instance();
   if (loader != nullptr && loader->Stage == 1) isFirstTouch = true;

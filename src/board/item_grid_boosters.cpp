@@ -21,6 +21,7 @@
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
 #include "progress/game_data.h"
+#include "services/sound_ext.h"
 #include "services/tracking_manager.h"
 
 namespace {
@@ -188,7 +189,6 @@ void itemGrid::PlayOnWhenAdd5Moves() {
   state = GAME_STATE::WAITING_USER_SWAP;
   moveLeft = 5;
   GameController::OnNumMoveChanged.Raise();
-  if (gameOverVoice_ != engine::kNoVoice) scene().Service<engine::Audio>().backend().Stop(gameOverVoice_);
-  gameOverVoice_ = engine::kNoVoice;
+  SoundExt::StopSoundOne("gameOver");
   if (TrackingManager* tracking = Tracking()) tracking->TrackingUseCurrency("Add_Five_Move", TrackingManager::LevelView());
 }

@@ -186,7 +186,7 @@ void itemGrid::ShowGameover() {
                                     TrackingManager::ResultType::Gameover);
   }
   if (GameController* controller = GameController::Instance()) controller->StopBackgroundMusic();
-  gameOverVoice_ = PlaySound("gameOver");
+  PlaySound("gameOver");
 }
 
 // --- the finishing show ----------------------------------------------------------------

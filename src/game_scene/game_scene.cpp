@@ -19,6 +19,7 @@
 #include "progress/game_data.h"
 #include "progress/local_count_down.h"
 #include "progress/notify_manager.h"
+#include "services/sound_controller.h"
 #include "services/tracking_manager.h"
 
 GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
@@ -48,6 +49,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
     legacy.SetActive(true);
   }
   scene.CreateObject("Configuration").AddComponent<Configuration>();
+  scene.CreateObject("SoundController").AddComponent<SoundController>();
   scene.CreateObject("TrackingManager").AddComponent<TrackingManager>();
   scene.CreateObject("NotifyManager").AddComponent<NotifyManager>();
   scene.CreateObject("GameConfig").AddComponent<GameConfig>();
