@@ -8,5 +8,5 @@ class FirebaseTracking final : public ITracking {
  public:
   void Init() override {}
   void TrackEvent(std::string_view) override {}
-  void TrackEvent(std::string_view, const nlohmann::ordered_json&) override {}
+  void TrackEvent(std::string_view, std::span<const TrackingParam>) override {}
 };

@@ -29,15 +29,13 @@ void JsonLinesTracking::Init() {
   olderPath_ = older.value_or("");
 }
 
-void JsonLinesTracking::TrackEvent(std::string_view eventName) {
-  TrackEvent(eventName, nlohmann::ordered_json::object());
-}
+void JsonLinesTracking::TrackEvent(std::string_view eventName) { TrackEvent(eventName, {}); }
 
-void JsonLinesTracking::TrackEvent(std::string_view eventName, const nlohmann::ordered_json& parameters) {
+void JsonLinesTracking::TrackEvent(std::string_view eventName, std::span<const TrackingParam> parameters) {
   nlohmann::ordered_json line;
   line["time"] = IsoTime(WallClock::Current().NowUnixSeconds());
   line["name"] = eventName;
-  line["params"] = parameters;
+  line["params"] = ToJson(parameters);
   Append(line.dump() + "\n");
 }
 

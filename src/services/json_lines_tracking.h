@@ -19,7 +19,7 @@ class JsonLinesTracking final : public ITracking {
 
   void Init() override;
   void TrackEvent(std::string_view eventName) override;
-  void TrackEvent(std::string_view eventName, const nlohmann::ordered_json& parameters) override;
+  void TrackEvent(std::string_view eventName, std::span<const TrackingParam> parameters) override;
 
   // Where the lines go; empty when the data folder cannot be named.
   const std::string& path() const { return path_; }

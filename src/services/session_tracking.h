@@ -1,5 +1,6 @@
 // Analytics kept in memory for the headless runner: each event waits here
-// until the next dump takes it.
+// until the next dump takes it. Only the runner asks for it, so a long play
+// in the window keeps nothing.
 #pragma once
 
 #include <vector>
@@ -9,11 +10,11 @@
 class SessionTracking final : public ITracking {
  public:
   void Init() override {}
-  void TrackEvent(std::string_view eventName) override { TrackEvent(eventName, nlohmann::ordered_json::object()); }
-  void TrackEvent(std::string_view eventName, const nlohmann::ordered_json& parameters) override {
+  void TrackEvent(std::string_view eventName) override { TrackEvent(eventName, {}); }
+  void TrackEvent(std::string_view eventName, std::span<const TrackingParam> parameters) override {
     nlohmann::ordered_json event;
     event["name"] = eventName;
-    event["params"] = parameters;
+    event["params"] = ToJson(parameters);
     events_.push_back(std::move(event));
   }
   // The events since the last call, oldest first.

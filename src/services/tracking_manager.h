@@ -1,8 +1,10 @@
 // The game's analytics: a fixed set of gameplay events, each forwarded at
 // once to every back-end (trackings). When it starts it adds the hosted
 // service's back-end, the player's on-disk log (when the player's data
-// folder is in use) and the in-memory one the runner's dumps read, and
-// initialises them all. Level numbers are 1-based (GameData::CurLevelView).
+// folder is in use) and, when KeepForSession is set, the in-memory one the
+// runner's dumps read, and initialises them all. Level numbers are 1-based
+// (GameData::CurLevelView). Reporting allocates nothing itself: back-ends
+// that keep events pay for what they keep.
 //
 //   TrackingLevelPlaying   "PLAYING"            level (integer)
 //   TrackingPlayingTime    "PLAYING_TIME"       Level, Time (whole seconds), Result (ResultType name)
@@ -30,8 +32,11 @@ class TrackingManager : public ManualSingleton<TrackingManager> {
   // The name the reset booster is reported under.
   static constexpr const char* kResetBoosterName = "Reset";
 
+  // The runner's switch for the in-memory back-end, read when a manager starts.
+  static inline bool KeepForSession = false;
+
   void TrackEvent(std::string_view eventName);
-  void TrackEvent(std::string_view eventName, const nlohmann::ordered_json& parameters);
+  void TrackEvent(std::string_view eventName, std::span<const TrackingParam> parameters);
 
   void TrackingLevelPlaying(int level);
   void TrackingPlayingTime(int level, double seconds, ResultType result);
@@ -39,7 +44,7 @@ class TrackingManager : public ManualSingleton<TrackingManager> {
   void TrackingUseCurrency(std::string_view item, int level);
   void TrackingBuyBooster(std::string_view boosterName, int level);
 
-  // The in-memory back-end (null before Start).
+  // The in-memory back-end (null before Start or without KeepForSession).
   SessionTracking* session() const { return session_; }
 
   std::vector<std::unique_ptr<ITracking>> trackings;

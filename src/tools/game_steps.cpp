@@ -158,12 +158,14 @@ GameSteps::GameSteps(StepHost& host, std::uint64_t seed, std::int64_t wallClock,
     : host_(host), seed_(seed), wallClock_(wallClock), levelFile_(std::move(levelFile)), startLevel_(startLevel) {
   WallClock::Use(wallClock_);
   RecordingNotificationService::Clear();  // what an earlier run of this process left
+  TrackingManager::KeepForSession = true;  // the dumps report the events
   Open();
 }
 
 GameSteps::~GameSteps() {
   host_.Close();
   GameController::LevelFile = nullptr;
+  TrackingManager::KeepForSession = false;
   WallClock::Reset();
 }
 

@@ -23,6 +23,7 @@ namespace {
 class Analytics : public GameScreenTest {
  protected:
   void SetUp() override {
+    TrackingManager::KeepForSession = true;
     GameScreenTest::SetUp();
     for (const char* clip : {"gameOver", "coinPay"})
       if (!engine::AudioClipRegistry::Has(clip)) engine::AudioClipRegistry::Register(clip, {.length = 0.1f});
@@ -31,6 +32,7 @@ class Analytics : public GameScreenTest {
     if (GameController::IsPlaying) GameController::Instance()->StopGame();
     GameController::IsPlaying = false;
     GameScreenTest::TearDown();
+    TrackingManager::KeepForSession = false;
   }
   nlohmann::ordered_json Events() { return TrackingManager::Instance()->session()->Take(); }
   void StartLevel() {
@@ -80,7 +82,8 @@ TEST_F(Analytics, TheDiskLogKeepsOneLinePerEventAndRotatesAtItsLimit) {
   JsonLinesTracking log;
   log.Init();
   ASSERT_FALSE(log.path().empty());
-  log.TrackEvent("PLAYING", {{"level", 1}});
+  const TrackingParam one[] = {TrackingParam::Number("level", 1)};
+  log.TrackEvent("PLAYING", one);
   {
     std::ifstream in(log.path());
     std::string line;
@@ -92,7 +95,7 @@ TEST_F(Analytics, TheDiskLogKeepsOneLinePerEventAndRotatesAtItsLimit) {
   }
   // Past the limit the file moves aside and a fresh one starts.
   std::filesystem::resize_file(log.path(), JsonLinesTracking::kMaxBytes);
-  log.TrackEvent("PLAYING", {{"level", 2}});
+  log.TrackEvent("PLAYING", one);
   EXPECT_EQ(std::filesystem::file_size(engine::DataFolder::FilePath(JsonLinesTracking::kOlderFileName).value()),
             JsonLinesTracking::kMaxBytes);
   EXPECT_LT(std::filesystem::file_size(log.path()), 200u);
