@@ -40,6 +40,9 @@ void GameController::StartGame(bool withLoading, const LevelInfo* level) {
   };
   const auto begin = [] {
     if (itemGrid* grid = itemGrid::Instance()) grid->StartGame();
+    // The board's kinds get as many idle instances as the level shows, so
+    // refills come from the pool, not from building in play.
+    if (GamePool::BoardPool != nullptr) GamePool::BoardPool->ReserveAsManyAsSpawned("Prefabs/Items/");
     OnGameStarted.Raise();
   };
   mProject::BaseUIMenu* pushed = withLoading ? mProject::CanvasManager::Push(GlobalInfo::UIInGameLoading) : nullptr;
