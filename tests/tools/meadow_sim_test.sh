@@ -181,5 +181,24 @@ case "$err" in *"step 2 (press NoSuchButton)"*"ButtonPlay"*) ;; *) fail "the pre
 err=$("$sim" session --steps "tap 0,0" 2>&1 >/dev/null)
 [ $? -eq 4 ] || fail "a tap with no level being played does not exit 4"
 
+# bot: many plays; the same seed gives the same figures whatever the jobs.
+strip_seconds() { sed 's/"seconds":[0-9.e+-]*//g'; }
+a=$("$sim" bot --level-file "$levels/two_blues.json" --plays 12 --seed 5 --jobs 1 | strip_seconds) || fail "bot exited $?"
+b=$("$sim" bot --level-file "$levels/two_blues.json" --plays 12 --seed 5 --jobs 4 | strip_seconds) || fail "bot with jobs exited $?"
+[ "$a" = "$b" ] || fail "bot figures depend on --jobs: $a vs $b"
+case "$a" in *'"plays":12,"wins":12,"win_rate":1.0'*) ;; *) fail "bot does not win the two blues every time: $a" ;; esac
+c=$("$sim" bot --level-file "$levels/two_blues.json" --plays 12 --seed 5 --policy random | strip_seconds)
+d=$("$sim" bot --level-file "$levels/two_blues.json" --plays 12 --seed 5 --policy random | strip_seconds)
+[ "$c" = "$d" ] || fail "the same seed gives other figures: $c vs $d"
+botlog=$(mktemp)
+e=$("$sim" bot --level-file "$levels/no_groups.json" --plays 3 2>"$botlog") || fail "an unwinnable level exits $?"
+case "$e" in *'"win_rate":0.0'*'"stuck":3'*) ;; *) fail "an unwinnable level is not reported as lost and stuck: $e" ;; esac
+grep -q "stuck play: level 1 play 0 seed " "$botlog" || fail "a stuck play is not logged with its seed"
+rm -f "$botlog"
+"$sim" bot --level-file "$levels/two_blues.json" --policy smart >/dev/null 2>&1
+[ $? -eq 2 ] || fail "an unknown policy is not a usage error"
+"$sim" bot --level-file "$levels/bad_json.json" >/dev/null 2>&1
+[ $? -eq 1 ] || fail "a bad level file is not exit 1 for the bot"
+
 if [ "$failures" -eq 0 ]; then echo "meadow-sim contract: all passed"; fi
 exit "$failures"
