@@ -17,6 +17,8 @@
 #include "items/cage.h"
 #include "items/game_pool.h"
 #include "items/item.h"
+#include "items/special_item.h"
+#include "items/normal_item.h"
 #include "level_screens/start_anim_finsh_popup.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
@@ -346,5 +348,12 @@ engine::Routine itemGrid::DelayStart() {
 
 void itemGrid::CheckFirstCombine(Item* /*item*/) {}
 void itemGrid::CheckFirstCollectItem() {}
-void itemGrid::FindSpecialHint() {}
+void itemGrid::FindSpecialHint() {
+  for (Node* n : nodes) {
+    auto* power = n != nullptr ? dynamic_cast<SpecialItem*>(n->item) : nullptr;
+    if (power == nullptr || !power->gameObject().activeInHierarchy()) continue;
+    n->FindSpecialMatches(FIND_DIRECTION::NONE, 1, hintGroup_);
+    power->ShowGlow(hintGroup_.size() >= 2);
+  }
+}
 engine::Routine itemGrid::CheckInGameTutorial(float /*delay*/) { co_return; }

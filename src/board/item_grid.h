@@ -324,6 +324,8 @@ class itemGrid : public engine::Component {
   void DropBigItem(Item* big);
   void MoveItemTo(Item* item, Node* target);
   void StartHint();
+  // Every box shows its group's look; true when something can be tapped.
+  bool ShowGroupLooks();
   bool BoardIsStuck();
   bool ShuffleCanMakeGroup() const;
   // Starts a group search; Visit marks a cell for it (true the first time).
@@ -338,6 +340,7 @@ class itemGrid : public engine::Component {
   std::uint32_t searchStamp_ = 0;
   std::vector<Item*> bigItems_;
   std::vector<Item*> hintGroup_;
+  std::vector<char> hintSeen_;  // the hint pass's cells already in a group
   std::vector<Item*> boxes_;  // shuffle and jam scratch
   std::vector<Node*> boxCells_;
   std::vector<int> unplaced_;

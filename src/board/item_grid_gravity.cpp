@@ -27,6 +27,8 @@
 #include "items/above_of_item.h"
 #include "items/big_item.h"
 #include "items/item.h"
+#include "items/special_item.h"
+#include "items/normal_item.h"
 #include "services/sound_ext.h"
 
 namespace {
@@ -233,10 +235,39 @@ bool itemGrid::ShuffleCanMakeGroup() const {
   return twoOfAColour && adjacentPair;
 }
 
+bool itemGrid::ShowGroupLooks() {
+  bool anyMove = false;
+  hintSeen_.assign(static_cast<std::size_t>(std::max(row * column, 0)), 0);
+  const auto seen = [this](const Node* cell) -> char* {
+    const int order = cell->OrderOnBoard();
+    return order >= 0 && order < static_cast<int>(hintSeen_.size()) ? &hintSeen_[static_cast<std::size_t>(order)] : nullptr;
+  };
+  for (Node* n : nodes) {
+    if (n == nullptr || n->item == nullptr || !n->item->gameObject().activeInHierarchy()) continue;
+    if (IsPowerUpType(n->item->type)) anyMove = true;
+    const char* mark = seen(n);
+    if ((mark != nullptr && *mark) || !n->item->isNormal) continue;
+    // The whole group, whatever its size; it shows a look only when a tap can reach it.
+    n->FindMatches(FIND_DIRECTION::NONE, 1, hintGroup_);
+    bool reachable = false;
+    for (const Item* member : hintGroup_) {
+      const AboveOfItem* layer = member->node != nullptr ? member->node->above : nullptr;
+      reachable |= layer == nullptr || layer->canClickThough;
+      if (char* m = member->node != nullptr ? seen(member->node) : nullptr) *m = 1;
+    }
+    if (!reachable) continue;
+    if (hintGroup_.size() >= 2) anyMove = true;
+    const int look = NormalItem::LookForGroup(static_cast<int>(hintGroup_.size()));
+    for (Item* member : hintGroup_)
+      if (auto* box = dynamic_cast<NormalItem*>(member)) box->SetHintLook(look);
+  }
+  return anyMove;
+}
+
 engine::Routine itemGrid::FindHint(bool /*force*/) {
-  // The hints themselves (pictures of what a group would make, the idle
-  // pointer) come with the hint feature; this checks for a stuck board.
-  if (!BoardIsStuck()) {
+  // Every box shows what its group would make; a board with nothing to tap
+  // is shuffled.
+  if (ShowGroupLooks()) {
     stuckLogged_ = false;
     co_return;
   }

@@ -8,7 +8,7 @@
 namespace {
 const engine::TemplateRegistrar kBombItem("Prefabs/Items/Bomb", [](engine::GameObject& root) {
   root.AddComponent<engine::SpriteRenderer>("bomb").sortingLayerName = "Item";
-  root.AddComponent<BombItem>();
+  SpecialItem::AddGlow(root.AddComponent<BombItem>(), root);
 });
 }  // namespace
 

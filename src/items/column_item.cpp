@@ -8,7 +8,7 @@
 namespace {
 const engine::TemplateRegistrar kColumnItem("Prefabs/Items/ColumnRocket", [](engine::GameObject& root) {
   root.AddComponent<engine::SpriteRenderer>("rocket_column").sortingLayerName = "Item";
-  root.AddComponent<ColumnItem>();
+  SpecialItem::AddGlow(root.AddComponent<ColumnItem>(), root);
 });
 }  // namespace
 

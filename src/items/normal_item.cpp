@@ -28,10 +28,21 @@ void NormalItem::Awake() {
   if (landing == nullptr) landing = GetComponent<engine::AnimationClipPlayer>();
   if (Outer == nullptr)
     if (engine::GameObject* outline = gameObject().Find("Outer")) Outer = outline->GetComponent<engine::SpriteRenderer>();
+  // Room for the longest look, so changing looks in play allocates nothing.
+  if (image != nullptr) image->sprite.reserve(32);
+}
+
+void NormalItem::SetHintLook(int look) {
+  if (look < 0 || look >= static_cast<int>(trangthai.size())) return;
+  hintLook_ = look;
+  if (image != nullptr && !trangthai[static_cast<std::size_t>(look)].empty() &&
+      image->sprite != trangthai[static_cast<std::size_t>(look)])
+    image->sprite.assign(trangthai[static_cast<std::size_t>(look)]);
 }
 
 void NormalItem::OnEnable() {
   Item::OnEnable();
+  SetHintLook(kPlainLook);
   if (image != nullptr) image->sortingOrder = 0;
   if (Outer != nullptr) {
     if (engine::Scene* s = engine::Scene::Active()) s->Service<engine::TweenManager>().Kill(Outer);

@@ -21,6 +21,12 @@ class NormalItem : public Item {
 
   // Group-size looks: 0 rocket (5-6), 1 bomb (7-8), 2 disc (9+), 3 plain (4 or fewer).
   std::array<std::string, 4> trangthai;
+  static constexpr int kPlainLook = 3;
+  // The look this box shows (an index of trangthai); plain when it arrives.
+  void SetHintLook(int look);
+  int hintLook() const { return hintLook_; }
+  // The look of a group of this many boxes.
+  static int LookForGroup(int size) { return size >= 9 ? 2 : size >= 7 ? 1 : size >= 5 ? 0 : kPlainLook; }
   engine::AnimationClipPlayer* landing = nullptr;  // the landing bounce
   engine::SpriteRenderer* Outer = nullptr;         // outline while sliding into a power-up
 
@@ -48,4 +54,5 @@ class NormalItem : public Item {
 
  private:
   Callback arrival_;  // the goal count's arrival, extended by OnCollect
+  int hintLook_ = kPlainLook;
 };

@@ -10,7 +10,7 @@
 namespace {
 void Disc(engine::GameObject& root, const char* sprite, ITEM_TYPE kind, int colour) {
   root.AddComponent<engine::SpriteRenderer>(sprite).sortingLayerName = "Item";
-  root.AddComponent<RainbowItem>(kind, colour);
+  SpecialItem::AddGlow(root.AddComponent<RainbowItem>(kind, colour), root);
 }
 
 struct DiscTemplates {

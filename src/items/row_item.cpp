@@ -8,7 +8,7 @@
 namespace {
 const engine::TemplateRegistrar kRowItem("Prefabs/Items/RowRocket", [](engine::GameObject& root) {
   root.AddComponent<engine::SpriteRenderer>("rocket_row").sortingLayerName = "Item";
-  root.AddComponent<RowItem>();
+  SpecialItem::AddGlow(root.AddComponent<RowItem>(), root);
 });
 }  // namespace
 

@@ -1,10 +1,17 @@
 #include "items/special_item.h"
 
 #include "board/item_grid.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
 
 void SpecialItem::OnEnable() {
   Item::OnEnable();
   isActiveSpecial = false;
+  ShowGlow(false);
+}
+
+void SpecialItem::ShowGlow(bool on) {
+  if (BackgroundEffect != nullptr && BackgroundEffect->activeSelf() != on) BackgroundEffect->SetActive(on);
 }
 
 void SpecialItem::OnPointerClick(const engine::PointerEventData& event) {
@@ -29,4 +36,16 @@ void SpecialItem::Author(ITEM_TYPE kind, int colour) {
   color = colour;
   isBreaker = true;
   isMovable = true;
+}
+
+SpecialItem& SpecialItem::AddGlow(SpecialItem& item, engine::GameObject& root) {
+  // Behind the power-up, hidden until it touches another.
+  engine::GameObject& glow = root.scene().CreateObject("BackgroundEffect", &root);
+  auto& sprite = glow.AddComponent<engine::SpriteRenderer>("effect_glow");
+  sprite.sortingLayerName = "Item";
+  sprite.sortingOrder = -1;
+  sprite.size = {1.5f, 1.5f};
+  glow.SetActive(false);
+  item.BackgroundEffect = &glow;
+  return item;
 }

@@ -8,6 +8,7 @@
 // NormalItem::SpawnNextItem can place them without the item table.
 #pragma once
 
+#include "engine/game_object.h"
 #include "items/item.h"
 
 class SpecialItem : public Item {
@@ -16,6 +17,13 @@ class SpecialItem : public Item {
   void OnPointerClick(const engine::PointerEventData& event) override;
   // Marks the power-up fired and waits a frame; the kinds fire their own sweep.
   engine::Routine SimpleActiveSpecialItem(Item* item, bool drop) override;
+
+  // The glow behind a power-up that touches another: their tap sets off a combo.
+  engine::GameObject* BackgroundEffect = nullptr;
+  void ShowGlow(bool on);
+  // The glow child, for the power-up templates.
+  static SpecialItem& AddGlow(SpecialItem& item, engine::GameObject& root);
+  bool glowing() const { return BackgroundEffect != nullptr && BackgroundEffect->activeSelf(); }
 
  protected:
   void OnEnable() override;

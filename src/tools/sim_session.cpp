@@ -1,5 +1,7 @@
 #include "sim_session.h"
 
+#include <algorithm>
+
 #include "board/board_enum_names.h"
 #include "board/game_controller.h"
 #include "board/item_grid.h"
@@ -20,6 +22,8 @@
 #include "items/above_of_item.h"
 #include "items/cage.h"
 #include "items/item.h"
+#include "items/normal_item.h"
+#include "items/special_item.h"
 #include "level_screens/out_of_move_popup.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
@@ -184,6 +188,30 @@ nlohmann::ordered_json SimSession::TapJson(const TapResult& result) {
           {"score", result.score}};
 }
 
+namespace {
+// What each cell shows of a tap's outcome: a box its group's look, a power-up
+// "glow" while it touches another; null for anything else.
+nlohmann::ordered_json HintsJson(const itemGrid& g) {
+  static constexpr const char* kLooks[] = {"rocket", "bomb", "disc", "plain"};
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  for (int i = 0; i < g.row; ++i) {
+    nlohmann::ordered_json row = nlohmann::ordered_json::array();
+    for (int j = 0; j < g.column; ++j) {
+      const Node* n = g.GetNode(i, j);
+      const Item* item = n != nullptr ? n->item : nullptr;
+      if (const auto* box = dynamic_cast<const NormalItem*>(item))
+        row.push_back(kLooks[std::clamp(box->hintLook(), 0, 3)]);
+      else if (const auto* power = dynamic_cast<const SpecialItem*>(item); power != nullptr && power->glowing())
+        row.push_back("glow");
+      else
+        row.push_back(nullptr);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+}  // namespace
+
 nlohmann::ordered_json SimSession::BoardJson(const itemGrid& g) {
   using nlohmann::ordered_json;
   const StageLoader& loader = *StageLoader::instance();
@@ -231,5 +259,6 @@ nlohmann::ordered_json SimSession::BoardJson(const itemGrid& g) {
   out["result"] = Result();
   out["star"] = g.star;
   out["bonus"] = g.bonus;
+  out["hints"] = HintsJson(g);
   return out;
 }
