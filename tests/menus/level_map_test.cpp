@@ -228,12 +228,13 @@ TEST_F(LevelMapTest, TheUnlockAnimationCarriesTheIndicatorToTheNewLevelOnTheGame
   EXPECT_EQ(Button(5).ImgBg->sprite, "map_level_locked") << "the new level opens when the indicator arrives";
 
   const float start = IndicatorGap(5);
+  const double began = scene->time().time;
   ASSERT_GT(start, 150.0f);
   scene->RunFor(0.25);
   EXPECT_NEAR(start - IndicatorGap(5), 0.25f * StoryMenu::kIndicatorSpeed, 12.0f) << "at its own pace";
   ASSERT_TRUE(scene->RunUntil([&] { return !map->Indicator->IsMoving; }, 3.0));
-  EXPECT_NEAR(scene->time().time, 1.0 / 60.0 + start / StoryMenu::kIndicatorSpeed + 1.0, 0.1 + 1.0)
-      << "arrives after its distance at its speed";
+  EXPECT_NEAR(scene->time().time - began, start / StoryMenu::kIndicatorSpeed, 2.0 / 60.0)
+      << "arrives after its distance at its speed, however the view scrolls meanwhile";
   EXPECT_LT(IndicatorGap(5), 1.0f);
   EXPECT_EQ(Button(5).ImgBg->sprite, "map_level_open");
   EXPECT_EQ(map->Indicator->Effect->parent(), &Button(5).gameObject());
