@@ -216,6 +216,14 @@ void StoryMenu::UpdateBgColor() {
   Hsv hsv = ToHsv(Bg->color);
   hsv.h = std::clamp(Scroll->verticalNormalizedPosition(), 0.0f, 1.0f);
   Bg->color = FromHsv(hsv, Bg->color.a);
+  // The grounds cover the content: the backdrop only shows past its edges,
+  // and a screenful of colour is not cheap to draw for nothing.
+  const auto* view = GetComponent<engine::RectTransform>();
+  const engine::RectTransform* content = Scroll->content;
+  if (view == nullptr || content == nullptr) return;
+  const engine::Rect shown = view->GetWorldRect(), covered = content->GetWorldRect();
+  Bg->SetEnabled(!(covered.xMin() <= shown.xMin() && covered.xMax() >= shown.xMax() && covered.yMin() <= shown.yMin() &&
+                   covered.yMax() >= shown.yMax()));
 }
 
 void StoryMenu::OnEnable() {

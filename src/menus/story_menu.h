@@ -68,6 +68,7 @@ class StoryMenu : public mProject::BaseUIMenu {
   // Scrolls so that the level's button sits in the middle of the map's
   // height, never past the content's bottom or top; smooth: over 1 s.
   void FocusMaxLevel(int maxLevelUnlocked, bool smooth);
+  // Also draws the backdrop only where the content leaves it to be seen.
   void UpdateBgColor();
   // Where the content stands (its anchored y) with the level in the middle.
   float FocusTarget(int levelIndex);

@@ -310,6 +310,10 @@ TEST_F(LevelMapTest, TheBackdropHueFollowsTheScroll) {
   EXPECT_NEAR(c.r, 0.9f * (1 - 0.35f), 0.01f);
   EXPECT_NEAR(c.g, 0.9f, 0.01f);
   EXPECT_NEAR(c.b, 0.9f, 0.01f);
+  EXPECT_FALSE(map->Bg->enabled()) << "covered by the map's grounds: not drawn";
+  map->Scroll->content->SetAnchoredPosition({0, 200});  // pulled past the bottom
+  scene->Step();
+  EXPECT_TRUE(map->Bg->enabled()) << "shows below the map";
 }
 
 TEST_F(LevelMapTest, ScaleFollowsTheScreenRatioOnlyInsideItsTable) {
