@@ -246,6 +246,7 @@ engine::Routine StoryMenu::UnlockAnim() {
   // Every level of the map has its animation, the last one too.
   if (c < 0 || c >= static_cast<int>(LevelItems.size())) co_return;
   LevelItem& next = *LevelItems[static_cast<std::size_t>(c)];
+  unlocking_ = c;
   Indicator->Target = next.GetComponent<engine::RectTransform>();
   if (Indicator->EffectImage != nullptr) Indicator->EffectImage->SetEnabled(false);
   FocusMaxLevel(c, true);
@@ -264,9 +265,21 @@ engine::Routine StoryMenu::UnlockAnim() {
     marker.SetPosition(distance <= step ? to : marker.position() + gap * (step / distance));
     co_await engine::NextFrame();
   }
+  FinishUnlock(c);
+}
+
+void StoryMenu::FinishUnlock(int c) {
+  unlocking_ = -1;
+  if (Indicator == nullptr || c < 0 || c >= static_cast<int>(LevelItems.size())) return;
   Indicator->StartAnim();
   if (c > 0) LevelItems[static_cast<std::size_t>(c - 1)]->UpdateInfo();
-  next.UpdateInfo();
+  LevelItems[static_cast<std::size_t>(c)]->UpdateInfo();
   if (Indicator->EffectImage != nullptr) Indicator->EffectImage->SetEnabled(true);
   FocusLevel(c);
+}
+
+// Hiding the map ends its routines; an unfinished animation would leave the
+// indicator stopped between two levels.
+void StoryMenu::OnDisable() {
+  if (unlocking_ >= 0) FinishUnlock(unlocking_);
 }

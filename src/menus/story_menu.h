@@ -13,7 +13,8 @@
 //                scrolls to the current level over 1 s while the indicator
 //                travels to it at kIndicatorSpeed, then the two buttons
 //                concerned refresh and the indicator settles there. It runs
-//                for every level of the map, the last one included.
+//                for every level of the map, the last one included. Hidden
+//                before its end, the map jumps to that end.
 //   Update       with IsNeedUpdate set (cleared): every button refreshes
 //
 // The tilts (the view's 16 degrees about the horizontal axis, the pictures'
@@ -87,13 +88,17 @@ class StoryMenu : public mProject::BaseUIMenu {
  protected:
   void Awake() override { Instance = this; }
   void OnEnable() override;
+  void OnDisable() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
   engine::Routine UnlockAnim();
+  // The animation's end: the indicator settles on level c, both buttons refresh.
+  void FinishUnlock(int c);
 
   engine::RoutineHandle unlockAnim_;
+  int unlocking_ = -1;  // the level the animation is taking the indicator to
   engine::Subscription scrolled_;
 };

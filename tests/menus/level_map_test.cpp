@@ -245,6 +245,26 @@ TEST_F(LevelMapTest, TheUnlockAnimationCarriesTheIndicatorToTheNewLevelOnTheGame
   EXPECT_NEAR(ContentY(), map->FocusTarget(5), 0.01f);
 }
 
+TEST_F(LevelMapTest, AMapHiddenDuringTheAnimationShowsItsEndWhenBack) {
+  Open(5);
+  data->SetCurLevelIndex(4);
+  ShowMap();
+  data->UnlockLevel(5);
+  data->SetCurLevelIndex(5);
+  ReshowMap();
+  scene->RunFor(0.2);
+  ASSERT_TRUE(map->Indicator->IsMoving);
+  CanvasManager::PopAllLayer(mProject::eUILayer::Menu);  // a level starts from the map
+  CanvasManager::Push(kMapScreen);
+  scene->Step();
+  EXPECT_FALSE(map->Indicator->IsMoving);
+  EXPECT_TRUE(map->Indicator->Animator->enabled());
+  EXPECT_TRUE(map->Indicator->EffectImage->enabled());
+  EXPECT_EQ(map->Indicator->Target, Rect(5));
+  EXPECT_LT(IndicatorGap(5), 0.5f) << "it stands on the new level again";
+  EXPECT_EQ(Button(5).ImgBg->sprite, "map_level_open");
+}
+
 TEST_F(LevelMapTest, TheLastLevelHasItsAnimationAndAnIndexPastTheMapNone) {
   Open(299);
   data->SetCurLevelIndex(298);
