@@ -79,11 +79,21 @@ void GameController::PlayInGameBackgroundMusic() {
     if (!engine::AudioClipRegistry::Has(track)) engine::AudioClipRegistry::Register(track, {.length = 90.0f});
   if (gamePlaySoundIndex == -1) gamePlaySoundIndex = engine::CosmeticRandom::Range(0, 3);
   if (gamePlaySoundIndex > 2) gamePlaySoundIndex = 0;
-  currentMusic_ = kTracks[gamePlaySoundIndex];
+  PlayLoop(kTracks[gamePlaySoundIndex]);
+  ++gamePlaySoundIndex;
+}
+
+void GameController::PlayMenuBackgroundMusic() {
+  static constexpr const char* kMenuTrack = "menu";
+  if (!engine::AudioClipRegistry::Has(kMenuTrack)) engine::AudioClipRegistry::Register(kMenuTrack, {.length = 90.0f});
+  PlayLoop(kMenuTrack);
+}
+
+void GameController::PlayLoop(const char* track) {
+  currentMusic_ = track;
   auto& audio = scene().Service<engine::Audio>();
   if (musicVoice_ != engine::kNoVoice) audio.backend().Stop(musicVoice_);
   musicVoice_ = audio.PlayClip(currentMusic_, MusicVolume(), true);
-  ++gamePlaySoundIndex;
 }
 
 void GameController::StopBackgroundMusic() {

@@ -38,6 +38,8 @@ class GameController : public ManualSingleton<GameController> {
   void StartGame(bool withLoading, const LevelInfo* level = nullptr);
   void StopGame();
   void PlayInGameBackgroundMusic();
+  // The main menu's looping tune, in place of whatever music plays.
+  void PlayMenuBackgroundMusic();
   // The level's track stops (out of moves, a win) and starts again from its
   // beginning when play resumes; the rotation does not move on.
   void StopBackgroundMusic();
@@ -50,6 +52,7 @@ class GameController : public ManualSingleton<GameController> {
 
  private:
   static float MusicVolume();
+  void PlayLoop(const char* track);
 
   engine::Subscription musicSwitch_;
   const char* currentMusic_ = "";

@@ -17,6 +17,12 @@ class Configuration : public ManualSingleton<Configuration> {
   // count the list does not reach.
   int BonusFor(int stars) const;
 
+  // Outside addresses of the menus: the feedback mail, the game's community
+  // page (promotion popup) and its store page (rate prompt).
+  std::string supportEmail = "support@meadow-mayhem.example";
+  std::string promotionPageUrl = "https://meadow-mayhem.example/community";
+  std::string storePageUrl = "https://meadow-mayhem.example/store";
+
   // The template registered at this resource path, or an empty reference.
   // Looked up on first request; the answer, an empty one too, is kept for the
   // life of the process.

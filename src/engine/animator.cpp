@@ -88,16 +88,20 @@ void Animator::Update(float delta) { Advance(static_cast<double>(delta) * speed)
 
 void Animator::Advance(double delta) {
   if (!(delta > 0.0) || playhead_.clip() == nullptr) return;
-  const std::shared_ptr<const AnimatorController> keep = controller_;  // a handler may swap it
+  // A handler may swap the controller under the playhead's clip: it is held
+  // from the first handler on, so a quiet frame copies no shared pointer.
+  std::shared_ptr<const AnimatorController> keep;
   const std::uint32_t serial = serial_;
   const std::string_view state = playhead_.clip()->name;
   playhead_.Advance(
       delta,
       [&](const AnimationEventData& e) {
+        if (keep == nullptr) keep = controller_;
         onEvent.Raise(state, e.name);
         return serial_ == serial;
       },
       [&] {
+        if (keep == nullptr) keep = controller_;
         onComplete.Raise(state);
         return serial_ == serial;
       });

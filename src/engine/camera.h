@@ -41,6 +41,9 @@ class Camera : public Component {
   float orthographicSize = 5.0f;
   float aspectOverride = 0.0f;
   Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
+  // How see-through sprites are ordered; the renderer sorts by depth either way.
+  enum class TransparencySortMode { Default, Perspective, Orthographic };
+  TransparencySortMode transparencySortMode = TransparencySortMode::Default;
 };
 
 }  // namespace engine

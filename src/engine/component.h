@@ -53,9 +53,11 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The base bodies tell the scene the hook is not overridden, so it stops
+  // calling it: an override must not call them.
+  virtual void Update() { idlePasses_ |= 1u << 0; }
+  virtual void LateUpdate() { idlePasses_ |= 1u << 1; }
+  virtual void FixedUpdate() { idlePasses_ |= 1u << 2; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -65,7 +67,8 @@ class Component {
   friend class RoutineScheduler;
 
   GameObject* gameObject_ = nullptr;
-  std::int32_t sceneIndex_ = -1;  // slot in the scene's update list while live
+  std::int32_t passIndex_[3] = {-1, -1, -1};  // slots in the scene's Update, LateUpdate, FixedUpdate lists
+  std::uint8_t idlePasses_ = 0;                // bit p: hook p found not overridden
   std::int32_t startIndex_ = -1;  // slot in the scene's list of components to start
   int routineCount_ = 0;
   bool enabled_ = true;

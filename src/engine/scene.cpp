@@ -15,7 +15,7 @@ Scene::Scene(std::unique_ptr<Clock> clock)
   root_->activeInHierarchy_ = true;
   previousActive_ = g_active;
   g_active = this;
-  live_.reserve(256);
+  for (PassList& p : passes_) p.items.reserve(256);
   pendingStart_.reserve(64);
 }
 
@@ -68,22 +68,30 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Register(Component* c) {
-  c->sceneIndex_ = static_cast<std::int32_t>(live_.size());
-  live_.push_back(c);
+  for (int p = 0; p < kPassCount; ++p) {
+    if ((c->idlePasses_ & (1u << p)) != 0) continue;  // known not to override this hook
+    std::vector<Component*>& items = passes_[p].items;
+    c->passIndex_[p] = static_cast<std::int32_t>(items.size());
+    items.push_back(c);
+  }
   if (!c->started_) {
     c->startIndex_ = static_cast<std::int32_t>(pendingStart_.size());
     pendingStart_.push_back(c);
   }
 }
 
+void Scene::Drop(Pass pass, Component* c) {
+  std::int32_t& slot = c->passIndex_[pass];
+  if (slot < 0) return;
+  passes_[pass].items[static_cast<std::size_t>(slot)] = nullptr;
+  slot = -1;
+  ++passes_[pass].holes;
+}
+
 // Constant time: the slots are only cleared here; CompactLive closes the holes
-// once they are half the list, so building or clearing a big board stays linear.
+// once they are half a list, so building or clearing a big board stays linear.
 void Scene::Unregister(Component* c) {
-  if (c->sceneIndex_ >= 0) {
-    live_[static_cast<std::size_t>(c->sceneIndex_)] = nullptr;
-    c->sceneIndex_ = -1;
-    ++liveHoles_;
-  }
+  for (int p = 0; p < kPassCount; ++p) Drop(static_cast<Pass>(p), c);
   if (c->startIndex_ >= 0) {
     pendingStart_[static_cast<std::size_t>(c->startIndex_)] = nullptr;
     c->startIndex_ = -1;
@@ -91,17 +99,45 @@ void Scene::Unregister(Component* c) {
   if (iterating_ == 0) CompactLive();
 }
 
-// Keeps the order of the live components, which is their update order.
+// Keeps the order of each list, which is its pass's order.
 void Scene::CompactLive() {
-  if (liveHoles_ == 0 || liveHoles_ * 2 < live_.size()) return;
-  std::size_t out = 0;
-  for (Component* c : live_) {
-    if (c == nullptr) continue;
-    c->sceneIndex_ = static_cast<std::int32_t>(out);
-    live_[out++] = c;
+  for (int p = 0; p < kPassCount; ++p) {
+    PassList& list = passes_[p];
+    if (list.holes == 0 || list.holes * 2 < list.items.size()) continue;
+    std::size_t out = 0;
+    for (Component* c : list.items) {
+      if (c == nullptr) continue;
+      c->passIndex_[p] = static_cast<std::int32_t>(out);
+      list.items[out++] = c;
+    }
+    list.items.resize(out);
+    list.holes = 0;
   }
-  live_.resize(out);
-  liveHoles_ = 0;
+}
+
+std::size_t Scene::HookedCount(int pass) const {
+  const PassList& list = passes_[pass];
+  return list.items.size() - list.holes;
+}
+
+void Scene::RunPass(Pass pass) {
+  ++iterating_;
+  std::vector<Component*>& items = passes_[pass].items;
+  const std::size_t n = items.size();  // joined during the pass: next time
+  const auto idle = static_cast<std::uint8_t>(1u << pass);
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = items[i];
+    if (c == nullptr || !c->started_) continue;
+    switch (pass) {
+      case kUpdatePass: c->Update(); break;
+      case kLateUpdatePass: c->LateUpdate(); break;
+      default: c->FixedUpdate(); break;
+    }
+    // Still in its slot (not disabled meanwhile) and found idle: off the list.
+    if (items[i] == c && (c->idlePasses_ & idle) != 0) Drop(pass, c);
+  }
+  --iterating_;
+  CompactLive();
 }
 
 void Scene::StartPending() {
@@ -125,12 +161,7 @@ void Scene::RunFixedSteps() {
   int steps = 0;
   while (fixedAccumulator_ + 1e-9 >= time_.fixedDeltaTime && steps < maxFixedStepsPerFrame) {
     time_.inFixedStep = true;
-    ++iterating_;
-    const std::size_t n = live_.size();
-    for (std::size_t i = 0; i < n; ++i)
-      if (Component* c = live_[i]; c != nullptr && c->started_) c->FixedUpdate();
-    --iterating_;
-    CompactLive();
+    RunPass(kFixedUpdatePass);
     routines_.ResumeFixedStep();
     time_.inFixedStep = false;
     fixedAccumulator_ -= time_.fixedDeltaTime;
@@ -154,21 +185,13 @@ void Scene::Step(double unscaledDelta) {
 
   ++iterating_;
   StartPending();
-  const std::size_t updating = live_.size();
-  for (std::size_t i = 0; i < updating; ++i)
-    if (Component* c = live_[i]; c != nullptr && c->started_) c->Update();
   --iterating_;
-  CompactLive();
+  RunPass(kUpdatePass);
 
   routines_.ResumeFrame();
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->OnFrame(FramePhase::AfterRoutines);
 
-  ++iterating_;
-  const std::size_t late = live_.size();
-  for (std::size_t i = 0; i < late; ++i)
-    if (Component* c = live_[i]; c != nullptr && c->started_) c->LateUpdate();
-  --iterating_;
-  CompactLive();
+  RunPass(kLateUpdatePass);
   for (std::size_t i = 0; i < services_.size(); ++i) services_[i].second->OnFrame(FramePhase::LateUpdate);
 
   if (onRender) onRender();

@@ -13,8 +13,11 @@
 //  10. objects destroyed during the frame go away
 // Each pass runs components in the order they were last enabled; one enabled
 // during a pass joins from the next pass on (one that never started, from the
-// next frame's Start). Enabling and disabling cost constant time (amortised),
-// so building or clearing a big board stays linear in its objects.
+// next frame's Start). A pass calls only the components that override its
+// hook: the base hook's first call takes a component off that pass's list
+// for good, so idle components cost nothing per frame. Enabling and disabling
+// cost constant time (amortised), so building or clearing a big board stays
+// linear in its objects.
 // The most recently constructed live Scene is the active one that Time and the
 // singletons read.
 #pragma once
@@ -106,6 +109,10 @@ class Scene {
   std::size_t rootCount() const { return root_->childCount(); }
   GameObject* GetRoot(std::size_t index) const { return root_->GetChild(index); }
 
+  // How many live components a pass still calls (diagnostics and tests):
+  // 0 Update, 1 LateUpdate, 2 FixedUpdate.
+  std::size_t HookedCount(int pass) const;
+
   // Drawn between LateUpdate and the end-of-frame waits.
   SmallFunction<void()> onRender;
 
@@ -115,8 +122,16 @@ class Scene {
   friend class GameObject;
   friend class Component;
 
+  enum Pass : int { kUpdatePass, kLateUpdatePass, kFixedUpdatePass, kPassCount };
+  struct PassList {
+    std::vector<Component*> items;  // enable order; null: a cleared slot
+    std::size_t holes = 0;
+  };
+
   void Register(Component* c);
   void Unregister(Component* c);
+  void RunPass(Pass pass);
+  void Drop(Pass pass, Component* c);
   void CompactLive();
   void StartPending();
   void RunFixedSteps();
@@ -127,11 +142,10 @@ class Scene {
   double fixedAccumulator_ = 0.0;
   RoutineScheduler routines_;
   std::unique_ptr<GameObject> root_;
-  std::vector<Component*> live_;
+  PassList passes_[kPassCount];
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<std::pair<std::type_index, std::unique_ptr<SceneService>>> services_;
-  std::size_t liveHoles_ = 0;  // cleared slots in live_
   int iterating_ = 0;
   Scene* previousActive_ = nullptr;
 };

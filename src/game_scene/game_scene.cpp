@@ -13,12 +13,13 @@
 #include "items/effect_manager.h"
 #include "items/game_pool.h"
 #include "menus/interface_canvas.h"
+#include "menus/ui_manager.h"
 #include "progress/core_data.h"
 #include "progress/countdown_manager.h"
 #include "progress/game_data.h"
 #include "progress/local_count_down.h"
 
-GameSceneObjects BuildGameScene(engine::Scene& scene) {
+GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
   // Progress first: everything else may read it while it comes up.
   scene.CreateObject("GameData").AddComponent<GameData>();
   {
@@ -63,6 +64,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene) {
   objects.camera->orthographicSize = kBoardViewHalfHeight;
 
   objects.canvas = &mProject::CreateInterfaceCanvas(scene);
+  if (startInterface) objects.canvas->AddComponent<UiManager>();
   return objects;
 }
 

@@ -25,7 +25,10 @@ struct GameSceneObjects {
   engine::GameObject* canvas = nullptr;  // the interface canvas with the screen stack
 };
 
-GameSceneObjects BuildGameScene(engine::Scene& scene);
+// startInterface: the interface bootstrap (UiManager) joins the canvas, so the
+// first frame opens the splash, or the editor's level. Without it the screen
+// stack stays empty for the caller to drive (board tools, screen tests).
+GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface = false);
 
 // The player leaves the game (the window minimised or closed, the app sent to
 // the background) or comes back: the countdowns save themselves as running

@@ -111,7 +111,7 @@ void InGameSettingPopup::ConfirmReplay() {
         EndLevel();
         ReturnToMenu(true);
       },
-      nullptr);
+      [] { PlayMenuMusic(); });
   if (GameData* data = GameData::Instance()) data->SetLife(data->Life() - 1);
   mProject::CanvasManager::Push(GlobalInfo::UISubLifePopup);
 }
@@ -125,5 +125,7 @@ void InGameSettingPopup::ConfirmQuit() {
       },
       [] {
         if (GameData* data = GameData::Instance()) data->SetLife(data->Life() - 1);
+        ShowSubLifeOnMenu();
+        PlayMenuMusic();
       });
 }

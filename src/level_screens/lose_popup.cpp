@@ -125,11 +125,14 @@ void LosePopup::OnButtonBackClick() {
   const auto leave = [] {
     if (GameController* controller = GameController::Instance()) controller->StopGame();
     ReturnToMenu();
+    PlayMenuMusic();
   };
-  if (auto* loading = dynamic_cast<InGameLoading*>(pushed))
-    loading->Load(leave, nullptr);
-  else
+  if (auto* loading = dynamic_cast<InGameLoading*>(pushed)) {
+    loading->Load(leave, [] { ShowSubLifeOnMenu(); });
+  } else {
     leave();
+    ShowSubLifeOnMenu();
+  }
 }
 
 // The life of this loss was taken already; the lives popup only refilled.

@@ -19,6 +19,7 @@
 #include "engine/tween_manager.h"
 #include "level_screens/in_game_loading.h"
 #include "level_screens/menu_return.h"
+#include "menus/main_menu.h"
 #include "level_screens/screen_sound.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
@@ -142,11 +143,9 @@ void WinPopup::Continue() {
     const int next = data->CurLevelIndex() + 1;
     if (next < GameConfig::MaxLevel && engine::Resources::Exists(LevelInfo::ResourcePath(next + 1)))
       data->SetCurLevelIndex(next);
-    // What the main menu's reward popup does with the bonus, until it exists.
-    if (itemGrid* board = itemGrid::Instance(); board != nullptr && board->bonus > 0) {
-      data->SetCoin(data->Coin() + board->bonus);
-      board->bonus = 0;
-    }
   }
+  // The main menu's push hands the first-win bonus to its reward show.
   ReturnToMenu();
+  if (MainMenu::Instance != nullptr) MainMenu::Instance->ShowUnlockCharacter();
+  PlayMenuMusic();
 }

@@ -22,7 +22,6 @@
 #include "engine/text.h"
 #include "game_scene/game_scene.h"
 #include "items/item.h"
-#include "level_screens/menu_return.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
 #include "menus/story_menu.h"
@@ -146,7 +145,7 @@ std::optional<std::int64_t> GameSteps::ParseWallClock(const std::string& text) {
 
 SimStepHost::SimStepHost() = default;
 SimStepHost::~SimStepHost() = default;
-void SimStepHost::Open() { session_ = std::make_unique<SimSession>(); }
+void SimStepHost::Open() { session_ = std::make_unique<SimSession>(true); }
 void SimStepHost::Close() { session_.reset(); }
 engine::Scene& SimStepHost::scene() { return session_->scene(); }
 itemGrid& SimStepHost::board() { return session_->board(); }
@@ -174,7 +173,7 @@ void GameSteps::Open() {
   if (GameData* data = GameData::Instance(); data != nullptr && startLevel_ > 0)
     data->SetCurLevelIndex(startLevel_ - 1);
   startLevel_ = 0;  // a reopen comes back to whatever was saved
-  ReturnToMenu();
+  // The first frame starts the interface: the splash, or the editor's level.
   host_.scene().Step();
   closed_ = false;
 }

@@ -27,7 +27,9 @@
 #include "progress/game_data.h"
 #include "run_only_keys_store.h"
 
-SimSession::SimSession() : scene_(std::make_unique<engine::Scene>()) { board_ = BuildGameScene(*scene_).board; }
+SimSession::SimSession(bool startInterface) : scene_(std::make_unique<engine::Scene>()) {
+  board_ = BuildGameScene(*scene_, startInterface).board;
+}
 
 SimSession::~SimSession() = default;
 

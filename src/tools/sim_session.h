@@ -20,7 +20,9 @@ class itemGrid;
 
 class SimSession {
  public:
-  SimSession();
+  // startInterface: the game comes up as a player's does (the splash, then
+  // the main menu); without it the board waits for Start.
+  explicit SimSession(bool startInterface = false);
   ~SimSession();
 
   // Puts the player's store of the data folder (engine::DataFolder) in use,

@@ -232,6 +232,33 @@ TEST(Lifecycle, ChangesDuringTheUpdatePassTakeEffectNextFrame) {
       << "re-enabled components update after the others, in the order they were enabled";
 }
 
+TEST(Lifecycle, APassCallsOnlyTheComponentsThatOverrideItsHook) {
+  struct Ticker : engine::Component {
+    int late = 0;
+    void LateUpdate() override { ++late; }
+  };
+  Scene scene;
+  Journal j;
+  GameObject& a = scene.CreateObject("a");
+  a.AddComponent<Recorder>(j, "a");  // Update and LateUpdate
+  Ticker& ticker = scene.CreateObject("t").AddComponent<Ticker>();
+  scene.CreateObject("idle").AddComponent<engine::Component>();
+  scene.RunFrames(2);  // each base hook, once called, takes its component off that pass
+  EXPECT_EQ(scene.HookedCount(0), 1u);
+  EXPECT_EQ(scene.HookedCount(1), 2u);
+  EXPECT_EQ(scene.HookedCount(2), 0u);
+  // Disabled and enabled again, an idle hook stays off and the others come back.
+  ticker.SetEnabled(false);
+  a.SetActive(false);
+  EXPECT_EQ(scene.HookedCount(1), 0u);
+  ticker.SetEnabled(true);
+  a.SetActive(true);
+  scene.Step();
+  EXPECT_EQ(scene.HookedCount(0), 1u);
+  EXPECT_EQ(scene.HookedCount(1), 2u);
+  EXPECT_EQ(ticker.late, 3);
+}
+
 TEST(Transform, WorldPositionComposesParents) {
   Scene scene;
   GameObject& parent = scene.CreateObject("parent");

@@ -189,7 +189,7 @@ TEST_F(LevelScreens, ContinueMovesToTheNextLevelButNotPastTheLast) {
     scene->RunFor(2.0);
     EXPECT_FALSE(GameController::IsPlaying);
     EXPECT_EQ(data->CurLevelIndex(), c.after);
-    EXPECT_NE(Shown<StartPopup>(GlobalInfo::UIStartPopup), nullptr) << "where the menu will be";
+    EXPECT_NE(CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuMain), nullptr);
     CanvasManager::PopAllLayer(mProject::eUILayer::Popup);
   }
 }

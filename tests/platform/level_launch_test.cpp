@@ -41,6 +41,7 @@ TEST_F(LevelLaunchTest, EditorLaunchStartsThatLevelOnceThenTheSwitchIsOff) {
   EXPECT_TRUE(GameController::IsEditorPlay());
   auto session = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), nullptr, 540, 960);
   LevelLaunch::StartUp(nullptr);
+  session->scene().Step();  // the interface start-up reads the switches
   EXPECT_FALSE(GameController::IsEditorPlay());
   EXPECT_TRUE(GameController::IsPlaying);
   EXPECT_EQ(GameData::Instance()->CurLevelView(), 3);
@@ -50,10 +51,14 @@ TEST_F(LevelLaunchTest, EditorLaunchStartsThatLevelOnceThenTheSwitchIsOff) {
   session.reset();
   EXPECT_FALSE(GameController::IsPlaying);
 
-  // The next start-up is the normal one again: the start screen, no level yet.
+  // The next start-up is the normal one again: the splash, then the main menu.
   session = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), nullptr, 540, 960);
   LevelLaunch::StartUp(nullptr);
-  EXPECT_NE(mProject::CanvasManager::IsSpecificUIShown(GlobalInfo::UIStartPopup), nullptr);
+  session->scene().Step();
+  EXPECT_NE(mProject::CanvasManager::IsSpecificUIShown(GlobalInfo::UIStartLoading), nullptr);
+  session->scene().RunFor(1.5);
+  EXPECT_NE(mProject::CanvasManager::IsSpecificUIShown(GlobalInfo::UIMenuMain), nullptr);
+  EXPECT_EQ(mProject::CanvasManager::IsSpecificUIShown(GlobalInfo::UIStartLoading), nullptr);
   EXPECT_FALSE(GameController::IsPlaying);
 }
 
@@ -69,9 +74,12 @@ TEST_F(LevelLaunchTest, ALevelFileIsPlayedInsteadOfTheAsset) {
   auto session = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), nullptr, 540, 960);
   LevelLaunch::RequestEditorPlay(1);
   LevelLaunch::StartUp(&*level);
+  session->scene().Step();
   EXPECT_EQ(session->board().row, 2);
   EXPECT_EQ(session->board().column, 3);
   EXPECT_EQ(session->board().moveLeft, 5);
+  session.reset();
+  LevelLaunch::StartUp(nullptr);
   std::remove(path.c_str());
 }
 

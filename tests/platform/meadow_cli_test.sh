@@ -46,7 +46,7 @@ grep -q "16384x16384" "$work/err" || { echo "FAIL: the size error does not name 
 check $? 1 "a folder as the level file"
 grep -q "not a regular file" "$work/err" || { echo "FAIL: a folder is not named as such:"; cat "$work/err"; fail=1; }
 
-"$meadow" --screenshot "$work/steps.png" --frames 2 --level 2 --steps "dump; press ButtonPlay; wait 2.5; dump" \
+"$meadow" --screenshot "$work/steps.png" --frames 2 --level 2 --steps "wait 1.5; press ButtonPlay; dump; press ButtonPlay; wait 2.5; dump" \
   >"$work/out" 2>"$work/err"
 check $? 0 "a screenshot after steps"
 [ "$(wc -l <"$work/out")" -eq 2 ] || { echo "FAIL: the steps' dumps are not two lines"; cat "$work/out"; fail=1; }

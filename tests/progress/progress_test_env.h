@@ -27,7 +27,7 @@ class ProgressTest : public ::testing::Test {
     engine::DataFolder::SetPath(dir_);
     WallClock::Use(clock);
     StoryMenu::IsUnlockNewLevel = false;
-    MainMenu::CharacterUnlockedIndex = 0;
+    MainMenu::CharacterUnlockedIndex = -1;
   }
   void TearDown() override {
     WallClock::Reset();

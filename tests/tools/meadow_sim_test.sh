@@ -151,26 +151,29 @@ case "$out" in *32*|*34*) ;; *) fail "no pre-level rocket on the board: $out" ;;
 [ $? -eq 2 ] || fail "an unknown booster step is a usage error"
 "$sim" play --help | grep -q 'buy5' || fail "--help does not list the steps"
 
-# session: the whole game from the start screen to the win screen and back.
+# session: the whole game from the splash through the main menu to the win
+# screen and back to the main menu.
 out=$("$sim" session --level-file "$levels/two_blues.json" --seed 3 \
-      --steps "dump; press ButtonPlay; wait 2; tap 0,0; wait 20; dump; press buttonContinue; wait 2; dump") \
+      --steps "dump; wait 1.5; dump; press ButtonPlay; press ButtonPlay; wait 2; tap 0,0; wait 20; dump; press buttonContinue; wait 2; dump") \
   || fail "session exited $?"
-[ "$(printf '%s\n' "$out" | wc -l)" -eq 3 ] || fail "session printed not one line per dump: $out"
-first=$(printf '%s\n' "$out" | sed -n 1p)
-won=$(printf '%s\n' "$out" | sed -n 2p)
-back=$(printf '%s\n' "$out" | sed -n 3p)
-case "$first" in *'"front":"Popup/StartPopup"'*'"ButtonPlay"'*'"board":null'*) ;; *) fail "session does not start on the start screen: $first" ;; esac
+[ "$(printf '%s\n' "$out" | wc -l)" -eq 4 ] || fail "session printed not one line per dump: $out"
+splash=$(printf '%s\n' "$out" | sed -n 1p)
+menu=$(printf '%s\n' "$out" | sed -n 2p)
+won=$(printf '%s\n' "$out" | sed -n 3p)
+back=$(printf '%s\n' "$out" | sed -n 4p)
+case "$splash" in *'"front":"StartLoading"'*'"board":null'*) ;; *) fail "session does not start on the splash: $splash" ;; esac
+case "$menu" in *'"front":"MainMenu"'*'"ButtonPlay"'*'"board":null'*) ;; *) fail "the splash does not lead to the main menu: $menu" ;; esac
 case "$won" in *'"front":"Popup/WinPopup"'*'"result":"won"'*) ;; *) fail "session did not reach the win screen: $won" ;; esac
-case "$back" in *'"front":"Popup/StartPopup"'*'"CurLevel":1,'*'"board":null'*) ;; *) fail "Continue did not lead on: $back" ;; esac
+case "$back" in *'"front":"MainMenu"'*'"CurLevel":1,'*'"board":null'*) ;; *) fail "Continue did not lead back to the menu: $back" ;; esac
 # A lost level takes a life; closed for one life's interval, the game gives it back.
 out=$("$sim" session --level-file "$levels/one_move.json" --seed 3 \
-      --steps "press ButtonPlay; wait 2; tap 0,0; wait 3; press ButtonClose; press buttonSure; dump; close; reopen 1800; dump") \
+      --steps "wait 1.5; press ButtonPlay; press ButtonPlay; wait 2; tap 0,0; wait 3; press ButtonClose; press buttonSure; dump; close; reopen 1800; dump") \
   || fail "session with a loss exited $?"
 case "$(printf '%s\n' "$out" | sed -n 1p)" in *'"front":"Popup/LosePopup"'*'"Life":4,'*) ;; *) fail "no lose screen with a life taken: $out" ;; esac
 case "$(printf '%s\n' "$out" | sed -n 2p)" in *'"Life":5,'*) ;; *) fail "the time away did not give the life back: $out" ;; esac
-err=$("$sim" session --steps "press NoSuchButton" 2>&1 >/dev/null)
+err=$("$sim" session --steps "wait 1.5; press NoSuchButton" 2>&1 >/dev/null)
 [ $? -eq 4 ] || fail "pressing a missing button does not exit 4"
-case "$err" in *"step 1 (press NoSuchButton)"*"ButtonPlay"*) ;; *) fail "the press error names no step or buttons: $err" ;; esac
+case "$err" in *"step 2 (press NoSuchButton)"*"ButtonPlay"*) ;; *) fail "the press error names no step or buttons: $err" ;; esac
 "$sim" session --steps "jump 3" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "an unknown step is a usage error"
 err=$("$sim" session --steps "tap 0,0" 2>&1 >/dev/null)

@@ -15,12 +15,12 @@
 namespace platform {
 
 GameSession::GameSession(std::unique_ptr<engine::Clock> clock, std::unique_ptr<engine::AudioBackend> audio,
-                         int screenWidth, int screenHeight)
+                         int screenWidth, int screenHeight, bool startInterface)
     : scene_(std::make_unique<engine::Scene>(std::move(clock))) {
   scene_->Service<engine::Screen>().SetResolution(screenWidth, screenHeight);
   if (audio != nullptr) scene_->Service<engine::Audio>().SetBackend(std::move(audio));
   SpriteArt::RegisterSizes();
-  board_ = BuildGameScene(*scene_).board;
+  board_ = BuildGameScene(*scene_, startInterface).board;
   engine::Camera* camera = engine::Camera::MainOf(*scene_);
   if (camera == nullptr) {
     engine::GameObject& holder = scene_->CreateObject("Main Camera");

@@ -24,8 +24,10 @@ namespace platform {
 
 class GameSession {
  public:
+  // startInterface: the game comes up with its interface start-up (the
+  // splash, or the editor's level); tests of the board alone leave it out.
   GameSession(std::unique_ptr<engine::Clock> clock, std::unique_ptr<engine::AudioBackend> audio, int screenWidth,
-              int screenHeight);
+              int screenHeight, bool startInterface = true);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;

@@ -5,11 +5,6 @@
 // current one and starts it at once. Without one the start-up is the normal
 // one.
 //
-// Until the interface start-up and its screens exist, StartUp stands in for
-// it: the editor launch starts its level directly through
-// GameController::StartGame(false); the normal start-up (splash, then the main
-// menu with the map) opens the start screen of the current level.
-//
 // "LevelEditorPlay" holds the level index (0-based), because the start-up
 // copies it into GameData's current level index as it is.
 #pragma once
@@ -31,8 +26,8 @@ class LevelLaunch {
   // Writes the level-editor switches for level number `level` (1-based).
   static void RequestEditorPlay(int level);
 
-  // The interface start-up's part that picks the first level. levelFile is
-  // the level to play instead of the asset (a file opened by a tool), or null.
+  // Before the first frame: levelFile (a file opened by a tool, or null)
+  // stands in for the level assets; the interface start-up does the rest.
   static void StartUp(const LevelInfo* levelFile);
 };
 

@@ -91,6 +91,8 @@ bool OffscreenApp::Start(const AppOptions& options, std::string& problem) {
   engine::PlayerPrefs::SetInt("showStartAnim", 1);  // no start banner: taps count from the first frame
   if (named) LevelLaunch::RequestEditorPlay(options.level > 0 ? options.level : 1);
   LevelLaunch::StartUp(levelFile_ ? &*levelFile_ : nullptr);
+  // The first frame brings the interface up (the splash, or the named level).
+  session_->scene().Step();
   QueueTaps(options.taps);
   return true;
 }

@@ -62,16 +62,20 @@ std::vector<std::uint8_t> Raster::ToRgba8() const {
 }
 
 namespace sdf {
+namespace {
+// std::hypot guards against overflow these pixel sizes never reach, at many times the cost.
+float Length(float x, float y) { return std::sqrt(x * x + y * y); }
+}  // namespace
 
 float Circle(float x, float y, float cx, float cy, float radius) {
-  return std::hypot(x - cx, y - cy) - radius;
+  return Length(x - cx, y - cy) - radius;
 }
 
 float RoundedBox(float x, float y, float cx, float cy, float hw, float hh, float radius) {
   radius = std::min({radius, hw, hh});
   const float qx = std::fabs(x - cx) - (hw - radius);
   const float qy = std::fabs(y - cy) - (hh - radius);
-  const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  const float outside = Length(std::max(qx, 0.0f), std::max(qy, 0.0f));
   return outside + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
@@ -79,42 +83,57 @@ float Segment(float x, float y, engine::Vec2 a, engine::Vec2 b, float halfWidth)
   const engine::Vec2 pa{x - a.x, y - a.y}, ba = b - a;
   const float len2 = ba.x * ba.x + ba.y * ba.y;
   const float t = len2 > 0.0f ? engine::mathf::Clamp01((pa.x * ba.x + pa.y * ba.y) / len2) : 0.0f;
-  return std::hypot(pa.x - ba.x * t, pa.y - ba.y * t) - halfWidth;
+  return Length(pa.x - ba.x * t, pa.y - ba.y * t) - halfWidth;
 }
 
 float Polygon(float x, float y, const engine::Vec2* points, int count) {
-  float best = 1e30f;
+  float best = 1e30f;  // squared: one square root for the whole outline
   bool inside = false;
   for (int i = 0, j = count - 1; i < count; j = i++) {
     const engine::Vec2 a = points[j], b = points[i];
-    best = std::min(best, Segment(x, y, a, b, 0.0f));
+    const float px = x - a.x, py = y - a.y, bx = b.x - a.x, by = b.y - a.y;
+    const float len2 = bx * bx + by * by;
+    const float t = len2 > 0.0f ? engine::mathf::Clamp01((px * bx + py * by) / len2) : 0.0f;
+    const float dx = px - bx * t, dy = py - by * t;
+    best = std::min(best, dx * dx + dy * dy);
     if ((b.y > y) != (a.y > y) && x < (a.x - b.x) * (y - b.y) / (a.y - b.y) + b.x) inside = !inside;
   }
-  return inside ? -best : best;
+  const float d = std::sqrt(best);
+  return inside ? -d : d;
 }
 
 float Ellipse(float x, float y, float cx, float cy, float rx, float ry) {
   const float nx = (x - cx) / rx, ny = (y - cy) / ry;
-  const float k = std::hypot(nx, ny);
+  const float k = Length(nx, ny);
   if (k <= 0.0f) return -std::min(rx, ry);
   // Scale by the gradient length so the edge stays one pixel wide.
   const float gx = nx / (k * rx), gy = ny / (k * ry);
-  return (k - 1.0f) / std::hypot(gx, gy);
+  return (k - 1.0f) / Length(gx, gy);
 }
 
 float Ring(float x, float y, float cx, float cy, float radius, float halfWidth) {
-  return std::fabs(std::hypot(x - cx, y - cy) - radius) - halfWidth;
+  return std::fabs(Length(x - cx, y - cy) - radius) - halfWidth;
 }
 
 float Star(float x, float y, float cx, float cy, float outer, float inner, int points) {
-  engine::Vec2 corners[32];
+  // A fill asks for the same star at every pixel: its corners are kept from
+  // the last call instead of costing a sine and a cosine each.
+  struct Corners {
+    float cx = 0, cy = 0, outer = -1, inner = -1;
+    int points = -1;
+    engine::Vec2 at[32];
+  };
+  thread_local Corners last;
   const int n = std::min(points, 16) * 2;
-  for (int k = 0; k < n; ++k) {
-    const float angle = -engine::mathf::kPi / 2.0f + engine::mathf::kPi * static_cast<float>(k) / static_cast<float>(n / 2);
-    const float r = (k % 2 == 0) ? outer : inner;
-    corners[k] = {cx + r * std::cos(angle), cy + r * std::sin(angle)};
+  if (last.cx != cx || last.cy != cy || last.outer != outer || last.inner != inner || last.points != points) {
+    for (int k = 0; k < n; ++k) {
+      const float angle = -engine::mathf::kPi / 2.0f + engine::mathf::kPi * static_cast<float>(k) / static_cast<float>(n / 2);
+      const float r = (k % 2 == 0) ? outer : inner;
+      last.at[k] = {cx + r * std::cos(angle), cy + r * std::sin(angle)};
+    }
+    last.cx = cx, last.cy = cy, last.outer = outer, last.inner = inner, last.points = points;
   }
-  return Polygon(x, y, corners, n);
+  return Polygon(x, y, last.at, n);
 }
 
 }  // namespace sdf

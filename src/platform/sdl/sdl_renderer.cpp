@@ -20,6 +20,7 @@
 #include "engine/text_renderer.h"
 #include "platform/sdl/sprite_art.h"
 #include "platform/sdl/text_cache.h"
+#include "services/color_shapes.h"
 
 namespace platform {
 namespace {
@@ -69,6 +70,7 @@ int SdlRenderer::SortingLayerIndex(const char* name) {
 void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
   view_ = viewport;
   worldDraws_ = interfaceDraws_ = 0;
+  shapes_ = ColorShapes::IsOn();
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -401,6 +403,13 @@ void SdlRenderer::Quad(const SpriteTextures::Source& src, Vec2 center, Vec2 size
   Tint(src.texture, color);
   const SDL_FRect dst{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
   SDL_RenderCopyExF(renderer_, src.texture, &src.rect, &dst, angleDegrees, nullptr, flip);
+  if (shapes_ && src.shape != nullptr) {
+    // The colour's symbol, upright whatever the flip, fading with its sprite.
+    const float side = std::min(size.x, size.y) * kShapeShare;
+    const SDL_FRect mark{center.x - side * 0.5f, center.y - side * 0.5f, side, side};
+    Tint(src.shape->texture, {1.0f, 1.0f, 1.0f, color.a});
+    SDL_RenderCopyExF(renderer_, src.shape->texture, &src.shape->rect, &mark, angleDegrees, nullptr, SDL_FLIP_NONE);
+  }
 }
 
 void SdlRenderer::NineSlice(const SpriteTextures::Source& src, const SDL_FRect& dst, float border, const Color& color) {

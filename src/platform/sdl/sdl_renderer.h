@@ -14,6 +14,8 @@
 //      canvas groups' alpha, clipped to the masks above them (a Mask that
 //      does not show its graphic hides just that); the subtrees of nested
 //      canvases that override sorting are left to 3.
+// With the shapes switch on (ColorShapes), a sprite of a box colour gets
+// that colour's symbol drawn over its middle.
 // Stand-ins: a particle system draws a ring of sparks ("effect_spark") that
 // spreads over its particles' lifetime while it plays (on a canvas, a world
 // unit is an image's hundred canvas units); a skeleton in the world draws the
@@ -104,12 +106,15 @@ class SdlRenderer {
   void Radial(const SpriteTextures::Source& src, const engine::Image& image, const engine::Vec2 corners[4],
               const engine::Color& color);
 
+  static constexpr float kShapeShare = 0.5f;  // of the smaller side of the sprite
+
   SDL_Renderer* renderer_;
   SpriteTextures* sprites_;
   TextCache* text_;
   const engine::Camera* camera_ = nullptr;
   GameViewport view_;
   float pixelsPerUnit_ = 1.0f;
+  bool shapes_ = false;
   int sequence_ = 0;
   int worldDraws_ = 0;
   int interfaceDraws_ = 0;

@@ -10,6 +10,7 @@
 #include "engine/sprite.h"
 #include "engine/sprite_info.h"
 #include "engine/texture_2d.h"
+#include "platform/sdl/menu_art.h"
 #include "platform/sdl/sprite_art.h"
 #include "platform/sdl/text_cache.h"
 
@@ -46,6 +47,11 @@ void SpriteTextures::LoadAll() {
     s.size = image->size;
     s.pivot = image->pivot;
     sprites_[name] = s;
+  }
+  // Map nodes stay put, so each coloured sprite can point at its symbol.
+  for (auto& [name, source] : sprites_) {
+    const std::string shape = MenuArt::ShapeFor(name);
+    if (const auto it = sprites_.find(shape); !shape.empty() && it != sprites_.end()) source.shape = &it->second;
   }
 }
 

@@ -35,6 +35,7 @@ class SpriteTextures {
     engine::Vec2 size;               // world units at scale 1
     engine::Vec2 pivot{0.5f, 0.5f};  // from the lower left
     bool placeholder = false;
+    const Source* shape = nullptr;   // the colour's symbol (MenuArt::ShapeFor), if any
   };
 
   SpriteTextures(SDL_Renderer* renderer, TextCache& text);

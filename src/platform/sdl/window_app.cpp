@@ -108,6 +108,8 @@ int WindowApp::Run(const AppOptions& options) {
   engine::Scene& scene = session.scene();
   scene.onRender = [&] { draw.Draw(scene, layout.viewport); };
 
+  // Web pages and mail links go to the desktop's own browser and mail program.
+  engine::Application::SetUrlHandler([](std::string_view url) { return SDL_OpenURL(std::string(url).c_str()) == 0; });
   if (named) LevelLaunch::RequestEditorPlay(options.level > 0 ? options.level : 1);
   LevelLaunch::StartUp(levelFile ? &*levelFile : nullptr);
 
@@ -153,6 +155,7 @@ int WindowApp::Run(const AppOptions& options) {
   }
   session.SetPaused(true);
   scene.onRender = nullptr;
+  engine::Application::SetUrlHandler(nullptr);
   return 0;
 }
 
