@@ -41,6 +41,7 @@ bench: build
 	$(BUILD)/bench/engine_bench
 	$(BUILD)/bench/board_bench
 	$(BUILD)/bench/map_bench
+	$(BUILD)/bench/bot_bench
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

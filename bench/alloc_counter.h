@@ -1,10 +1,16 @@
 // Counts heap allocations of the whole benchmark program (operator new is
 // replaced in alloc_counter.cpp), so a benchmark can report allocations per
 // iteration in steady state.
+// Single-threaded: benchmarks run on one thread.
 #pragma once
 
 #include <cstdint>
 
 namespace bench {
 std::uint64_t AllocationCount();
+// With MEADOW_ALLOC_TRACE set, the call stacks of the allocations made while
+// tracing are kept (up to a fixed number) and PrintAllocationSites writes the
+// most frequent ones to stderr, for finding what allocates in play.
+void TraceAllocations(bool on);
+void PrintAllocationSites(const char* title);
 }

@@ -1,7 +1,9 @@
 // A tap that sets off a long cascade on a 9 x 10 board, from the tap until the
-// board has settled: frames per cascade, game-logic cost per frame (median and
-// 90th percentile of single frames) and heap allocations per frame after
-// warm-up. Targets: a median of at most 0.17 ms, and no allocations.
+// board has settled: frames per cascade, game-logic cost per frame (median,
+// 90th and 99th percentile of single frames), heap allocations per frame
+// after warm-up, and the allocations of the scene's first play (level start
+// and cascade, before any warm-up: pools and caches growing). Targets: a
+// median of at most 0.17 ms, and no allocations.
 //
 // Each iteration restarts the level with the same seed (untimed), so every
 // cascade replays the same boxes:
@@ -166,6 +168,16 @@ double Percentile(std::vector<double>& v, double p) {
 
 void BM_BoardCascade(benchmark::State& state) {
   Cascade cascade(static_cast<int>(state.range(0)));
+  const std::uint64_t firstStart = bench::AllocationCount();
+  cascade.Restart();
+  const std::uint64_t firstTap = bench::AllocationCount();
+  bench::TraceAllocations(true);
+  cascade.TapAndSettle(nullptr);
+  bench::TraceAllocations(false);
+  bench::PrintAllocationSites("first play");
+  const std::uint64_t firstEnd = bench::AllocationCount();
+  state.counters["first_start_allocs"] = static_cast<double>(firstTap - firstStart);
+  state.counters["first_play_allocs"] = static_cast<double>(firstEnd - firstTap);
   for (int warm = 0; warm < 5; ++warm) {  // pools, lists and caches reach their working size
     cascade.Restart();
     cascade.TapAndSettle(nullptr);
@@ -191,6 +203,7 @@ void BM_BoardCascade(benchmark::State& state) {
   state.counters["frames"] = framesPerCascade;
   state.counters["median_frame_ms"] = Percentile(frameNanos, 0.5) * 1e-6;
   state.counters["p90_frame_ms"] = Percentile(frameNanos, 0.9) * 1e-6;
+  state.counters["p99_frame_ms"] = Percentile(frameNanos, 0.99) * 1e-6;
   state.counters["max_frame_ms"] = Percentile(frameNanos, 1.0) * 1e-6;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(std::max<std::int64_t>(frames, 1));
   state.counters["score"] = cascade.board->Score();

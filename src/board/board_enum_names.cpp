@@ -1,5 +1,7 @@
 #include "board/board_enum_names.h"
 
+#include <iterator>
+
 #include <array>
 
 namespace {
@@ -131,4 +133,12 @@ const char* TargetTypeName(TARGET_TYPE type) {
 const char* GameStateName(GAME_STATE state) {
   const int k = static_cast<int>(state);
   return k >= 0 && k < 6 ? kStateNames[static_cast<std::size_t>(k)] : "?";
+}
+
+const char* BoosterTypeName(BOOSTER_TYPE type) {
+  static constexpr const char* kNames[] = {"NONE",        "BEGIN_ROCKET",     "SINGLE_BREAKER",        "COLUMN_BREAKER",
+                                           "ROW_BREAKER", "RESET_BREAKER",    "BEGIN_FIVE_MOVES",      "BEGIN_RAINBOW_BREAKER",
+                                           "BEGIN_BOMB_BREAKER"};
+  const int k = static_cast<int>(type);
+  return k >= 0 && k < static_cast<int>(std::size(kNames)) ? kNames[k] : "?";
 }

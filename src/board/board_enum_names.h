@@ -6,3 +6,4 @@
 const char* ItemTypeName(ITEM_TYPE type);
 const char* TargetTypeName(TARGET_TYPE type);
 const char* GameStateName(GAME_STATE state);
+const char* BoosterTypeName(BOOSTER_TYPE type);

@@ -6,6 +6,7 @@
 #include "config_tables/block_config_info.h"
 #include "progress/game_data.h"
 #include "services/sound_controller.h"
+#include "services/sound_ext.h"
 #include "engine/audio.h"
 #include "engine/audio_clip.h"
 #include "engine/game_object.h"
@@ -39,6 +40,9 @@ void GameController::StartGame(bool withLoading, const LevelInfo* level) {
   };
   const auto begin = [] {
     if (itemGrid* grid = itemGrid::Instance()) grid->StartGame();
+    // The board's kinds get as many idle instances as the level shows, so
+    // refills come from the pool, not from building in play.
+    if (GamePool::BoardPool != nullptr) GamePool::BoardPool->ReserveAsManyAsSpawned("Prefabs/Items/");
     OnGameStarted.Raise();
   };
   mProject::BaseUIMenu* pushed = withLoading ? mProject::CanvasManager::Push(GlobalInfo::UIInGameLoading) : nullptr;
@@ -74,46 +78,23 @@ void GameController::StopGame() {
 
 void GameController::PlayInGameBackgroundMusic() {
   static constexpr const char* kTracks[] = {"gamePlay1", "gamePlay2", "gamePlay3"};
-  // The tracks are known by name and length here; the sound set makes them audible.
-  for (const char* track : kTracks)
-    if (!engine::AudioClipRegistry::Has(track)) engine::AudioClipRegistry::Register(track, {.length = 90.0f});
   if (gamePlaySoundIndex == -1) gamePlaySoundIndex = engine::CosmeticRandom::Range(0, 3);
   if (gamePlaySoundIndex > 2) gamePlaySoundIndex = 0;
-  PlayLoop(kTracks[gamePlaySoundIndex]);
+  SoundExt::PlayMusicLoop(kTracks[gamePlaySoundIndex]);
   ++gamePlaySoundIndex;
 }
 
-void GameController::PlayMenuBackgroundMusic() {
-  static constexpr const char* kMenuTrack = "menu";
-  if (!engine::AudioClipRegistry::Has(kMenuTrack)) engine::AudioClipRegistry::Register(kMenuTrack, {.length = 90.0f});
-  PlayLoop(kMenuTrack);
-}
-
-void GameController::PlayLoop(const char* track) {
-  currentMusic_ = track;
-  auto& audio = scene().Service<engine::Audio>();
-  if (musicVoice_ != engine::kNoVoice) audio.backend().Stop(musicVoice_);
-  musicVoice_ = audio.PlayClip(currentMusic_, MusicVolume(), true);
-}
+void GameController::PlayMenuBackgroundMusic() { SoundExt::PlayMusicLoop("menu"); }
 
 void GameController::StopBackgroundMusic() {
-  if (musicVoice_ == engine::kNoVoice) return;
-  scene().Service<engine::Audio>().backend().Stop(musicVoice_);
-  musicVoice_ = engine::kNoVoice;
+  if (SoundController* sound = SoundController::I()) sound->StopBackgroundMusic();
 }
 
 void GameController::ResumeBackgroundMusic() {
-  if (*currentMusic_ == '\0') return;
-  StopBackgroundMusic();
-  musicVoice_ = scene().Service<engine::Audio>().PlayClip(currentMusic_, MusicVolume(), true);
+  if (SoundController* sound = SoundController::I()) sound->PlayBackgroundMusic();
 }
 
-// With music off the track plays silently, so switching it on again starts
-// it from its beginning.
-float GameController::MusicVolume() { return SoundController::IsMusicOn() ? 1.0f : 0.0f; }
-
-void GameController::Awake() {
-  musicSwitch_ = SoundController::OnBgmVolumeChanged.Subscribe([this] {
-    if (musicVoice_ != engine::kNoVoice) ResumeBackgroundMusic();
-  });
+const char* GameController::currentMusic() const {
+  const SoundController* sound = SoundController::I();
+  return sound != nullptr ? sound->curBackgroundMusic.Clip.c_str() : "";
 }

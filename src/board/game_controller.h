@@ -44,17 +44,6 @@ class GameController : public ManualSingleton<GameController> {
   // beginning when play resumes; the rotation does not move on.
   void StopBackgroundMusic();
   void ResumeBackgroundMusic();
-  // The looping track now playing ("" for none).
-  const char* currentMusic() const { return currentMusic_; }
-
- protected:
-  void Awake() override;
-
- private:
-  static float MusicVolume();
-  void PlayLoop(const char* track);
-
-  engine::Subscription musicSwitch_;
-  const char* currentMusic_ = "";
-  std::uint32_t musicVoice_ = 0;  // the audio voice of the track, 0 for none
+  // The looping track last asked for ("" for none).
+  const char* currentMusic() const;
 };

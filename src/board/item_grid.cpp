@@ -20,6 +20,7 @@
 #include "level_screens/start_anim_finsh_popup.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
+#include "services/tracking_manager.h"
 
 itemGrid::itemGrid() { instance_ = this; }
 itemGrid::~itemGrid() {
@@ -171,6 +172,7 @@ void itemGrid::StartGame() {
   IsPlaying = true;
   isWined = false;
   StartTime = engine::Time::time();
+  if (TrackingManager* tracking = Tracking()) tracking->TrackingLevelPlaying(TrackingManager::LevelView());
   canPressSetting = true;
   _score = 0;
   droppingCount = spawnFlyCount = collectingCount = runningCount = 0;
@@ -194,7 +196,6 @@ void itemGrid::StartGame() {
   breakWinState = false;
   movesInFlight_ = 0;
   flyingStar_ = nullptr;
-  gameOverVoice_ = 0;
 
   StageLoader* loader = StageLoader::instance();
   if (loader != nullptr && loader->Stage == 1) isFirstTouch = true;

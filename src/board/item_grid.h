@@ -208,10 +208,9 @@ class itemGrid : public engine::Component {
   // when they agree, else what is wrong. Tests check it after every settle;
   // debug builds log it when the board settles.
   std::string CheckBusyCounters() const;
-  // Plays a board sound (the clip is known by name and length here until the
-  // sound set registers it); with minGap, not again within minGap seconds of
-  // real time. The voice, or engine::kNoVoice when nothing plays.
-  std::uint32_t PlaySound(std::string_view clip, float minGap = 0.0f);
+  // Plays a sound of the table by name (SoundExt); with minGap, not again
+  // within minGap seconds of game time (PlaySoundOne).
+  void PlaySound(std::string_view clip, float minGap = 0.0f);
 
   // --- power-up firing and combos (item_grid_powerups.cpp) ---------------------------
   // Every firing holds runningCount above 0 while its lines, fans or waves run.
@@ -325,11 +324,6 @@ class itemGrid : public engine::Component {
   void DropBigItem(Item* big);
   void MoveItemTo(Item* item, Node* target);
   void StartHint();
-  static std::array<float, 32> MakeUnplayed() {
-    std::array<float, 32> never;
-    never.fill(-1.0f);
-    return never;
-  }
   bool BoardIsStuck();
   bool ShuffleCanMakeGroup() const;
   // Starts a group search; Visit marks a cell for it (true the first time).
@@ -354,11 +348,9 @@ class itemGrid : public engine::Component {
   bool completing_ = false;            // the way to the win screen has begun: no skip any more
   int movesInFlight_ = 0;              // finishing show: moves taken, their rockets not placed yet
   engine::GameObject* flyingStar_ = nullptr;  // finishing show: the star on its way to a box
-  std::uint32_t gameOverVoice_ = 0;    // the out-of-moves sound, stopped when moves are bought
   std::vector<Item*> showItems_;       // the finishing show's scratch list
   std::vector<Item*> pickedBoxes_;     // the pre-level boosters' candidates
   bool stuckLogged_ = false;
   bool wasSettled_ = true;  // debug builds: the counters are checked when the board settles
   mutable std::vector<Item*> counted_;  // CheckBusyCounters' scratch
-  std::array<float, 32> soundPlayedAt_ = MakeUnplayed();  // by known clip
 };

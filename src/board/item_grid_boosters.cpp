@@ -21,6 +21,8 @@
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
 #include "progress/game_data.h"
+#include "services/sound_ext.h"
+#include "services/tracking_manager.h"
 
 namespace {
 constexpr double kBoulderPace = 0.09;  // seconds from one row to the next
@@ -75,6 +77,7 @@ void itemGrid::BeginBooster() {
     if (pickedBoxes_.empty()) continue;
     Item* box = pickedBoxes_[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(pickedBoxes_.size())))];
     if (auto* normal = dynamic_cast<NormalItem*>(box)) (normal->*b.change)();
+    if (TrackingManager* tracking = Tracking()) tracking->TrackingUseBooster(b.name, TrackingManager::LevelView());
   }
 }
 
@@ -163,6 +166,8 @@ engine::Routine itemGrid::UseTornadoBooster(Item* boosterItem) {
 }
 
 engine::Routine itemGrid::UseResetBooster() {
+  if (TrackingManager* tracking = Tracking())
+    tracking->TrackingUseBooster(TrackingManager::kResetBoosterName, TrackingManager::LevelView());
   co_await ResetBooster();
   // A shuffle moves nothing into an empty cell, so no fall pass follows it:
   // the end check a last move needs is made here.
@@ -184,6 +189,6 @@ void itemGrid::PlayOnWhenAdd5Moves() {
   state = GAME_STATE::WAITING_USER_SWAP;
   moveLeft = 5;
   GameController::OnNumMoveChanged.Raise();
-  if (gameOverVoice_ != engine::kNoVoice) scene().Service<engine::Audio>().backend().Stop(gameOverVoice_);
-  gameOverVoice_ = engine::kNoVoice;
+  SoundExt::StopSoundOne("gameOver");
+  if (TrackingManager* tracking = Tracking()) tracking->TrackingUseCurrency("Add_Five_Move", TrackingManager::LevelView());
 }

@@ -29,6 +29,7 @@
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
 #include "progress/game_data.h"
+#include "services/tracking_manager.h"
 
 namespace {
 // The finishing show's pacing.
@@ -180,9 +181,12 @@ void itemGrid::ShowGameover() {
     mProject::CanvasManager::Push(GlobalInfo::UIOutOfMovePopup);
   } else {
     mProject::CanvasManager::Push(GlobalInfo::UILosePopup);
+    if (TrackingManager* tracking = Tracking())
+      tracking->TrackingPlayingTime(TrackingManager::LevelView(), engine::Time::time() - StartTime,
+                                    TrackingManager::ResultType::Gameover);
   }
   if (GameController* controller = GameController::Instance()) controller->StopBackgroundMusic();
-  gameOverVoice_ = PlaySound("gameOver");
+  PlaySound("gameOver");
 }
 
 // --- the finishing show ----------------------------------------------------------------
@@ -316,6 +320,9 @@ engine::Routine itemGrid::ShowCompletePopup() {
   GameController::OnShowSkillFinish.Raise(false);
   PlaySound("win");
   mProject::CanvasManager::Push(GlobalInfo::UIWinPopup);
+  if (TrackingManager* tracking = Tracking())
+    tracking->TrackingPlayingTime(TrackingManager::LevelView(), engine::Time::time() - StartTime,
+                                  TrackingManager::ResultType::Win);
 }
 
 void itemGrid::SaveLevelInfo() {

@@ -27,7 +27,7 @@
 #include "items/above_of_item.h"
 #include "items/big_item.h"
 #include "items/item.h"
-#include "services/sound_controller.h"
+#include "services/sound_ext.h"
 
 namespace {
 bool Tappable(const Node* n) { return n->above == nullptr || n->above->canClickThough; }
@@ -344,28 +344,9 @@ std::string itemGrid::CheckBusyCounters() const {
   return problem;
 }
 
-std::uint32_t itemGrid::PlaySound(std::string_view clip, float minGap) {
-  if (!SoundController::IsSoundOn()) return engine::kNoVoice;
-  struct Known {
-    const char* name;
-    float length;
-  };
-  static constexpr Known kKnown[] = {
-      {"blocksMatched", 0.3f},  {"blockIntoItem", 0.4f}, {"shuffle", 0.6f},         {"MushroomPopulate", 0.5f},
-      {"rocket", 0.6f},         {"bomb", 0.7f},          {"disco", 1.5f},           {"discoCombo", 1.7f},
-      {"ultimateDisco", 2.0f},  {"superRocket", 0.8f},   {"superRocketBomb", 0.9f}, {"superBomb", 1.0f},
-      {"cageExplode", 0.5f},    {"TennisBall", 0.3f},    {"fish", 0.3f},            {"gameOver", 1.4f},
-      {"wellDone", 1.2f},       {"win", 2.0f},           {"coinPay", 0.5f},         {"hammer", 0.4f},
-      {"boulder", 0.8f},        {"tornado", 1.2f}};
-  static_assert(std::size(kKnown) <= std::tuple_size_v<decltype(soundPlayedAt_)>);
-  for (std::size_t k = 0; k < std::size(kKnown); ++k) {
-    if (clip != kKnown[k].name) continue;
-    const float now = engine::Time::unscaledTime();
-    float& last = soundPlayedAt_[k];
-    if (minGap > 0.0f && last >= 0.0f && now >= last && now - last < minGap) return engine::kNoVoice;
-    last = now;
-    if (!engine::AudioClipRegistry::Has(clip))
-      engine::AudioClipRegistry::Register(kKnown[k].name, {.length = kKnown[k].length});
-  }
-  return scene().Service<engine::Audio>().PlayClip(clip);
+void itemGrid::PlaySound(std::string_view clip, float minGap) {
+  if (minGap > 0.0f)
+    SoundExt::PlaySoundOne(clip, minGap);
+  else
+    SoundExt::PlaySound(clip);
 }

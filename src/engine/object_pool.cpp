@@ -34,6 +34,8 @@ ObjectPool::Bucket& ObjectPool::BucketFor(std::string_view templatePath) {
 GameObject* ObjectPool::Build(Bucket& bucket) {
   GameObject* instance = TemplateRegistry::InstantiateInactive(scene(), bucket.path, &gameObject());
   if (instance == nullptr) return nullptr;
+  // Pooled objects are tweened in play: guarded now, their first tween adds nothing.
+  scene().Service<TweenManager>().GuardTree(*instance);
   auto& member = instance->AddComponent<Member>();
   member.pool = this;
   member.bucket = &bucket;
@@ -41,6 +43,17 @@ GameObject* ObjectPool::Build(Bucket& bucket) {
   member.localEulerAngles = instance->transform().localEulerAngles;
   member.localScale = instance->transform().localScale;
   return instance;
+}
+
+void ObjectPool::ReserveAsManyAsSpawned(std::string_view pathPrefix) {
+  for (auto& [path, bucket] : buckets_) {
+    if (!path.starts_with(pathPrefix)) continue;
+    while (bucket.free.size() < bucket.out)
+      if (GameObject* instance = Build(bucket))
+        bucket.free.push_back(instance);
+      else
+        break;
+  }
 }
 
 void ObjectPool::Prewarm(std::string_view templatePath, int count) {
@@ -62,6 +75,7 @@ GameObject* ObjectPool::Take(std::string_view templatePath, GameObject* parent) 
   auto* member = instance->GetComponent<Member>();
   if (member == nullptr) return nullptr;  // cannot happen: Build attaches it
   member->spawned = true;
+  ++bucket.out;
   member->spawn = ++lastSpawn_;
   member->spawnedIndex = spawned_.size();
   spawned_.push_back(instance);
@@ -99,6 +113,7 @@ void ObjectPool::Despawn(GameObject& instance) {
     return;
   }
   member->spawned = false;
+  --member->bucket->out;
   GameObject* last = spawned_.back();
   spawned_[member->spawnedIndex] = last;
   if (auto* moved = last->GetComponent<Member>()) moved->spawnedIndex = member->spawnedIndex;

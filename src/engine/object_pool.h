@@ -46,12 +46,17 @@ class ObjectPool : public Component {
   std::size_t despawnedCount(std::string_view templatePath) const;
   // Builds instances ahead of play so the first spawns do not allocate.
   void Prewarm(std::string_view templatePath, int count);
+  // For every template under pathPrefix with instances out, builds idle ones
+  // until the idle match those out: a level that starts with n of a kind can
+  // refill n more without building in play.
+  void ReserveAsManyAsSpawned(std::string_view pathPrefix);
 
  private:
   class Member;
   struct Bucket {
     std::string path;
     std::vector<GameObject*> free;
+    std::size_t out = 0;  // instances spawned and not despawned
   };
 
   Bucket& BucketFor(std::string_view templatePath);

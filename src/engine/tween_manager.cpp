@@ -94,16 +94,26 @@ Tween& TweenManager::CreateOn(Tween::Kind kind, ColorTarget& target, const Tween
   return t;
 }
 
+bool TweenManager::HasGuard(const GameObject& object, const TweenManager& manager) {
+  for (const auto& c : object.components())
+    if (const auto* guard = dynamic_cast<const TweenGuard*>(c.get()); guard != nullptr && &guard->manager() == &manager)
+      return true;
+  return false;
+}
+
 void TweenManager::Link(Tween& tween, GameObject& object) {
   tween.link_ = &object;
   if (&object.scene() != scene_) {
     Log::Error("tween linked to '", object.name(), "' of another scene: not guarded against its destruction");
     return;
   }
-  for (const auto& c : object.components())
-    if (const auto* guard = dynamic_cast<const TweenGuard*>(c.get()); guard != nullptr && &guard->manager() == this)
-      return;
-  object.AddComponent<TweenGuard>(*this).SetEnabled(false);
+  if (!HasGuard(object, *this)) object.AddComponent<TweenGuard>(*this).SetEnabled(false);
+}
+
+void TweenManager::GuardTree(GameObject& root) {
+  if (&root.scene() != scene_) return;
+  if (!HasGuard(root, *this)) root.AddComponent<TweenGuard>(*this).SetEnabled(false);
+  for (std::size_t i = 0; i < root.childCount(); ++i) GuardTree(*root.GetChild(i));
 }
 
 Tween& TweenManager::Move(Transform& transform, const Vec3& to, float duration) {

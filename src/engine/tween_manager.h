@@ -51,6 +51,9 @@ namespace engine {
 
 class TweenManager : public SceneService {
  public:
+  // Puts this manager's guard on every object of the tree that has none, so
+  // the tree's first tweens attach nothing (pools do it as they build).
+  void GuardTree(GameObject& root);
   explicit TweenManager(Scene& scene);
   ~TweenManager() override;
   TweenManager(const TweenManager&) = delete;
@@ -141,6 +144,7 @@ class TweenManager : public SceneService {
                   float duration);
   Tween& CreateOn(Tween::Kind kind, ColorTarget& target, const TweenValue& to, float duration);
   void Link(Tween& tween, GameObject& object);
+  static bool HasGuard(const GameObject& object, const TweenManager& manager);
   void Advance(Tween& tween, double delta);
   bool Begin(Tween& tween);
   void Finish(Tween& tween, bool natural);

@@ -18,6 +18,9 @@
 #include "progress/countdown_manager.h"
 #include "progress/game_data.h"
 #include "progress/local_count_down.h"
+#include "progress/notify_manager.h"
+#include "services/sound_controller.h"
+#include "services/tracking_manager.h"
 
 GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
   // Progress first: everything else may read it while it comes up.
@@ -46,6 +49,9 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
     legacy.SetActive(true);
   }
   scene.CreateObject("Configuration").AddComponent<Configuration>();
+  scene.CreateObject("SoundController").AddComponent<SoundController>();
+  scene.CreateObject("TrackingManager").AddComponent<TrackingManager>();
+  scene.CreateObject("NotifyManager").AddComponent<NotifyManager>();
   scene.CreateObject("GameConfig").AddComponent<GameConfig>();
   scene.CreateObject("GameReferences").AddComponent<GameReferences>();
   engine::GameObject& pools = scene.CreateObject("GamePool");
@@ -70,5 +76,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
 
 void PauseGame(bool paused) {
   if (CountdownManager* countdowns = CountdownManager::Instance()) countdowns->OnApplicationPause(paused);
+  // After the countdowns: the notifications read the time they saved.
+  if (NotifyManager* notify = NotifyManager::Instance()) notify->OnApplicationPause(paused);
   if (paused) engine::PlayerPrefs::Save();
 }

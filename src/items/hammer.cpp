@@ -12,6 +12,7 @@
 #include "engine/tween_manager.h"
 #include "items/above_of_item.h"
 #include "items/item.h"
+#include "services/tracking_manager.h"
 
 namespace {
 constexpr float kFadeIn = 0.1f;
@@ -78,6 +79,7 @@ void Hammer::OnActive() {
   itemGrid* board = itemGrid::Instance();
   Item* target = board != nullptr ? board->boost : nullptr;
   if (target == nullptr || !target->gameObject().activeInHierarchy()) return;
+  if (TrackingManager* tracking = Tracking()) tracking->TrackingUseBooster("Hammer", TrackingManager::LevelView());
   board->PlaySound("hammer");
   Node* cell = target->node;
   if (cell != nullptr && cell->above != nullptr && !cell->above->canClickThough)

@@ -9,6 +9,7 @@
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 #include "items/game_pool.h"
+#include "services/tracking_manager.h"
 
 namespace {
 template <class Tool>
@@ -30,6 +31,7 @@ const engine::TemplateRegistrar kRock("Prefabs/Booster/Rock",
 
 void SweepingBooster::Init(const engine::Vec3& startPosition, const engine::Vec3& endPosition) {
   BaseBooster::Init(startPosition, endPosition);
+  if (TrackingManager* tracking = Tracking()) tracking->TrackingUseBooster(BoosterName(), TrackingManager::LevelView());
   scene()
       .Service<engine::TweenManager>()
       .Move(transform(), endPosition, kSpeed)

@@ -14,7 +14,15 @@ class SweepingBooster : public BaseBooster {
 
  protected:
   void Start() override {}
+  // The name analytics report the tool's use under.
+  virtual const char* BoosterName() const = 0;
 };
 
-class Tornado : public SweepingBooster {};
-class Rock : public SweepingBooster {};
+class Tornado : public SweepingBooster {
+ protected:
+  const char* BoosterName() const override { return "Tornado"; }
+};
+class Rock : public SweepingBooster {
+ protected:
+  const char* BoosterName() const override { return "Rock"; }
+};

@@ -12,6 +12,7 @@
 #include "engine/tween_manager.h"
 #include "level_screens/screen_number.h"
 #include "level_screens/screen_sound.h"
+#include "services/sound_ext.h"
 #include "menus/ui_layout.h"
 
 namespace {
@@ -74,9 +75,8 @@ void InGameTargetItem::SetAmount(int amount, bool isSound) {
   full_ = false;
   if (objCheck != nullptr) objCheck->SetActive(false);
   if (isSound) {
-    // One collect sound per slot: the next arrival starts it afresh.
-    StopCollectSound();
-    collectVoice_ = PlayScreenSound(scene(), "collectTarget");
+    // Many arrivals land together: one collect sound for them.
+    SoundExt::PlaySoundOne("collectTarget", kCollectSoundGap);
   }
   if (txtAmount != nullptr) {
     txtAmount->gameObject().SetActive(true);
@@ -111,13 +111,8 @@ void InGameTargetItem::OnCollectFull() {
     for (std::size_t i = 0; i < CollectFullEffect->childCount(); ++i)
       if (auto* burst = CollectFullEffect->GetChild(i)->GetComponent<engine::ParticleSystem>()) burst->Play();
   }
-  StopCollectSound();
+  SoundExt::StopSoundOne("collectTarget");
   PlayScreenSound(scene(), "goalBlocksMatched");
-}
-
-void InGameTargetItem::StopCollectSound() {
-  if (collectVoice_ == engine::kNoVoice) return;
-  scene().Service<engine::Audio>().backend().Stop(std::exchange(collectVoice_, engine::kNoVoice));
 }
 
 void InGameTargetItem::OnDisable() {

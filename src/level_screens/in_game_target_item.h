@@ -37,6 +37,7 @@ class InGameTargetItem : public mProject::BaseUIComp {
   static constexpr engine::Vec2 kSize{150.0f, 170.0f};
   static constexpr float kBounceScale = 1.25f;
   static constexpr float kBounceSeconds = 0.25f;
+  static constexpr float kCollectSoundGap = 0.1f;  // arrivals closer than this share one sound
 
   // A slot named name under parent, at position (reference units).
   static InGameTargetItem& Build(engine::GameObject& parent, std::string name, engine::Vec2 position);
@@ -62,10 +63,8 @@ class InGameTargetItem : public mProject::BaseUIComp {
   void OnDisable() override;
 
  private:
-  void StopCollectSound();
 
   int amount_ = 0;
   bool full_ = false;  // the tick shows: the goal's completion has played
-  engine::VoiceId collectVoice_ = engine::kNoVoice;
   engine::TweenHandle bounce_;
 };

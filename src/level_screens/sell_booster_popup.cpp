@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "board/board_enum_names.h"
 #include "board/game_references.h"
 #include "config_tables/database.h"
 #include "engine/button.h"
@@ -16,6 +17,7 @@
 #include "menus/ui_layout.h"
 #include "progress/booster_stock.h"
 #include "progress/game_data.h"
+#include "services/tracking_manager.h"
 
 namespace {
 engine::Button& PackButton(engine::GameObject& root, const char* name, const char* pack, float x,
@@ -96,6 +98,8 @@ void SellBoosterPopup::Buy(int cost, int amount) {
 }
 
 void SellBoosterPopup::BuySuccess(int amount) {
+  if (TrackingManager* tracking = Tracking())
+    tracking->TrackingBuyBooster(BoosterTypeName(info.Type), TrackingManager::LevelView());
   if (GameData* data = GameData::Instance()) AddBoosterStock(*data, info.Type, amount);
   const mProject::UIAction succeeded = onSucceed;
   if (succeeded) succeeded();

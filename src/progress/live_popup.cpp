@@ -1,5 +1,7 @@
 #include "progress/live_popup.h"
 
+#include "services/sound_ext.h"
+
 #include <cassert>
 #include <cstdio>
 #include <stdexcept>
@@ -164,4 +166,4 @@ void LivePopup::OnButtonBackClick() {
   Pop();
 }
 
-void LivePopup::PlaySound(const char* clip) { scene().Service<engine::Audio>().PlayClip(clip); }
+void LivePopup::PlaySound(const char* clip) { SoundExt::PlaySound(clip); }

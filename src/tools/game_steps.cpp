@@ -27,6 +27,9 @@
 #include "menus/story_menu.h"
 #include "engine/scroll_rect.h"
 #include "progress/game_data.h"
+#include "progress/recording_notification_service.h"
+#include "services/session_tracking.h"
+#include "services/tracking_manager.h"
 #include "sim_session.h"
 
 namespace {
@@ -141,6 +144,17 @@ std::optional<std::int64_t> GameSteps::ParseWallClock(const std::string& text) {
   return days * 86400 + h * 3600 + mi * 60 + s;
 }
 
+namespace {
+std::string IsoTime(std::int64_t seconds) {
+  const auto t = static_cast<std::time_t>(seconds);
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+}  // namespace
+
 // --- the hosts ---------------------------------------------------------------------------
 
 SimStepHost::SimStepHost() = default;
@@ -156,12 +170,15 @@ GameSteps::GameSteps(StepHost& host, std::uint64_t seed, std::int64_t wallClock,
                      int startLevel)
     : host_(host), seed_(seed), wallClock_(wallClock), levelFile_(std::move(levelFile)), startLevel_(startLevel) {
   WallClock::Use(wallClock_);
+  RecordingNotificationService::Clear();  // what an earlier run of this process left
+  TrackingManager::KeepForSession = true;  // the dumps report the events
   Open();
 }
 
 GameSteps::~GameSteps() {
   host_.Close();
   GameController::LevelFile = nullptr;
+  TrackingManager::KeepForSession = false;
   WallClock::Reset();
 }
 
@@ -333,6 +350,11 @@ nlohmann::ordered_json GameSteps::Dump() {
     audio->ClearLog();
   }
   out["sounds"] = sounds;
-  out["events"] = ordered_json::array();
+  SessionTracking* events = TrackingManager::Instance() != nullptr ? TrackingManager::Instance()->session() : nullptr;
+  out["events"] = events != nullptr ? events->Take() : ordered_json::array();
+  ordered_json notifications = ordered_json::array();
+  for (const ScheduledNotification& n : RecordingNotificationService::Pending())
+    notifications.push_back({{"id", n.id}, {"title", n.title}, {"text", n.text}, {"fire", IsoTime(n.fireUnixSeconds)}});
+  out["notifications"] = notifications;
   return out;
 }

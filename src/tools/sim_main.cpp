@@ -22,6 +22,11 @@
 //       write the level map's zone blocks (Zone0.json ..) into DIR
 //   new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT ...] --out PATH
 //       write a box-only level with random boxes
+//   bot (--level N | --levels A-B | --level-file PATH) [--plays K] [--seed S] [--jobs J]
+//       [--policy random|greedy]
+//       play each level K times without boosters and print per level its
+//       wins, win rate, stars, means of moves left, score and taps, and the
+//       stuck plays (see level_bot.h)
 //   prefs get KEY
 //       print the stored value of KEY (exit 1 when there is none)
 // Every command takes --data-dir DIR: the game's persistent data (preference
@@ -55,6 +60,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "game_steps.h"
+#include "level_bot.h"
 #include "menus/zone_layout.h"
 #include "sim_session.h"
 
@@ -81,6 +87,8 @@ const char* UsageText() {
       "       meadow-sim session [--seed S] [--wall-clock 2026-01-01T00:00:00Z] [--level-file PATH]\n"
       "                       (--steps \"STEP; ...\" | --steps-file FILE)   STEP: wait S | press NAME |\n"
       "                       tap I,J | back | dump | close | reopen S\n"
+      "       meadow-sim bot (--level N | --levels A-B | --level-file PATH) [--plays K] [--seed S] [--jobs J]\n"
+      "                       [--policy random|greedy]\n"
       "       meadow-sim tables --out DIR\n"
       "       meadow-sim map --out DIR\n"
       "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n"
@@ -486,5 +494,11 @@ int main(int argc, char** argv) {
   if (args.command == "tables") return Tables(args);
   if (args.command == "map") return Map(args);
   if (args.command == "new-level") return NewLevel(args);
+  if (args.command == "bot") {
+    std::vector<std::pair<std::string, std::string>> options;
+    for (const auto& [key, values] : args.options)
+      for (const std::string& v : values) options.emplace_back(key, v);
+    return LevelBot::Command(options);
+  }
   return Usage("unknown command '" + args.command + "'");
 }

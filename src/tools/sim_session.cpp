@@ -31,7 +31,14 @@ SimSession::SimSession(bool startInterface) : scene_(std::make_unique<engine::Sc
   board_ = BuildGameScene(*scene_, startInterface).board;
 }
 
-SimSession::~SimSession() = default;
+SimSession::~SimSession() {
+  // A level left running would keep the controller's static flag set for the
+  // next session in this process (the bot makes one per play).
+  if (GameController::IsPlaying) {
+    if (GameController* controller = GameController::Instance()) controller->StopGame();
+    GameController::IsPlaying = false;
+  }
+}
 
 namespace {
 // The game's one-shot switch that skips the start banner.

@@ -109,7 +109,7 @@ TEST_F(TopMenu, AGoalCountedDownToZeroShowsTheTickAndPlaysItsCompletionOnce) {
   TapCell(0, 0);
   ASSERT_TRUE(scene->RunUntil([&] { return counted == 2; }, 10.0));
   EXPECT_EQ(blue.GetTxtAmount()->text, "1") << "each arrival counts down";
-  EXPECT_EQ(audio().CountPlays("collectTarget"), 2);
+  EXPECT_EQ(audio().CountPlays("collectTarget"), 1) << "arrivals together share one sound";
   EXPECT_FALSE(blue.GetObjCheck()->activeSelf());
 
   // The last blue: the board's own count reaching 0.

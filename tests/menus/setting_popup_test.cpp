@@ -58,13 +58,13 @@ TEST_F(SmallPopups, TheMusicSwitchSilencesTheMusicAtOnceAndBringsItBack) {
   GameController::Instance()->PlayMenuBackgroundMusic();
   auto& popup = Open<SettingPopup>(GlobalInfo::UISettingPopup);
   EXPECT_EQ(popup.ButtonMusic->textState->text, "ON");
-  EXPECT_EQ(Loudness("menu"), 1.0f);
+  EXPECT_EQ(Loudness("menu"), SoundController::kVolumeScale);
   Tap(ButtonOf(*popup.ButtonMusic));
   EXPECT_FALSE(SoundController::IsMusicOn());
   EXPECT_EQ(popup.ButtonMusic->textState->text, "OFF");
   EXPECT_LE(Loudness("menu"), 0.0f) << "no music heard";
   Tap(ButtonOf(*popup.ButtonMusic));
-  EXPECT_EQ(Loudness("menu"), 1.0f);
+  EXPECT_EQ(Loudness("menu"), SoundController::kVolumeScale);
 }
 
 TEST_F(SmallPopups, TurningSoundOnIsHeardAndTurningItOffIsNot) {

@@ -8,27 +8,21 @@
 #include <string>
 
 #include "platform/sdl/sound_synth.h"
+#include "services/sound_controller.h"
 
 namespace platform {
 namespace {
 
-// The sound controller's table fields, in its order.
-const char* const kTable[] = {
-    "menu", "gamePlay1", "gamePlay2", "gamePlay3", "SpiderFall", "BookFall", "BookshelfExplode", "CandleBreak",
-    "CandleLit", "CookieMunch", "CookieCrunch", "SpiderWeb1", "CandyJarHit1", "CandyJarHit2", "CandyJarHit3", "Bat",
-    "BambooCrack", "BambooBreak", "RiceCake", "CoconutSmash", "MagicCarrot", "LightGlobeSmash", "PopcornHit",
-    "FiveMovesLeft", "LightGlobeOn", "PopcornCollect", "VolcanoPoof", "VolcanoExplode", "BeanPopulate", "BeanLeaves",
-    "BalloonPop", "BubblePop", "ButterflyBreak", "ButterflyCollect", "ChristmasOrnamentsCollect",
-    "ChristmasOrnamentsDistribute", "ChristmasOrnaments", "MushroomSmash", "MushroomPopulate", "rocket",
-    "blockIntoItem", "superBomb", "superRocketBomb", "superRocket", "bomb", "disco", "discoCombo", "hammer", "boulder",
-    "ultimateDisco", "tornado", "prizeWheel", "gameOver", "fish", "iceBlock", "shuffle", "wellDone",
-    "balloonSequence", "blocksMatched", "goalBlocksMatched", "balloonPop", "cageExplode", "click", "coinAdd", "coinPay",
-    "collectTarget", "ice", "star1", "star2", "star3", "start", "win", "MouseWindUp", "FlowerCollect", "MouseRunAway",
-    "FlowerBloom", "FireHydrant", "MilkBottleBreak2", "TennisBall", "YarnBallExplode", "YarnBallColor"};
-
 TEST(SoundSynth, MakesEveryTableSoundAndNothingElse) {
-  const std::vector<std::string_view>& names = SoundSynth::Names();
-  EXPECT_EQ(std::vector<std::string_view>(std::begin(kTable), std::end(kTable)), names);
+  std::vector<std::string_view> table;
+  for (int row = 0; row < SoundController::kRowCount; ++row) table.push_back(SoundController::RowName(row));
+  EXPECT_EQ(table, SoundSynth::Names()) << "the sound controller's rows, in its order";
+  // Each effect is a recording of its own.
+  std::set<std::vector<float>> seen;
+  for (const std::string_view name : SoundSynth::Names()) {
+    if (SoundSynth::IsMusic(name)) continue;
+    EXPECT_TRUE(seen.insert(SoundSynth::Render(name, 8000).samples).second) << name;
+  }
   EXPECT_TRUE(SoundSynth::Render("noSuchSound", 8000).samples.empty());
 }
 

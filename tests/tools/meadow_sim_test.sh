@@ -164,6 +164,8 @@ back=$(printf '%s\n' "$out" | sed -n 4p)
 case "$splash" in *'"front":"StartLoading"'*'"board":null'*) ;; *) fail "session does not start on the splash: $splash" ;; esac
 case "$menu" in *'"front":"MainMenu"'*'"ButtonPlay"'*'"board":null'*) ;; *) fail "the splash does not lead to the main menu: $menu" ;; esac
 case "$won" in *'"front":"Popup/WinPopup"'*'"result":"won"'*) ;; *) fail "session did not reach the win screen: $won" ;; esac
+case "$won" in *'"events":[{"name":"PLAYING","params":{"level":1}},{"name":"PLAYING_TIME","params":{"Level":"1","Time":"'*'","Result":"Win"}}]'*) ;;
+  *) fail "the won level's analytics are not its start and its play time: $won" ;; esac
 case "$back" in *'"front":"MainMenu"'*'"CurLevel":1,'*'"board":null'*) ;; *) fail "Continue did not lead back to the menu: $back" ;; esac
 # A lost level takes a life; closed for one life's interval, the game gives it back.
 out=$("$sim" session --level-file "$levels/one_move.json" --seed 3 \
@@ -191,6 +193,25 @@ err=$("$sim" session --steps "scroll 0.5" 2>&1 >/dev/null)
 case "$err" in *"step 1 (scroll 0.5)"*"no level map"*"StartLoading"*) ;; *) fail "the scroll error names no step: $err" ;; esac
 "$sim" session --steps "scroll 1.5" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "a scroll past the top is a usage error"
+
+# bot: many plays; the same seed gives the same figures whatever the jobs.
+strip_seconds() { sed 's/"seconds":[0-9.e+-]*//g'; }
+a=$("$sim" bot --level-file "$levels/two_blues.json" --plays 12 --seed 5 --jobs 1 | strip_seconds) || fail "bot exited $?"
+b=$("$sim" bot --level-file "$levels/two_blues.json" --plays 12 --seed 5 --jobs 4 | strip_seconds) || fail "bot with jobs exited $?"
+[ "$a" = "$b" ] || fail "bot figures depend on --jobs: $a vs $b"
+case "$a" in *'"plays":12,"wins":12,"win_rate":1.0'*) ;; *) fail "bot does not win the two blues every time: $a" ;; esac
+c=$("$sim" bot --level-file "$levels/two_blues.json" --plays 12 --seed 5 --policy random | strip_seconds)
+d=$("$sim" bot --level-file "$levels/two_blues.json" --plays 12 --seed 5 --policy random | strip_seconds)
+[ "$c" = "$d" ] || fail "the same seed gives other figures: $c vs $d"
+botlog=$(mktemp)
+e=$("$sim" bot --level-file "$levels/no_groups.json" --plays 3 2>"$botlog") || fail "an unwinnable level exits $?"
+case "$e" in *'"win_rate":0.0'*'"stuck":3'*) ;; *) fail "an unwinnable level is not reported as lost and stuck: $e" ;; esac
+grep -q "stuck play: level 1 play 0 seed " "$botlog" || fail "a stuck play is not logged with its seed"
+rm -f "$botlog"
+"$sim" bot --level-file "$levels/two_blues.json" --policy smart >/dev/null 2>&1
+[ $? -eq 2 ] || fail "an unknown policy is not a usage error"
+"$sim" bot --level-file "$levels/bad_json.json" >/dev/null 2>&1
+[ $? -eq 1 ] || fail "a bad level file is not exit 1 for the bot"
 
 if [ "$failures" -eq 0 ]; then echo "meadow-sim contract: all passed"; fi
 exit "$failures"

@@ -14,6 +14,7 @@
 #include "engine/player_prefs.h"
 #include "engine/pointer_input.h"
 #include "engine/scene.h"
+#include "platform/sdl/desktop_notifications.h"
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/game_viewport.h"
 #include "platform/sdl/level_launch.h"
@@ -25,6 +26,7 @@
 #include "platform/sdl/tap_script.h"
 #include "platform/sdl/text_cache.h"
 #include "progress/countdown_manager.h"
+#include "progress/notify_manager.h"
 
 namespace platform {
 namespace {
@@ -106,6 +108,8 @@ int WindowApp::Run(const AppOptions& options) {
   GameSession session(std::make_unique<engine::RealClock>(), std::move(audio), layout.viewport.width,
                       layout.viewport.height);
   engine::Scene& scene = session.scene();
+  // Notifications that fire while the window is closed go to the desktop.
+  if (NotifyManager* notify = NotifyManager::Instance()) notify->SetService(std::make_unique<DesktopNotifications>());
   scene.onRender = [&] { draw.Draw(scene, layout.viewport); };
 
   // Web pages and mail links go to the desktop's own browser and mail program.
