@@ -102,7 +102,9 @@ StoryMenu& StoryMenu::Build(engine::GameObject& parent, engine::Vec2 size) {
     }
     zones.push_back(layout);
   }
-  const float height = ZoneLayout::kLeadIn + ZoneLayout::kBlockHeight * static_cast<float>(zones.size());
+  // The last block's ExtendTop is room above it.
+  const float height = ZoneLayout::kLeadIn + ZoneLayout::kBlockHeight * static_cast<float>(zones.size()) +
+                       (zones.empty() ? 0.0f : zones.back()->ExtendTop);
   engine::GameObject& content = UiLayout::AddRect(scroll, "Content", {0, 0}, {ZoneLayout::kWidth, height});
   auto& contentRect = BottomAnchored(content);
   contentRect.pivot = {0.5f, 0.0f};

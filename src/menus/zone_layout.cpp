@@ -91,12 +91,15 @@ ZoneLayout ZoneLayout::Build(int zone) {
 
   // The ground of each segment; segment 0 reaches down over the block's
   // bottom extension (and the first block over the lead-in) to meet the
-  // block below.
+  // block below; the last block's top segment reaches over its ExtendTop.
+  if (zone == kZoneCount - 1) out.ExtendTop = kLeadOut;
   const int theme = zone % 4;
   for (int s = 0; s < kSegments; ++s) {
-    float below = 0.0f;
+    float below = 0.0f, above = 0.0f;
     if (s == 0) below = out.ExtendBottom + (zone == 0 ? kLeadIn : 0.0f);
-    out.Pictures.push_back({s, kGrounds[theme], 0.0f, Tidy(-below * 0.5f), kWidth, kSegmentHeight + below});
+    if (s == kSegments - 1) above = out.ExtendTop;
+    out.Pictures.push_back(
+        {s, kGrounds[theme], 0.0f, Tidy((above - below) * 0.5f), kWidth, kSegmentHeight + below + above});
   }
 
   // Scenery beside the road, never on it or on a button's stars.

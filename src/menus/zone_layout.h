@@ -45,12 +45,15 @@ struct ZoneLayout {
   // Room below the first block, so level 1 stands clear of the main menu's
   // Play button when the map is at its bottom.
   static constexpr float kLeadIn = 300.0f;
+  // Room above the last block (its ExtendTop), so level 300 stands clear of
+  // the top bar when the map is at its top.
+  static constexpr float kLeadOut = 300.0f;
   static constexpr float kRoadWidth = 84.0f;
   static constexpr const char* kGroundPrefix = "map_ground_";
 
   int ZoneIndex = 0;
   float ExtendBottom = 100.0f;
-  float ExtendTop = 0.0f;
+  float ExtendTop = 0.0f;  // room above segment 3 (the last block's: kLeadOut)
   std::vector<ZoneButton> Buttons;
   std::vector<ZonePicture> Pictures;
 
