@@ -40,6 +40,7 @@ play-sim: build
 bench: build
 	$(BUILD)/bench/engine_bench
 	$(BUILD)/bench/board_bench
+	$(BUILD)/bench/map_bench
 	$(BUILD)/bench/bot_bench
 
 clean:

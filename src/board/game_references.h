@@ -17,9 +17,12 @@ struct NormalItemDataEntry {
   std::vector<std::string> Sprites;  // the pictures of one colour box
 };
 
+// The level map's button pictures.
 struct LevelUiRefs {
-  std::vector<std::string> LevelStarSprites;
-  std::vector<std::string> LevelBgSprites;
+  // A locked level's star, a star not earned, a star earned.
+  std::vector<std::string> LevelStarSprites = {"map_star_locked", "map_star_empty", "map_star"};
+  // A locked level's button, an open level's.
+  std::vector<std::string> LevelBgSprites = {"map_level_locked", "map_level_open"};
 };
 
 class GameReferences : public ManualSingleton<GameReferences> {

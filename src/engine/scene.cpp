@@ -48,8 +48,9 @@ void Scene::DestroyImmediate(GameObject& object) {
   object.pendingDestroy_ = true;
   object.RefreshActive(false);
   object.NotifyDestroy();
+  // Destroyed now: a Destroy still pending for it or below it must not run.
   for (auto& p : pendingDestroy_)
-    if (p != nullptr && p != &object && p->IsChildOf(object)) p = nullptr;
+    if (p != nullptr && (p == &object || p->IsChildOf(object))) p = nullptr;
   auto& siblings = object.parent_->children_;
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
   std::unique_ptr<GameObject> doomed = std::move(*it);

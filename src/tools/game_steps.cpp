@@ -24,6 +24,8 @@
 #include "items/item.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
+#include "menus/story_menu.h"
+#include "engine/scroll_rect.h"
 #include "progress/game_data.h"
 #include "progress/recording_notification_service.h"
 #include "services/session_tracking.h"
@@ -50,6 +52,14 @@ bool ParseSeconds(const std::string& text, double& out) {
   } catch (...) {
     return false;
   }
+}
+
+// The map's level buttons are objects "Level N"; steps and dumps call them LevelN.
+std::string StepName(const std::string& objectName) {
+  if (objectName.rfind("Level ", 0) == 0 && objectName.size() > 6 &&
+      objectName.find_first_not_of("0123456789", 6) == std::string::npos)
+    return "Level" + objectName.substr(6);
+  return objectName;
 }
 
 // The buttons a player can press on a screen: active and interactable.
@@ -100,6 +110,9 @@ std::optional<std::vector<GameStep>> GameSteps::Parse(const std::string& text, s
       } catch (...) {
         ok = false;
       }
+    } else if (verb == "scroll") {
+      step.kind = GameStep::Kind::Scroll;
+      ok = ParseSeconds(arg, step.seconds) && step.seconds <= 1.0;
     } else if (verb == "back" || verb == "dump" || verb == "close") {
       step.kind = verb == "back" ? GameStep::Kind::Back : verb == "dump" ? GameStep::Kind::Dump : GameStep::Kind::Close;
       ok = arg.empty();
@@ -107,7 +120,7 @@ std::optional<std::vector<GameStep>> GameSteps::Parse(const std::string& text, s
       ok = false;
     }
     if (!ok) {
-      problem = "step '" + raw + "' is not one of: wait SECONDS, press NAME, tap I,J, back, dump, close, reopen SECONDS";
+      problem = "step '" + raw + "' is not one of: wait SECONDS, press NAME, tap I,J, scroll Y (0..1), back, dump, close, reopen SECONDS";
       return std::nullopt;
     }
     steps.push_back(step);
@@ -191,6 +204,7 @@ GameSteps::Outcome GameSteps::Run(const GameStep& step, const std::function<void
       if (!Press(step.name, problem)) return Outcome::Refused;
       return Outcome::Done;
     case GameStep::Kind::Tap: return Tap(step.i, step.j, problem);
+    case GameStep::Kind::Scroll: return Scroll(step.seconds, problem) ? Outcome::Done : Outcome::Refused;
     case GameStep::Kind::Back: Back(); return Outcome::Done;
     case GameStep::Kind::Dump: out(Dump()); return Outcome::Done;
     case GameStep::Kind::Close:
@@ -216,7 +230,7 @@ bool GameSteps::Press(const std::string& name, std::string& problem) {
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
       PressableButtons(**it, buttons);
       for (engine::Button* b : buttons) {
-        if (b->gameObject().name() != name) continue;
+        if (StepName(b->gameObject().name()) != name) continue;
         const auto* rect = b->GetComponent<engine::RectTransform>();
         if (rect == nullptr) continue;
         host_.scene().Service<engine::PointerInput>().Tap(rect->GetWorldRect().center());
@@ -229,7 +243,7 @@ bool GameSteps::Press(const std::string& name, std::string& problem) {
   std::string names;
   if (front != nullptr) {
     PressableButtons(*front, buttons);
-    for (const engine::Button* b : buttons) names += (names.empty() ? "" : ", ") + b->gameObject().name();
+    for (const engine::Button* b : buttons) names += (names.empty() ? "" : ", ") + StepName(b->gameObject().name());
   }
   problem = "no button '" + name + "' to press; the front screen " +
             (front != nullptr ? "'" + front->UIIdentifier + "' shows: " + (names.empty() ? "none" : names) : "is none");
@@ -268,6 +282,22 @@ GameSteps::Outcome GameSteps::Tap(int i, int j, std::string& problem) {
   return Outcome::Done;
 }
 
+bool GameSteps::Scroll(double position, std::string& problem) {
+  StoryMenu* map = StoryMenu::Instance;
+  if (map == nullptr || map->Scroll == nullptr || !map->gameObject().activeInHierarchy()) {
+    const mProject::BaseUIMenu* front = mProject::CanvasManager::GetCurrentMenu();
+    problem = "no level map is shown; the front screen is " +
+              (front != nullptr ? "'" + front->UIIdentifier + "'" : std::string("none"));
+    return false;
+  }
+  map->Scroll->SetVerticalNormalizedPosition(static_cast<float>(position));
+  map->Scroll->StopMovement();
+  // One frame brings the segments in view on, the next starts what they hold.
+  host_.scene().Step();
+  host_.scene().Step();
+  return true;
+}
+
 void GameSteps::Back() {
   engine::Scene& scene = host_.scene();
   scene.RunFor(kBackKeyGap);
@@ -298,7 +328,7 @@ nlohmann::ordered_json GameSteps::Dump() {
   if (front != nullptr) {
     std::vector<engine::Button*> pressable;
     PressableButtons(*front, pressable);
-    for (const engine::Button* b : pressable) buttons.push_back(b->gameObject().name());
+    for (const engine::Button* b : pressable) buttons.push_back(StepName(b->gameObject().name()));
     std::vector<engine::Text*> shown;
     front->gameObject().GetComponentsInChildren<engine::Text>(shown);
     for (const engine::Text* t : shown)

@@ -5,7 +5,9 @@
 //   wait S          game time passes
 //   press NAME      a click on the active, interactable button object NAME of
 //                   the front-most screen that shows one, through the pointer
-//                   path (whatever covers it takes the click instead)
+//                   path (whatever covers it takes the click instead); the
+//                   map's level buttons are LevelN (objects "Level N")
+//   scroll Y        the level map to vertical position Y (0 bottom .. 1 top)
 //   tap I,J         once the board settles and no banner covers it, a click
 //                   on cell (I, J) through the pointer path and the camera
 //   back            the back key
@@ -61,9 +63,9 @@ class SimStepHost final : public StepHost {
 };
 
 struct GameStep {
-  enum class Kind { Wait, Press, Tap, Back, Dump, Close, Reopen };
+  enum class Kind { Wait, Press, Tap, Back, Dump, Close, Reopen, Scroll };
   Kind kind = Kind::Dump;
-  double seconds = 0.0;  // wait, reopen
+  double seconds = 0.0;  // wait, reopen; scroll: the position
   std::string name;      // press
   int i = 0, j = 0;      // tap
   std::string text;      // as written
@@ -96,6 +98,7 @@ class GameSteps {
   void Open();
   bool Press(const std::string& name, std::string& problem);
   Outcome Tap(int i, int j, std::string& problem);
+  bool Scroll(double position, std::string& problem);
   void Back();
 
   StepHost& host_;

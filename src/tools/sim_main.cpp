@@ -18,6 +18,8 @@
 //       step prints one JSON line
 //   tables --out DIR
 //       write the shipped tables (BlockConfigInfo, BgConfigInfor, StartBoosterInfo, TargetData) into DIR
+//   map --out DIR
+//       write the level map's zone blocks (Zone0.json ..) into DIR
 //   new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT ...] --out PATH
 //       write a box-only level with random boxes
 //   bot (--level N | --levels A-B | --level-file PATH) [--plays K] [--seed S] [--jobs J]
@@ -59,6 +61,7 @@
 #include "engine/resources.h"
 #include "game_steps.h"
 #include "level_bot.h"
+#include "menus/zone_layout.h"
 #include "sim_session.h"
 
 namespace {
@@ -87,6 +90,7 @@ const char* UsageText() {
       "       meadow-sim bot (--level N | --levels A-B | --level-file PATH) [--plays K] [--seed S] [--jobs J]\n"
       "                       [--policy random|greedy]\n"
       "       meadow-sim tables --out DIR\n"
+      "       meadow-sim map --out DIR\n"
       "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n"
       "       meadow-sim prefs get KEY\n"
       "every command also takes --data-dir DIR (default: in memory); --help prints this\n"
@@ -375,6 +379,19 @@ int Tables(const Args& args) {
   return 0;
 }
 
+int Map(const Args& args) {
+  const std::string dir = args.Get("--out");
+  if (dir.empty()) return Usage("map needs --out DIR");
+  for (int k = 0; k < ZoneLayout::kZoneCount; ++k) {
+    const std::string file = dir + "/Zone" + std::to_string(k) + ".json";
+    if (!WriteText(file, engine::JsonRecord::ToJson(ZoneLayout::Build(k), true))) {
+      std::cerr << file << ": cannot write the zone block\n";
+      return 1;
+    }
+  }
+  return 0;
+}
+
 int NewLevel(const Args& args) {
   long long rows = 0, cols = 0, moves = 0, seed = 1;
   if (!ParseInt(args.Get("--rows"), rows) || !ParseInt(args.Get("--cols"), cols) ||
@@ -475,6 +492,7 @@ int main(int argc, char** argv) {
   if (args.command == "play") return Play(args);
   if (args.command == "session") return Session(args);
   if (args.command == "tables") return Tables(args);
+  if (args.command == "map") return Map(args);
   if (args.command == "new-level") return NewLevel(args);
   if (args.command == "bot") {
     std::vector<std::pair<std::string, std::string>> options;

@@ -136,6 +136,34 @@ TEST(Lifecycle, DestroyingParentDestroysChildrenOnce) {
   EXPECT_EQ(scene.rootCount(), 0u);
 }
 
+// An object whose deferred destruction is overtaken by an immediate one goes
+// once; the deferred one finds nothing left to do (and no freed object to
+// look at, at the end of the frame or when the scene goes).
+TEST(Lifecycle, DestroyImmediateOvertakesAPendingDestroy) {
+  Journal j;
+  {
+    Scene scene;
+    GameObject& a = scene.CreateObject("a");
+    a.AddComponent<Recorder>(j, "a");
+    scene.Destroy(a);
+    scene.DestroyImmediate(a);
+    GameObject& b = scene.CreateObject("b");
+    b.AddComponent<Recorder>(j, "b");
+    scene.Destroy(b);
+    scene.DestroyImmediate(b);
+    scene.CreateObject("kept");
+    scene.Step();
+    EXPECT_EQ(scene.rootCount(), 1u);
+    GameObject& c = scene.CreateObject("c");
+    c.AddComponent<Recorder>(j, "c");
+    scene.Destroy(c);
+    scene.DestroyImmediate(c);
+  }  // the scene goes with nothing of c left pending
+  EXPECT_EQ(std::count(j.begin(), j.end(), "a:OnDestroy"), 1);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "b:OnDestroy"), 1);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "c:OnDestroy"), 1);
+}
+
 // Updates in the order components were last enabled, whatever was removed
 // before them: checked against a plain list over many random toggles, with
 // enough removals between frames to close the scene's holes several times.
@@ -237,8 +265,8 @@ TEST(Lifecycle, APassCallsOnlyTheComponentsThatOverrideItsHook) {
     int late = 0;
     void LateUpdate() override { ++late; }
   };
+  Journal j;  // outlives the scene, whose end the recorder writes down
   Scene scene;
-  Journal j;
   GameObject& a = scene.CreateObject("a");
   a.AddComponent<Recorder>(j, "a");  // Update and LateUpdate
   Ticker& ticker = scene.CreateObject("t").AddComponent<Ticker>();

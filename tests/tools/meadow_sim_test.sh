@@ -180,6 +180,20 @@ case "$err" in *"step 2 (press NoSuchButton)"*"ButtonPlay"*) ;; *) fail "the pre
 [ $? -eq 2 ] || fail "an unknown step is a usage error"
 err=$("$sim" session --steps "tap 0,0" 2>&1 >/dev/null)
 [ $? -eq 4 ] || fail "a tap with no level being played does not exit 4"
+# The level map on the main menu: scroll it and press its level buttons.
+out=$("$sim" session --steps "wait 2; scroll 1; dump; scroll 0; dump; press Level2; dump; back; press Level1; dump; back; scroll 1; press Level300; dump") \
+  || fail "the map steps exited $?"
+case "$(printf '%s\n' "$out" | sed -n 1p)" in *'"front":"MainMenu"'*'"Level300"'*) ;; *) fail "the top of the map shows no Level300: $out" ;; esac
+case "$(printf '%s\n' "$out" | sed -n 1p)" in *'"Level1"'*) fail "a button far off the view is listed" ;; esac
+case "$(printf '%s\n' "$out" | sed -n 2p)" in *'"Level1"'*) ;; *) fail "the bottom of the map shows no Level1: $out" ;; esac
+case "$(printf '%s\n' "$out" | sed -n 3p)" in *'"front":"Popup/NeedUnlockPopup"'*'"CurLevel":0,'*) ;; *) fail "locked Level2 did not tell so: $out" ;; esac
+case "$(printf '%s\n' "$out" | sed -n 4p)" in *'"front":"Popup/StartPopup"'*) ;; *) fail "Level1 did not open its start screen: $out" ;; esac
+case "$(printf '%s\n' "$out" | sed -n 5p)" in *'"front":"Popup/NeedUnlockPopup"'*) ;; *) fail "Level300 at the top is not clear of the top bar: $out" ;; esac
+err=$("$sim" session --steps "scroll 0.5" 2>&1 >/dev/null)
+[ $? -eq 4 ] || fail "scrolling before the map is shown does not exit 4"
+case "$err" in *"step 1 (scroll 0.5)"*"no level map"*"StartLoading"*) ;; *) fail "the scroll error names no step: $err" ;; esac
+"$sim" session --steps "scroll 1.5" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "a scroll past the top is a usage error"
 
 # bot: many plays; the same seed gives the same figures whatever the jobs.
 strip_seconds() { sed 's/"seconds":[0-9.e+-]*//g'; }

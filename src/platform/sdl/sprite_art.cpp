@@ -9,6 +9,7 @@
 #include "platform/sdl/border_art.h"
 #include "platform/sdl/raster.h"
 #include "platform/sdl/level_screen_art.h"
+#include "platform/sdl/map_art.h"
 #include "platform/sdl/menu_art.h"
 #include "platform/sdl/ui_art.h"
 
@@ -314,6 +315,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   out.push_back({"effect_double_disc", {1.6f, 1.6f}, RingArt, 0, 0});
   for (ArtEntry& e : UiArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : LevelScreenArt::Entries()) out.push_back(std::move(e));
+  for (ArtEntry& e : MapArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : MenuArt::Entries()) out.push_back(std::move(e));
   std::sort(out.begin(), out.end(), [](const ArtEntry& a, const ArtEntry& b) { return a.name < b.name; });
   return out;
