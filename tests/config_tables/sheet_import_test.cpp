@@ -263,6 +263,48 @@ TEST(SheetTableUpdate, UpdateDataCopiesItsFieldsOverTheRowsThereAre) {
   EXPECT_FALSE(table.UpdateData("not json", &error));
 }
 
+TEST(SheetTableLoad, ASheetReplacesTheRowsOnlyWhenItFills) {
+  PopupContent table;
+  table.DocId = "DOC";
+  table.SheetId = "9";
+  table.dataArray = {{"Pip", "kept"}};
+  CannedDownloader page(Csv("<html>Sign in</html>", "text/html"));
+  std::string error;
+  EXPECT_FALSE(table.LoadDataFromGoogleSheet(ReadGoogleSheet(page), &error));
+  EXPECT_NE(error.find("web page"), std::string::npos) << error;
+  ASSERT_EQ(table.dataArray.size(), 1u);
+  EXPECT_EQ(table.dataArray[0].Content, "kept");
+
+  CannedDownloader sheet(Csv("CharacterName,Content\r\nwho,what\r\nClover,Hop!\r\nMoss,\"Ribbit, ribbit\""));
+  ASSERT_TRUE(table.LoadDataFromGoogleSheet(ReadGoogleSheet(sheet, "http://127.0.0.1:9"), &error)) << error;
+  EXPECT_EQ(sheet.addresses.at(0), "http://127.0.0.1:9/spreadsheet/ccc?key=DOC&usp=sharing&output=csv&id=KEY&gid=9");
+  ASSERT_EQ(table.dataArray.size(), 2u);
+  EXPECT_EQ(table.dataArray[1].Content, "Ribbit, ribbit");
+
+  BlockConfigInfo blocks;
+  CannedDownloader both(Csv("Id,ItemType\r\n,\r\n7,REDBOX"));
+  ASSERT_TRUE(blocks.LoadDataFromGoogleSheet(ReadGoogleSheet(both), "DOC", "1", "2", &error)) << error;
+  ASSERT_EQ(both.addresses.size(), 2u);
+  EXPECT_NE(both.addresses[1].find("&gid=2"), std::string::npos);
+  EXPECT_EQ(blocks.Items.at(0).Name, "REDBOX");
+  EXPECT_EQ(blocks.ItemsOvers.at(0).Name, "") << "only item rows are named by type";
+}
+
+TEST(BorderTable, ConvertResetsEveryPlacementAndKeepsTheRest) {
+  BgConfigInfor table;
+  table.Items = {{"top_left", {1, 2, 3}, {2, 2, 2}, true, {4, 5, 6}, {0.5f, 0.5f, 1}, {0, 0, 90}, "corner"}};
+  table.Convert();
+  const BgConfigInforItem& row = table.Items[0];
+  EXPECT_EQ(row.Position, engine::Vec3());
+  EXPECT_EQ(row.Scale, engine::Vec3::one());
+  EXPECT_EQ(row.SpritePosition, engine::Vec3());
+  EXPECT_EQ(row.SpriteScale, engine::Vec3::one());
+  EXPECT_EQ(row.SpriteRotate, engine::Vec3());
+  EXPECT_EQ(row.Name, "top_left");
+  EXPECT_TRUE(row.HasSprite);
+  EXPECT_EQ(row.Bg, "corner");
+}
+
 TEST(SheetTableFuzzEntry, AnyTextGivesATableOrOneLine) {
   const std::string texts[] = {"", "\r\n\r\n", "\"", "Name\r\n\r\n\"", "State\r\n-\r\nNope", "Done\r\n-\r\nTRUE"};
   for (const SheetTable& table : sheet_tables::All()) {
