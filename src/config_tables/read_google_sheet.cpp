@@ -151,7 +151,10 @@ std::vector<std::string> ReadGoogleSheet::SplitCsvLine(std::string_view line) {
 CsvGrid ReadGoogleSheet::SplitCsvGrid(std::string_view csvText) {
   CsvGrid grid;
   std::size_t begin = 0;
+  std::size_t cells = 0;
   while (true) {
+    if (grid.lines.size() == kMaxLines)
+      throw SheetError("the sheet has more than " + std::to_string(kMaxLines) + " lines");
     const std::size_t end = csvText.find("\r\n", begin);
     const std::string_view line = csvText.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
     std::vector<std::string> fields;
@@ -164,6 +167,8 @@ CsvGrid ReadGoogleSheet::SplitCsvGrid(std::string_view csvText) {
       for (std::size_t at = field.find("\"\""); at != std::string::npos; at = field.find("\"\"", at + 1))
         field.erase(at, 1);
     }
+    cells += fields.size();
+    if (cells > kMaxCells) throw SheetError("the sheet has more than " + std::to_string(kMaxCells) + " cells");
     grid.width = std::max(grid.width, fields.size());
     grid.lines.push_back(std::move(fields));
     if (end == std::string_view::npos) break;

@@ -17,9 +17,9 @@
 // column A the first) and its text.
 //
 // Refused with a SheetError, so no table changes: a sheet of fewer than three
-// rows (no data row), one whose header names no field of the row, a grid of
-// more than kMaxCells cells, a line the expression cannot finish within its
-// limits.
+// rows (no data row), one whose header names no field of the row, one of
+// more than kMaxLines lines or kMaxCells cells (fields, or rows x width), a
+// line the expression cannot finish within its limits.
 #pragma once
 
 #include <cstddef>
@@ -54,8 +54,9 @@ class ReadGoogleSheet {
   static constexpr std::string_view kFieldPattern =
       R"re((((?<x>(?=[,\r\n]+))|"(?<x>([^"]|"")+)"|(?<x>[^,\r\n]+)),?))re";
   static constexpr const char* kDefaultHost = "docs.google.com";
-  // No table comes near this; a bigger grid is not a sheet of ours.
+  // No table comes near these; a bigger sheet is not one of ours.
   static constexpr std::size_t kMaxCells = std::size_t{1} << 20;
+  static constexpr std::size_t kMaxLines = std::size_t{1} << 16;
 
   using Rows = std::vector<std::vector<std::string>>;
 

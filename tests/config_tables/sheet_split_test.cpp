@@ -67,12 +67,16 @@ TEST(SheetSplit, LinesEndAtCrLfOnlyAndShortLinesLeaveNullCells) {
 }
 
 TEST(SheetSplit, HugeGridsAndTangledLinesAreRefused) {
-  // A wide line over many empty lines would make a grid of 10^10 cells.
+  // A wide line over many empty lines would make a grid of 10^9 cells.
   std::string wide(100'000, ',');
   wide += "x";
-  for (int i = 0; i < 100'000; ++i) wide += "\r\n";
+  for (int i = 0; i < 10'000; ++i) wide += "\r\n";
   const CsvGrid grid = ReadGoogleSheet::SplitCsvGrid(wide);
   EXPECT_THROW(ReadGoogleSheet::RowsOf(grid), SheetError);
+  EXPECT_THROW(ReadGoogleSheet::SplitCsvGrid(std::string(2'000'000, ',')), SheetError) << "too many fields";
+  std::string tall;
+  for (int i = 0; i < 70'000; ++i) tall += "\r\n";
+  EXPECT_THROW(ReadGoogleSheet::SplitCsvGrid(tall), SheetError) << "too many lines";
 
   // A quoted field far longer than any cell runs out of the matcher's memory
   // bound instead of the machine's.
