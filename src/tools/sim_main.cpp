@@ -16,10 +16,12 @@
 //   session [--seed S] [--wall-clock ISO8601] [--level-file PATH] (--steps "..." | --steps-file FILE)
 //       the whole game as a player drives it (see game_steps.h); every dump
 //       step prints one JSON line
-//   tables --out DIR
-//       write the shipped tables (BlockConfigInfo, BgConfigInfor, StartBoosterInfo, TargetData) into DIR
 //   map --out DIR
 //       write the level map's zone blocks (Zone0.json ..) into DIR
+//   tables --out DIR
+//       write the shipped tables (BlockConfigInfo, BgConfigInfor, StartBoosterInfo, TargetData,
+//       TutorialInfo, PopupContent, LevelRef) into DIR
+//   import-sheet, export-sheet: a table from and to its designers' sheet (sheet_commands.h)
 //   new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT ...] --out PATH
 //       write a box-only level with random boxes
 //   bot (--level N | --levels A-B | --level-file PATH) [--plays K] [--seed S] [--jobs J]
@@ -53,6 +55,7 @@
 #include "board/item_grid.h"
 #include "progress/game_data.h"
 #include "config_tables/default_tables.h"
+#include "config_tables/sheet_tables.h"
 #include "config_tables/target_data.h"
 #include "engine/data_folder.h"
 #include "engine/player_prefs.h"
@@ -62,6 +65,7 @@
 #include "game_steps.h"
 #include "level_bot.h"
 #include "menus/zone_layout.h"
+#include "sheet_commands.h"
 #include "sim_session.h"
 
 namespace {
@@ -91,6 +95,8 @@ const char* UsageText() {
       "                       [--policy random|greedy]\n"
       "       meadow-sim tables --out DIR\n"
       "       meadow-sim map --out DIR\n"
+      "       meadow-sim import-sheet --table NAME (--csv FILE | --doc KEY --sheet ID [--host HOST]) [--out DIR]\n"
+      "       meadow-sim export-sheet --table NAME [--list Items|ItemsOvers] [--from DIR]\n"
       "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n"
       "       meadow-sim prefs get KEY\n"
       "every command also takes --data-dir DIR (default: in memory); --help prints this\n"
@@ -367,11 +373,12 @@ int Session(const Args& args) {
 int Tables(const Args& args) {
   const std::string dir = args.Get("--out");
   if (dir.empty()) return Usage("tables needs --out DIR");
-  const bool ok = WriteText(dir + "/BlockConfigInfo.json", engine::JsonRecord::ToJson(BuildDefaultBlockConfigInfo(), true)) &&
-                  WriteText(dir + "/BgConfigInfor.json", engine::JsonRecord::ToJson(BuildDefaultBgConfigInfor(), true)) &&
-                  WriteText(dir + "/StartBoosterInfo.json",
-                            engine::JsonRecord::ToJson(BuildDefaultStartBoosterInfo(), true)) &&
-                  WriteText(dir + "/TargetData.json", engine::JsonRecord::ToJson(BuildDefaultTargetData(), true));
+  bool ok = true;
+  for (const auto& [file, text] : sheet_tables::Shipped()) {
+    std::ofstream out(dir + "/" + file, std::ios::binary | std::ios::trunc);
+    out << text;
+    ok = ok && static_cast<bool>(out);
+  }
   if (!ok) {
     std::cerr << dir << ": cannot write the tables\n";
     return 1;
@@ -493,6 +500,8 @@ int main(int argc, char** argv) {
   if (args.command == "session") return Session(args);
   if (args.command == "tables") return Tables(args);
   if (args.command == "map") return Map(args);
+  if (args.command == "import-sheet") return ImportSheetCommand(args.options, Usage);
+  if (args.command == "export-sheet") return ExportSheetCommand(args.options, Usage);
   if (args.command == "new-level") return NewLevel(args);
   if (args.command == "bot") {
     std::vector<std::pair<std::string, std::string>> options;
