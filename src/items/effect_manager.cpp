@@ -35,6 +35,19 @@ constexpr SimpleEffect kSimpleEffects[] = {
     {"Effects/ExplosionIcepink", "effect_shard", 0.6f},
     {"Effects/ExplosionIcered", "effect_shard", 0.6f},
     {"Effects/ExplosionVines", "effect_shard", 0.6f},
+    // obstacles
+    {"Effects/ExplosionWaffle", "effect_crumb", 0.6f},
+    {"Effects/ExplosionLeaf", "effect_leaf", 0.6f},
+    {"Effects/ExplosionWeb", "effect_thread", 0.6f},
+    {"Effects/ExplosionSpider", "effect_smoke", 0.6f},
+    {"Effects/ExplosionIceCube", "effect_shard", 0.6f},
+    {"Effects/ExplosionBamboo", "effect_splinter", 0.6f},
+    {"Effects/ExplosionCandle", "effect_smoke", 0.6f},
+    {"Effects/BreakGlobe", "effect_spark", 0.6f},
+    {"Effects/Milkdrop", "effect_milk", 0.6f},
+    {"Effects/ExplosionMilk", "effect_milk", 0.8f},
+    {"Effects/BookDrop", "effect_book", 0.8f},
+    {"Effects/ExplosionBookshelf", "effect_splinter", 0.8f},
 };
 struct SimpleEffectTemplates {
   SimpleEffectTemplates() {
