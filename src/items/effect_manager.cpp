@@ -91,7 +91,9 @@ void EffectManager::Awake() {
   };
 }
 
-engine::TemplateRef EffectManager::GetEffect(std::string_view efName) {
+namespace {
+// The cached entry itself: spawning through it copies no path.
+const engine::TemplateRef& CachedEffect(std::string_view efName) {
   auto& cache = EffectCache();
   if (auto it = cache.find(efName); it != cache.end()) return it->second;
   std::string path = "Effects/" + std::string(efName);
@@ -99,9 +101,12 @@ engine::TemplateRef EffectManager::GetEffect(std::string_view efName) {
   if (engine::TemplateRegistry::Has(path)) ref.path = std::move(path);
   return cache.emplace(std::string(efName), ref).first->second;
 }
+}  // namespace
+
+engine::TemplateRef EffectManager::GetEffect(std::string_view efName) { return CachedEffect(efName); }
 
 engine::GameObject* EffectManager::SpawnEffect(std::string_view efName, const engine::Vec3& position) {
-  const engine::TemplateRef ref = GetEffect(efName);
+  const engine::TemplateRef& ref = CachedEffect(efName);
   if (ref.empty() || GamePool::EffectPool == nullptr) return nullptr;
   return GamePool::EffectPool->Spawn(ref.path, position);
 }

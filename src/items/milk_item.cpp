@@ -3,11 +3,11 @@
 #include <string>
 
 #include "board/item_grid.h"
-#include "common/configuration.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "engine/template_registry.h"
+#include "items/effect_manager.h"
 #include "items/game_pool.h"
 
 void MilkItem::Awake() {
@@ -35,9 +35,7 @@ void MilkItem::Hit() {
   if (!ListMilk.empty()) {
     engine::GameObject* bottle = ListMilk.front();
     if (b != nullptr) b->UpdateTargetTypeAll(TARGET_TYPE::MILK, true);
-    const engine::TemplateRef drop = Configuration::GetPrefab("Effects/Milkdrop");
-    if (!drop.empty() && GamePool::EffectPool != nullptr)
-      GamePool::EffectPool->Spawn(drop.path, bottle->transform().position());
+    EffectManager::SpawnEffect("Milkdrop", bottle->transform().position());
     bottle->SetActive(false);
     ListMilk.erase(ListMilk.begin());
     return;
