@@ -51,6 +51,15 @@ TEST_F(HitPointBlockers, BambooNextToTwoMembersOfAGroupBreaksInThatTap) {
   EXPECT_EQ(Remaining(0), 0);
 }
 
+TEST_F(HitPointBlockers, ALightGlobeTouchedTwiceByOneGroupOnlyLightsUp) {
+  Start(WithGoals({"B @GLOBAL_LIGHT G", "B B Y", "G Y R"}, {{1, 0, TARGET_TYPE::GLOBAL_LIGHT}}));
+  Item* globe = ItemAt(0, 1);
+  ASSERT_TRUE(TapAndSettle(0, 0));
+  EXPECT_EQ(ItemAt(0, 1), globe);
+  EXPECT_EQ(globe->HitPoints(), 1);
+  EXPECT_EQ(Remaining(0), 1);
+}
+
 TEST_F(HitPointBlockers, ALightGlobeLightsUpThenSmashesCountingOnce) {
   Start(WithGoals({"@GLOBAL_LIGHT G", "R Y"}, {{2, 0, TARGET_TYPE::GLOBAL_LIGHT}}));
   Item* globe = ItemAt(0, 0);

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/recording_audio_backend.h"
 #include "items/above_of_item.h"
+#include "items/game_pool.h"
 
 namespace {
 
@@ -34,6 +35,34 @@ TEST_F(LayerBlockers, AWaffleTouchedTwiceByOneGroupBreaksOnce) {
   EXPECT_NE(Cell(0, 2)->above, nullptr) << "the other waffle is not next to the group";
   EXPECT_EQ(Remaining(0), 1);
   EXPECT_EQ(Plays("BubblePop"), 1);
+}
+
+TEST_F(LayerBlockers, TwoWafflesBrokenInOneFrameMakeOneSound) {
+  Start(WithGoals({"Bw Gw", "R Y"}, {{2, 0, TARGET_TYPE::WAFFLE}}));
+  Blast(0, 0);
+  Blast(0, 1);
+  EXPECT_EQ(Remaining(0), 0);
+  EXPECT_EQ(Plays("BubblePop"), 1);
+}
+
+TEST_F(LayerBlockers, ALeafSurvivesTheTapThatMadeIt) {
+  Start(WithGoals({"B G", "R Y"}, {{1, 0, TARGET_TYPE::LEAF}}));
+  // A leaf grows over (0, 0) during a tap, stamped with it.
+  ++itemGrid::countClick;
+  engine::GameObject* o = GamePool::BoardPool->Spawn("Prefabs/AboveItem/Leaf", &Cell(0, 0)->gameObject());
+  ASSERT_NE(o, nullptr);
+  AboveOfItem* leaf = o->GetComponent<AboveOfItem>();
+  leaf->node = Cell(0, 0);
+  leaf->currentClick = itemGrid::countClick;
+  Cell(0, 0)->above = leaf;
+  ItemAt(0, 0)->DestroyItem(false);  // a blast later in the same tap
+  EXPECT_EQ(Cell(0, 0)->above, leaf);
+  EXPECT_EQ(Remaining(0), 1);
+  ASSERT_TRUE(Settle());
+  Blast(0, 0);
+  EXPECT_EQ(Cell(0, 0)->above, nullptr) << "the next tap breaks it";
+  EXPECT_EQ(Remaining(0), 0);
+  EXPECT_EQ(Plays("BeanPopulate"), 1);
 }
 
 TEST_F(LayerBlockers, ASpiderWaitsForTheWebNextToItThenFallsOffTheBoard) {
