@@ -7,6 +7,8 @@
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "engine/template_registry.h"
+#include "engine/tween_manager.h"
+#include "engine/ease.h"
 #include "items/game_pool.h"
 
 void BookshelfItem::Awake() {
@@ -40,6 +42,11 @@ void BookshelfItem::Hit() {
         auto* picture = fx->GetComponent<engine::SpriteRenderer>();
         if (picture != nullptr && static_cast<std::size_t>(bookIndex) < BookDropSprites.size())
           picture->sprite = BookDropSprites[static_cast<std::size_t>(bookIndex)];
+        // The book tumbles off the shelf while the effect lasts.
+        engine::Transform& t = fx->transform();
+        auto& tweens = scene().Service<engine::TweenManager>();
+        tweens.MoveY(t, t.position().y - kBookDrop, kBookDropSeconds).SetEase(engine::Ease::InQuad);
+        tweens.Rotate(t, 35.0f, kBookDropSeconds);
       }
     }
     book->SetActive(false);

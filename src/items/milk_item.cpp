@@ -7,6 +7,8 @@
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "engine/template_registry.h"
+#include "engine/tween_manager.h"
+#include "engine/ease.h"
 #include "items/effect_manager.h"
 #include "items/game_pool.h"
 
@@ -35,7 +37,11 @@ void MilkItem::Hit() {
   if (!ListMilk.empty()) {
     engine::GameObject* bottle = ListMilk.front();
     if (b != nullptr) b->UpdateTargetTypeAll(TARGET_TYPE::MILK, true);
-    EffectManager::SpawnEffect("Milkdrop", bottle->transform().position());
+    if (engine::GameObject* drop = EffectManager::SpawnEffect("Milkdrop", bottle->transform().position())) {
+      // The spilt milk drips down while the effect lasts.
+      engine::Transform& t = drop->transform();
+      scene().Service<engine::TweenManager>().MoveY(t, t.position().y - 0.5f, 0.5f).SetEase(engine::Ease::InQuad);
+    }
     bottle->SetActive(false);
     ListMilk.erase(ListMilk.begin());
     return;
