@@ -50,7 +50,10 @@ namespace {
 // its item or with a destroyed box next to it. The leaf a bean seed grows is
 // the same sheet counted for LEAF.
 void Sheet(engine::GameObject& root, const char* sprite, TARGET_TYPE target, const char* effect) {
-  root.AddComponent<engine::SpriteRenderer>(sprite).sortingLayerName = "Above";
+  // Drawn between the cell's tile and its item, so the item's colour shows.
+  auto& picture = root.AddComponent<engine::SpriteRenderer>(sprite);
+  picture.sortingLayerName = "Tile";
+  picture.sortingOrder = 1;
   auto& layer = root.AddComponent<AboveOfItem>();
   layer.isNeighborBreak = true;
   layer.targetType = target;
