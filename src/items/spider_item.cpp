@@ -52,7 +52,7 @@ bool SpiderItem::WebNearby() const {
 }
 
 void SpiderItem::DestroyItem() {
-  if (StampedThisTap() || WebNearby()) return;
+  if (node == nullptr || StampedThisTap() || WebNearby()) return;  // no cell: already falling
   itemGrid* board = node != nullptr ? node->grid : nullptr;
   if (node != nullptr && node->above == this) node->above = nullptr;
   if (board != nullptr) {
