@@ -15,7 +15,7 @@ class BaseSkeletonItem : public Item {
  public:
   engine::SkeletonAnimation* ani = nullptr;
   engine::SkeletonAnimation* meshRenderer = nullptr;  // what draws it: the skeleton itself
-  std::string normalAnim;                              // the idle loop; empty: none
+  std::string normalAnim;                             // the idle loop; empty: none
 
   void RunNormalAnim();
 

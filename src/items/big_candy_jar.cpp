@@ -41,7 +41,8 @@ void BigCandyJar::OnDestroyNeighbor(int /*itemColor*/) {
     if (b != nullptr) b->UpdateTargetTypeAll(TARGET_TYPE::CANDY, true);
     return;
   }
-  if (image != nullptr && static_cast<std::size_t>(index) < sprites.size()) image->sprite = sprites[static_cast<std::size_t>(index)];
+  if (image != nullptr && static_cast<std::size_t>(index) < sprites.size())
+    image->sprite = sprites[static_cast<std::size_t>(index)];
 }
 
 namespace {

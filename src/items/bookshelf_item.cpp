@@ -3,12 +3,12 @@
 #include <string>
 
 #include "board/item_grid.h"
+#include "engine/ease.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "engine/template_registry.h"
 #include "engine/tween_manager.h"
-#include "engine/ease.h"
 #include "items/game_pool.h"
 
 void BookshelfItem::Awake() {
@@ -61,7 +61,8 @@ void BookshelfItem::Hit() {
   const engine::Vec3 at =
       gameObject().childCount() > 0 ? gameObject().GetChild(0)->transform().position() : GetCenterPoint();
   Remove();
-  if (!explosiveEffect.empty() && GamePool::EffectPool != nullptr) GamePool::EffectPool->Spawn(explosiveEffect.path, at);
+  if (!explosiveEffect.empty() && GamePool::EffectPool != nullptr)
+    GamePool::EffectPool->Spawn(explosiveEffect.path, at);
 }
 
 namespace {
@@ -69,8 +70,8 @@ const engine::TemplateRegistrar kBookshelf("Prefabs/Items/Bookshelf", [](engine:
   // Two books on each of the shelf's two boards, top board first.
   for (int k = 0; k < BookshelfItem::kBooks; ++k) {
     auto& book = root.scene().CreateObject("Book" + std::to_string(k), &root);
-    book.transform().localPosition = {0.25f + 0.66f * static_cast<float>(k % 2), -0.1f - 0.8f * static_cast<float>(k / 2),
-                                      0.0f};
+    book.transform().localPosition = {0.25f + 0.66f * static_cast<float>(k % 2),
+                                      -0.1f - 0.8f * static_cast<float>(k / 2), 0.0f};
     auto& picture = book.AddComponent<engine::SpriteRenderer>("book_" + std::to_string(k));
     picture.sortingLayerName = "Item";
     picture.sortingOrder = 1;

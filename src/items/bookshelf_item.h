@@ -29,8 +29,8 @@ class BookshelfItem : public BigItem {
   int HitPoints() const override { return static_cast<int>(ListItems1.size()); }
 
   static constexpr int kBooks = 4;
-  static constexpr float kBookDrop = 0.9f;          // how far a dropped book falls
-  static constexpr float kBookDropSeconds = 0.6f;   // within the effect's life
+  static constexpr float kBookDrop = 0.9f;         // how far a dropped book falls
+  static constexpr float kBookDropSeconds = 0.6f;  // within the effect's life
 
  protected:
   void Awake() override;

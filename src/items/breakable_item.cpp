@@ -8,9 +8,12 @@
 
 int BreakableItem::HitPoints() const {
   switch (type) {
-    case BREAKABLE_LAYER3: return 3;
-    case BREAKABLE_LAYER2: return 2;
-    default: return 1;
+    case BREAKABLE_LAYER3:
+      return 3;
+    case BREAKABLE_LAYER2:
+      return 2;
+    default:
+      return 1;
   }
 }
 

@@ -38,7 +38,8 @@ void CookiesItem::DestroyItem(bool destroyNeighbor) {
     board->isDrop = true;
     board->PlaySound("CookieMunch", 0.1f);
   }
-  if (image != nullptr && static_cast<std::size_t>(index) < sprites.size()) image->sprite = sprites[static_cast<std::size_t>(index)];
+  if (image != nullptr && static_cast<std::size_t>(index) < sprites.size())
+    image->sprite = sprites[static_cast<std::size_t>(index)];
 }
 
 namespace {

@@ -37,7 +37,8 @@ void GlobalLightItem::DestroyItem(bool /*destroyNeighbor*/) {
   if (board != nullptr) board->SetDelayMatchedBlockSound(0.03f);
   if (globalLightOFF) {
     globalLightOFF = false;
-    scene().Service<engine::TweenManager>()
+    scene()
+        .Service<engine::TweenManager>()
         .Scale(transform(), kPulseScale, kPulseSeconds)
         .SetLoops(2, engine::LoopType::Yoyo);
     if (image != nullptr) image->sprite = GlobalLightOn;

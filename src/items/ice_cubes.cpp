@@ -56,10 +56,17 @@ engine::Routine IceCubes::MovePathCollect(engine::Transform* targetTransform, en
                                           engine::Vec3 endPoint, Callback callBack) {
   // A fading wobble of the z rotation while the flight starts.
   engine::Transform* t = &transform();
-  scene().Service<engine::TweenManager>().Float(0.0f, 1.0f, [t](float k) {
-    const float strength = kWobbleDegrees * (1.0f - k);
-    t->localEulerAngles.z = k >= 1.0f ? 0.0f : engine::CosmeticRandom::Range(-strength, strength);
-  }, kWobbleSeconds).SetEase(engine::Ease::Linear).SetTarget(t);
+  scene()
+      .Service<engine::TweenManager>()
+      .Float(
+          0.0f, 1.0f,
+          [t](float k) {
+            const float strength = kWobbleDegrees * (1.0f - k);
+            t->localEulerAngles.z = k >= 1.0f ? 0.0f : engine::CosmeticRandom::Range(-strength, strength);
+          },
+          kWobbleSeconds)
+      .SetEase(engine::Ease::Linear)
+      .SetTarget(t);
   co_await Item::MovePathCollect(targetTransform, startPoint, endPoint, std::move(callBack));
 }
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "board/item_grid.h"
+#include "engine/ease.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "engine/template_registry.h"
 #include "engine/tween_manager.h"
-#include "engine/ease.h"
 #include "items/effect_manager.h"
 #include "items/game_pool.h"
 
@@ -51,7 +51,8 @@ void MilkItem::Hit() {
   const engine::Vec3 at =
       gameObject().childCount() > 0 ? gameObject().GetChild(0)->transform().position() : GetCenterPoint();
   Remove();
-  if (!explosiveEffect.empty() && GamePool::EffectPool != nullptr) GamePool::EffectPool->Spawn(explosiveEffect.path, at);
+  if (!explosiveEffect.empty() && GamePool::EffectPool != nullptr)
+    GamePool::EffectPool->Spawn(explosiveEffect.path, at);
 }
 
 namespace {

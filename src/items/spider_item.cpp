@@ -4,11 +4,11 @@
 
 #include "board/item_grid.h"
 #include "board/node.h"
+#include "engine/animator.h"
+#include "engine/animator_controller.h"
 #include "engine/ease.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
-#include "engine/animator.h"
-#include "engine/animator_controller.h"
 #include "engine/sprite_renderer.h"
 #include "engine/template_registry.h"
 #include "engine/tween_manager.h"
@@ -75,10 +75,9 @@ engine::Routine SpiderItem::DelayDrop() {
   auto& tweens = scene().Service<engine::TweenManager>();
   tweens.Scale(transform(), kSwell, kSwellSeconds);
   co_await engine::WaitForSeconds(kHangSeconds);
-  tweens.MoveY(transform(), kFallToY, kFallSpeed)
-      .SetSpeedBased()
-      .SetEase(engine::Ease::InQuad)
-      .OnComplete([this] { GamePool::DespawnBoard(gameObject()); });
+  tweens.MoveY(transform(), kFallToY, kFallSpeed).SetSpeedBased().SetEase(engine::Ease::InQuad).OnComplete([this] {
+    GamePool::DespawnBoard(gameObject());
+  });
   RunNormalAnim();
   co_await engine::WaitForSeconds(0.1);
   Play("dead");
@@ -91,8 +90,10 @@ struct SpiderTemplate {
         "Spider", {.states = {{"normal", 1.2f, true, {}}, {"dead", 0.6f, true, {}}}, .defaultState = "normal"});
     engine::TemplateRegistry::Register("Prefabs/AboveItem/Spider", [](engine::GameObject& root) {
       // Child 0: the thread it hangs from, shown while it sits on the board.
-      root.scene().CreateObject("Thread", &root).AddComponent<engine::SpriteRenderer>("spider_thread").sortingLayerName =
-          "Above";
+      root.scene()
+          .CreateObject("Thread", &root)
+          .AddComponent<engine::SpriteRenderer>("spider_thread")
+          .sortingLayerName = "Above";
       root.AddComponent<engine::SpriteRenderer>("spider").sortingLayerName = "Above";
       root.AddComponent<engine::Animator>("Spider");
       auto& spider = root.AddComponent<SpiderItem>();

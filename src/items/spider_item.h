@@ -22,11 +22,11 @@ class SpiderItem : public AboveOfItem {
   void RunNormalAnim();
   engine::Routine DelayDrop();
 
-  static constexpr float kSwell = 2.0f;         // the knocked spider grows to this scale
+  static constexpr float kSwell = 2.0f;  // the knocked spider grows to this scale
   static constexpr float kSwellSeconds = 0.4f;
-  static constexpr double kHangSeconds = 0.5;   // it hangs there before it drops
-  static constexpr float kFallToY = -15.0f;     // world height well below any board
-  static constexpr float kFallSpeed = 20.0f;    // units per second
+  static constexpr double kHangSeconds = 0.5;  // it hangs there before it drops
+  static constexpr float kFallToY = -15.0f;    // world height well below any board
+  static constexpr float kFallSpeed = 20.0f;   // units per second
 
  protected:
   void Awake() override;

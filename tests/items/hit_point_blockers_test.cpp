@@ -137,8 +137,7 @@ TEST_F(HitPointBlockers, AMilkCrateBreaksABottlePerHitAndCountsTwoWhenItGoes) {
 
 TEST_F(HitPointBlockers, ABookshelfDropsABookPerNeighbourHitAndCountsOneMoreWhenItGoes) {
   // The blue pair below touches the shelf's two lower cells: two books a tap.
-  Start(WithGoals({"@Bookshelf @BLANK G", "@BLANK @BLANK Y", "B B R", "G Y G"},
-                  {{100, 0, TARGET_TYPE::Bookshelf}}));
+  Start(WithGoals({"@Bookshelf @BLANK G", "@BLANK @BLANK Y", "B B R", "G Y G"}, {{100, 0, TARGET_TYPE::Bookshelf}}));
   scene->Step();
   Item* shelf = ItemAt(0, 0);
   const int books = shelf->HitPoints();

@@ -66,8 +66,7 @@ TEST_F(LayerBlockers, ALeafSurvivesTheTapThatMadeIt) {
 }
 
 TEST_F(LayerBlockers, ASpiderWaitsForTheWebNextToItThenFallsOffTheBoard) {
-  Start(WithGoals({"B B G", "Rs Px Y", "G Y G"},
-                  {{1, 0, TARGET_TYPE::Spider}, {1, 0, TARGET_TYPE::SpiderWeb}}));
+  Start(WithGoals({"B B G", "Rs Px Y", "G Y G"}, {{1, 0, TARGET_TYPE::Spider}, {1, 0, TARGET_TYPE::SpiderWeb}}));
   AboveOfItem* spider = Cell(1, 0)->above;
   ASSERT_NE(spider, nullptr);
   EXPECT_FALSE(ItemAt(1, 0)->Moveable()) << "the spider holds its box";

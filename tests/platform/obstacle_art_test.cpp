@@ -1,6 +1,8 @@
 // Every obstacle's pictures have drawings: each sprite in its template's tree,
 // every step of its damage and its effects; the 2 x 2 pictures sit on their
 // four cells.
+#include "platform/sdl/obstacle_art.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +20,6 @@
 #include "items/cookies_item.h"
 #include "items/global_light_item.h"
 #include "items/ice_cubes.h"
-#include "platform/sdl/obstacle_art.h"
 #include "platform/sdl/sprite_art.h"
 
 namespace platform {
@@ -39,16 +40,17 @@ void Steps(const engine::GameObject& o, std::vector<std::string>& out) {
 TEST(ObstacleArt, EveryObstacleStepAndEffectHasADrawing) {
   engine::Scene scene;
   std::vector<std::string> templates;
-  for (const ITEM_TYPE type : {BREAKABLE, BREAKABLE_LAYER2, BREAKABLE_LAYER3, IceCube, ICEBLUE, ICEGREEN, ICEYELLOW,
-                               ICEPINK, ICERED, COOKIES1, COOKIES2, COOKIES3, Bamboo1, Bamboo2, Bamboo3,
-                               BambooHorizontal, GLOBAL_LIGHT, Item_Candle, Item_Ghost, ITEM_COCONUT, CANDY, CANDY2,
-                               CANDY3, ITEM_BIGTENNIS, MILK, Bookshelf})
+  for (const ITEM_TYPE type :
+       {BREAKABLE, BREAKABLE_LAYER2, BREAKABLE_LAYER3, IceCube,     ICEBLUE,    ICEGREEN,     ICEYELLOW,
+        ICEPINK,   ICERED,           COOKIES1,         COOKIES2,    COOKIES3,   Bamboo1,      Bamboo2,
+        Bamboo3,   BambooHorizontal, GLOBAL_LIGHT,     Item_Candle, Item_Ghost, ITEM_COCONUT, CANDY,
+        CANDY2,    CANDY3,           ITEM_BIGTENNIS,   MILK,        Bookshelf})
     templates.push_back(BlockConfigInfo::ItemTemplatePath(*StageLoader::Palette()->FindItemByType(type)));
   for (const char* over : {"Waffle", "Leaf", "Spider", "SpiderWeb"})
     templates.push_back(std::string(BlockConfigInfo::kOverFolder) + over);
-  for (const char* effect : {"ExplosionWaffle", "ExplosionLeaf", "ExplosionWeb", "ExplosionSpider", "ExplosionIceCube",
-                             "ExplosionBamboo", "ExplosionCandle", "BreakGlobe", "Milkdrop", "ExplosionMilk",
-                             "BookDrop", "ExplosionBookshelf"})
+  for (const char* effect :
+       {"ExplosionWaffle", "ExplosionLeaf", "ExplosionWeb", "ExplosionSpider", "ExplosionIceCube", "ExplosionBamboo",
+        "ExplosionCandle", "BreakGlobe", "Milkdrop", "ExplosionMilk", "BookDrop", "ExplosionBookshelf"})
     templates.push_back(std::string("Effects/") + effect);
   std::vector<std::string> names = {"spider_dead"};
   for (const std::string& path : templates) {
@@ -58,7 +60,8 @@ TEST(ObstacleArt, EveryObstacleStepAndEffectHasADrawing) {
     Steps<CookiesItem>(*o, names);
     Steps<BambooItem>(*o, names);
     Steps<BigCandyJar>(*o, names);
-    if (const auto* cube = o->GetComponent<IceCubes>()) names.insert(names.end(), cube->Sprites.begin(), cube->Sprites.end());
+    if (const auto* cube = o->GetComponent<IceCubes>())
+      names.insert(names.end(), cube->Sprites.begin(), cube->Sprites.end());
     if (const auto* globe = o->GetComponent<GlobalLightItem>()) names.push_back(globe->GlobalLightOn);
     if (const auto* shelf = o->GetComponent<BookshelfItem>())
       names.insert(names.end(), shelf->BookDropSprites.begin(), shelf->BookDropSprites.end());
