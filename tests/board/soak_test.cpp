@@ -89,7 +89,10 @@ TEST_F(Soak, RandomPlayNeverBreaksTheBoard) {
     data.SetNumOfColumnBreaker(100);
     data.SetNumOfRowBreaker(100);
     data.SetNumberOfResetBreaker(100);
-    Start(RandomBoard(), 40);
+    // Collectibles are taken at the bottom row only while a goal wants them.
+    LevelInfo level = Level(RandomBoard(), 40);
+    level.Targets.push_back({1000, 0, TARGET_TYPE::COLLECTIBLE});
+    Start(level);
     ASSERT_TRUE(Settle()) << "the board never settled after its start";
     ExpectWholeBoard("start");
     int score = board->Score();

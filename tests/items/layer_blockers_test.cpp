@@ -133,12 +133,14 @@ TEST_F(LayerBlockers, AnIceCubeLosesOneHitPointPerTapAndLeavesAtTheBottomAtItsLa
 }
 
 TEST_F(LayerBlockers, AnIceCubeInTheBottomRowIsCollectedOnceOneHitPointIsLeft) {
-  // The blue group touches the cube from above and from the right: one hit.
-  Start(WithGoals({"B B G", "@IceCube B R"}, {{1, 0, TARGET_TYPE::COLLECTIBLE}}));
-  ASSERT_TRUE(Settle());
-  EXPECT_EQ(ItemAt(1, 0)->type, IceCube) << "two hit points: it stays";
-  EXPECT_EQ(Remaining(0), 1);
+  Start(WithGoals({"G G Y", "B B R", "@IceCube B R"}, {{1, 0, TARGET_TYPE::COLLECTIBLE}}));
+  // A tap away from the cube: the fall pass after it finds the cube at the
+  // bottom with two hit points, leaves it and lets the board settle.
   ASSERT_TRUE(TapAndSettle(0, 0));
+  EXPECT_EQ(ItemAt(2, 0)->type, IceCube) << "two hit points: it stays";
+  EXPECT_EQ(Remaining(0), 1);
+  // The blue group touches the cube from above and from the right: one hit.
+  ASSERT_TRUE(TapAndSettle(1, 0));
   EXPECT_EQ(Remaining(0), 0);
 }
 
