@@ -12,7 +12,20 @@ for part in '"row":2' '"column":2' '"moves":7' '"state":"WAITING_USER_SWAP"' '"s
   case "$out" in *"$part"*) ;; *) fail "show output lacks $part: $out" ;; esac
 done
 
-for bad in bad_rows bad_json bad_slot bad_weights bad_type missing; do
+# Obstacles report their hits left and the colours that mean something.
+out=$("$sim" show --level-file "$levels/big_items.json" --seed 3) || fail "show of the big items exited $?"
+for part in '"hp":[[3,null,4,null,4,null],' '"colors":[[-1,-1,-1,-1,-1,-1],' '"collectibleColumns":[0]'; do
+  case "$out" in *"$part"*) ;; *) fail "big items: show output lacks $part: $out" ;; esac
+done
+out=$("$sim" show --level-file "$levels/layer_blockers.json" --seed 3) || fail "show of the layer blockers exited $?"
+for part in '"overs":[[0,3,0,0,1],[2,0,0,0,0],' '[2,null,null,null,null]]' '"colors":[[0,1,2,4,3],'; do
+  case "$out" in *"$part"*) ;; *) fail "layer blockers: show output lacks $part: $out" ;; esac
+done
+# The blue pair under the cookie bites it once.
+out=$("$sim" play --level-file "$levels/hit_point_blockers.json" --seed 3 --taps "0,2") || fail "play of the hit-point blockers exited $?"
+case "$out" in *'"hp":[[null,2,'*) ;; *) fail "hit-point blockers: the cookie did not lose one bite: $out" ;; esac
+
+for bad in bad_rows bad_json bad_slot bad_weights bad_type bad_big bad_filler missing; do
   err=$("$sim" show --level-file "$levels/$bad.json" 2>&1 >/dev/null)
   code=$?
   [ "$code" -eq 1 ] || fail "$bad exited $code, not 1"

@@ -11,6 +11,7 @@
 #include "platform/sdl/level_screen_art.h"
 #include "platform/sdl/map_art.h"
 #include "platform/sdl/menu_art.h"
+#include "platform/sdl/obstacle_art.h"
 #include "platform/sdl/ui_art.h"
 
 namespace platform {
@@ -317,6 +318,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   for (ArtEntry& e : LevelScreenArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : MapArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : MenuArt::Entries()) out.push_back(std::move(e));
+  for (ArtEntry& e : ObstacleArt::Entries()) out.push_back(std::move(e));
   std::sort(out.begin(), out.end(), [](const ArtEntry& a, const ArtEntry& b) { return a.name < b.name; });
   return out;
 }
@@ -383,7 +385,9 @@ std::optional<ArtImage> SpriteArt::Draw(std::string_view name) {
   Raster r(static_cast<int>(std::lround(entry->size.x * kPixelsPerUnit)),
            static_cast<int>(std::lround(entry->size.y * kPixelsPerUnit)));
   entry->draw(r, entry->param);
-  return Finish(name, r, entry->size, entry->border);
+  ArtImage image = Finish(name, r, entry->size, entry->border);
+  image.pivot = entry->pivot;
+  return image;
 }
 
 ArtImage SpriteArt::Placeholder(std::string_view name, Vec2 size) {
@@ -401,12 +405,14 @@ void SpriteArt::RegisterSizes() {
   for (const std::string& name : Names()) {
     if (engine::SpriteRegistry::Has(name)) continue;
     Vec2 size;
+    Vec2 pivot{0.5f, 0.5f};
     if (name.substr(0, 7) == "border/") {
       size = BorderArt::Size(BorderArt::Parse(std::string_view(name).substr(7))->side);
     } else {
       size = FindEntry(name)->size;
+      pivot = FindEntry(name)->pivot;
     }
-    engine::SpriteRegistry::Register(name, {.size = size});
+    engine::SpriteRegistry::Register(name, {.size = size, .pivot = pivot});
   }
 }
 
