@@ -144,17 +144,6 @@ std::optional<std::int64_t> GameSteps::ParseWallClock(const std::string& text) {
   return days * 86400 + h * 3600 + mi * 60 + s;
 }
 
-namespace {
-std::string IsoTime(std::int64_t seconds) {
-  const auto t = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  gmtime_r(&t, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
-}
-}  // namespace
-
 // --- the hosts ---------------------------------------------------------------------------
 
 SimStepHost::SimStepHost() = default;
@@ -354,7 +343,7 @@ nlohmann::ordered_json GameSteps::Dump() {
   out["events"] = events != nullptr ? events->Take() : ordered_json::array();
   ordered_json notifications = ordered_json::array();
   for (const ScheduledNotification& n : RecordingNotificationService::Pending())
-    notifications.push_back({{"id", n.id}, {"title", n.title}, {"text", n.text}, {"fire", IsoTime(n.fireUnixSeconds)}});
+    notifications.push_back({{"id", n.id}, {"title", n.title}, {"text", n.text}, {"fire", WallClock::Iso8601(n.fireUnixSeconds)}});
   out["notifications"] = notifications;
   return out;
 }
