@@ -1,0 +1,46 @@
+// Plays a recording (InputRecording) back on a game led by GameSteps, on
+// the fixed clock: before each frame every entry due by then is handed over
+// (inputs through engine::PointerInput::Queue, as the platform hands them
+// in; pause, resume, close and reopen as the game hears them), so the game
+// sees the same inputs in the same frames and reaches the same state.
+//
+// The game must be started the way the recording says (UseRecordedStart,
+// then GameSteps with the recording's seed, calendar, level and level file).
+// An entry whose frame has already passed is handed over at once.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "board/level_info.h"
+#include "input_recording.h"
+
+class GameSteps;
+class StepHost;
+
+class InputReplayer {
+ public:
+  // The recording's store put in place as the in-memory preference store
+  // (nothing of the player's is read or written); the recorded level file
+  // read back through the level checks. Nothing, with the problem naming
+  // where, when the recorded level does not pass them.
+  static bool UseRecordedStore(const InputRecording& recording);
+  static std::optional<std::optional<LevelInfo>> RecordedLevel(const InputRecording& recording,
+                                                               const std::string& where, std::string& problem);
+
+  InputReplayer(const InputRecording& recording, GameSteps& game, StepHost& host);
+
+  // Hands over the entries due before the next frame; the caller steps the frame.
+  void BeforeFrame();
+  bool ended() const { return ended_; }
+  // Steps frames until the recording's end.
+  void RunToEnd();
+
+ private:
+  const InputRecording& recording_;
+  GameSteps& game_;
+  StepHost& host_;
+  std::size_t next_ = 0;
+  bool ended_ = false;
+};
