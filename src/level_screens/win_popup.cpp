@@ -77,7 +77,7 @@ void WinPopup::UpdateInfo() {
   for (engine::Image* star : imgStars)
     if (star != nullptr) star->gameObject().SetActive(false);
   StartRoutine(ShowStars(stars));
-  if (data != nullptr && stars > 0) data->SetCountStars(data->CountStars() + stars);
+  if (data != nullptr && stars > 0) data->AddCountStars(stars);
   ShowScore(0.0f);
   const int score = board != nullptr ? board->Score() : 0;
   scene()
@@ -144,7 +144,7 @@ void WinPopup::Continue() {
       data->SetCurLevelIndex(next);
     // What the main menu's reward popup does with the bonus, until it exists.
     if (itemGrid* board = itemGrid::Instance(); board != nullptr && board->bonus > 0) {
-      data->SetCoin(data->Coin() + board->bonus);
+      data->AddCoin(board->bonus);
       board->bonus = 0;
     }
   }

@@ -205,6 +205,16 @@ for bad in future cut missing; do
   [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "replay of $bad printed more than one line: $err"
   case "$err" in *"$bad.jsonl"*) ;; *) fail "replay of $bad: the error does not name the file: $err" ;; esac
 done
+# A stored record at the top of the coins and the stars takes a win without
+# wrapping (the recording's store is the start: edit it, replay on it).
+"$sim" session --level-file "$levels/two_blues.json" --seed 3 --record "$rec/win.jsonl" \
+  --steps "press ButtonPlay; wait 2; tap 0,0; wait 20; press buttonContinue; wait 3" >/dev/null \
+  || fail "the winning session exited $?"
+store='"store":[{"key":"GameData","text":"{\\"Coin\\":2147483640,\\"CountStars\\":2147483647}"}]'
+sed "1s/\"store\":\[\]/$store/" "$rec/win.jsonl" >"$rec/rich.jsonl"
+rich=$("$sim" session --replay "$rec/rich.jsonl" --steps dump) || fail "the replay on a rich record exited $?"
+case "$rich" in *'"Coin":2147483647,'*'"CountStars":2147483647,'*) ;;
+  *) fail "a win on coins and stars at the top did not stay there: $(printf '%s' "$rich" | cut -c1-400)" ;; esac
 "$sim" session --replay "$rec/play.jsonl" --seed 2 --steps dump >/dev/null 2>&1
 [ $? -eq 2 ] || fail "--seed beside --replay is not a usage error"
 rm -rf "$rec"
