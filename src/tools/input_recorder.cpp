@@ -27,7 +27,6 @@ InputRecorder::InputRecorder(const std::string& path, const InputRecording& head
 }
 
 InputRecorder::~InputRecorder() {
-  if (listening_ != nullptr) listening_->SetListener(nullptr);
   if (file_ != nullptr) std::fclose(file_);
 }
 

@@ -7,6 +7,7 @@
 // input as it opens (engine::PointerInput::SetListener) and notes the close
 // and reopen steps. The window adds its own pause and resume. End writes the
 // end line; a recorder destroyed without it leaves a recording cut short.
+// It must outlive the games it listens to (make it before their host).
 #pragma once
 
 #include <cstdint>

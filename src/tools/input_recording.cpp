@@ -127,6 +127,16 @@ bool ReadHeader(const Json& line, InputRecording& r, std::string& problem) {
   std::int64_t level = 0;
   if (!Integer(line, "level", 0, std::numeric_limits<std::int32_t>::max(), level, problem)) return false;
   r.level = static_cast<int>(level);
+  if (const auto screen = line.find("screen"); screen != line.end()) {
+    std::int64_t width = 0, height = 0;
+    if (!screen->is_object() || !Integer(*screen, "width", 1, InputRecording::kMaxScreenSide, width, problem) ||
+        !Integer(*screen, "height", 1, InputRecording::kMaxScreenSide, height, problem)) {
+      problem = "\"screen\" is not {\"width\", \"height\"} from 1 to " + std::to_string(InputRecording::kMaxScreenSide);
+      return false;
+    }
+    r.screenWidth = static_cast<int>(width);
+    r.screenHeight = static_cast<int>(height);
+  }
   std::optional<std::string> by;
   if (!OptionalText(line, "by", by, problem) || !OptionalText(line, "levelFile", r.levelFile, problem) ||
       !OptionalText(line, "levelText", r.levelText, problem) || !OptionalText(line, "dataDir", r.dataDir, problem))
@@ -230,6 +240,7 @@ std::string InputRecording::HeaderLine() const {
   line["seed"] = seed;
   line["wallClock"] = FormatWallClock(wallClock);
   line["level"] = level;
+  line["screen"] = {{"width", screenWidth}, {"height", screenHeight}};
   line["levelFile"] = levelFile ? Json(*levelFile) : Json(nullptr);
   line["levelText"] = levelText ? Json(*levelText) : Json(nullptr);
   line["dataDir"] = dataDir ? Json(*dataDir) : Json(nullptr);

@@ -5,9 +5,12 @@
 // The file is JSON lines. The first line says what the game started from:
 //   {"format": "meadow-recording", "version": 1, "by": "meadow",
 //    "seed": 1, "wallClock": "2026-01-01T00:00:00Z", "level": 0,
+//    "screen": {"width": 1080, "height": 1920},
 //    "levelFile": null, "levelText": null, "dataDir": null,
 //    "store": [{"key": "GameData", "text": "{...}"}, {"key": "sound", "integer": 1}]}
-// level is the level the game was asked to start on (0: none); levelFile and
+// screen is the game's screen size (engine::Screen) the positions are in,
+// the same for the whole play (the screen's default when absent). level is
+// the level the game was asked to start on (0: none); levelFile and
 // levelText the path and the whole text of a level file played in place of
 // every level asset; dataDir where the player's data was (for the reader:
 // a replay never touches it); store every key of the preference store as
@@ -46,6 +49,7 @@ struct InputRecording {
   // A play of hours with the pointer moving all the time stays well within it.
   static constexpr std::size_t kMaxBytes = std::size_t{256} << 20;
   static constexpr std::int64_t kMaxFrame = std::int64_t{1} << 40;
+  static constexpr int kMaxScreenSide = 16384;
 
   struct StoredValue {
     std::string key;
@@ -65,6 +69,8 @@ struct InputRecording {
   std::uint64_t seed = 1;
   std::int64_t wallClock = 0;  // seconds since 1970 (UTC)
   int level = 0;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
   std::optional<std::string> levelFile;
   std::optional<std::string> levelText;
   std::optional<std::string> dataDir;

@@ -6,8 +6,8 @@
 #include "engine/player_prefs.h"
 #include "engine/pointer_input.h"
 #include "engine/scene.h"
+#include "engine/screen.h"
 #include "game_scene/game_scene.h"
-#include "game_steps.h"
 #include "sim_session.h"
 
 bool InputReplayer::UseRecordedStore(const InputRecording& recording) {
@@ -28,12 +28,15 @@ std::optional<std::optional<LevelInfo>> InputReplayer::RecordedLevel(const Input
   return std::optional<LevelInfo>(std::move(level));
 }
 
-InputReplayer::InputReplayer(const InputRecording& recording, GameSteps& game, StepHost& host)
-    : recording_(recording), game_(game), host_(host) {}
+InputReplayer::InputReplayer(const InputRecording& recording, StepHost& host) : recording_(recording), host_(host) {}
+
+void InputReplayer::Opened(engine::Scene& scene) {
+  scene.Service<engine::Screen>().SetResolution(recording_.screenWidth, recording_.screenHeight);
+}
 
 void InputReplayer::BeforeFrame() {
   using Kind = InputRecording::Entry::Kind;
-  while (!ended_ && next_ < recording_.entries.size()) {
+  while (!ended_ && game_ != nullptr && next_ < recording_.entries.size()) {
     const InputRecording::Entry& e = recording_.entries[next_];
     if (e.frame > host_.scene().time().frameCount) return;
     ++next_;
@@ -43,12 +46,12 @@ void InputReplayer::BeforeFrame() {
       case Kind::Input: host_.scene().Service<engine::PointerInput>().Queue(e.input); break;
       case Kind::Pause: PauseGame(true); break;
       case Kind::Resume:
-        game_.wallClock().Advance(e.seconds);
+        game_->wallClock().Advance(e.seconds);
         PauseGame(false);
         break;
-      case Kind::Close: game_.Run({GameStep::Kind::Close, 0.0, "", 0, 0, "close"}, ignore, ignored); break;
+      case Kind::Close: game_->Run({GameStep::Kind::Close, 0.0, "", 0, 0, "close"}, ignore, ignored); break;
       case Kind::Reopen:
-        game_.Run({GameStep::Kind::Reopen, static_cast<double>(e.seconds), "", 0, 0, "reopen"}, ignore, ignored);
+        game_->Run({GameStep::Kind::Reopen, static_cast<double>(e.seconds), "", 0, 0, "reopen"}, ignore, ignored);
         break;
       case Kind::End: ended_ = true; break;
     }

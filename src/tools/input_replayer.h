@@ -4,9 +4,11 @@
 // in; pause, resume, close and reopen as the game hears them), so the game
 // sees the same inputs in the same frames and reaches the same state.
 //
-// The game must be started the way the recording says (UseRecordedStart,
-// then GameSteps with the recording's seed, calendar, level and level file).
-// An entry whose frame has already passed is handed over at once.
+// The game must be started the way the recording says: UseRecordedStore,
+// then GameSteps with the recording's seed, calendar, level and level file
+// and this replayer as its observer (which gives each game it opens the
+// recorded screen size), then Follow. An entry whose frame has already
+// passed is handed over at once.
 #pragma once
 
 #include <cstddef>
@@ -14,12 +16,10 @@
 #include <string>
 
 #include "board/level_info.h"
+#include "game_steps.h"
 #include "input_recording.h"
 
-class GameSteps;
-class StepHost;
-
-class InputReplayer {
+class InputReplayer final : public StepObserver {
  public:
   // The recording's store put in place as the in-memory preference store
   // (nothing of the player's is read or written); the recorded level file
@@ -29,7 +29,12 @@ class InputReplayer {
   static std::optional<std::optional<LevelInfo>> RecordedLevel(const InputRecording& recording,
                                                                const std::string& where, std::string& problem);
 
-  InputReplayer(const InputRecording& recording, GameSteps& game, StepHost& host);
+  InputReplayer(const InputRecording& recording, StepHost& host);
+  void Follow(GameSteps& game) { game_ = &game; }
+
+  void Opened(engine::Scene& scene) override;
+  void Closing(engine::Scene&) override {}
+  void Reopening(engine::Scene&, double) override {}
 
   // Hands over the entries due before the next frame; the caller steps the frame.
   void BeforeFrame();
@@ -39,7 +44,7 @@ class InputReplayer {
 
  private:
   const InputRecording& recording_;
-  GameSteps& game_;
+  GameSteps* game_ = nullptr;
   StepHost& host_;
   std::size_t next_ = 0;
   bool ended_ = false;

@@ -385,10 +385,15 @@ int Session(const Args& args) {
     }
   }
   SimStepHost host;
+  std::optional<InputReplayer> replayer;
+  if (recording) replayer.emplace(*recording, host);
   GameSteps game(host, recording ? recording->seed : static_cast<std::uint64_t>(seed),
                  recording ? recording->wallClock : *wallClock, std::move(level), recording ? recording->level : 0,
-                 recorder.get());
-  if (recording) InputReplayer(*recording, game, host).RunToEnd();
+                 replayer ? static_cast<StepObserver*>(&*replayer) : recorder.get());
+  if (replayer) {
+    replayer->Follow(game);
+    replayer->RunToEnd();
+  }
   const auto print = [](const nlohmann::ordered_json& line) { std::cout << line.dump() << "\n"; };
   int status = 0;
   for (std::size_t k = 0; k < steps->size(); ++k) {

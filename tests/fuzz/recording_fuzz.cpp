@@ -50,8 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   InputReplayer::UseRecordedStore(*recording);
   {
     SimStepHost host;
-    GameSteps game(host, recording->seed, recording->wallClock, std::move(*level), recording->level);
-    InputReplayer replayer(*recording, game, host);
+    InputReplayer replayer(*recording, host);
+    GameSteps game(host, recording->seed, recording->wallClock, std::move(*level), recording->level, &replayer);
+    replayer.Follow(game);
     replayer.RunToEnd();
     game.Dump();
   }
