@@ -1,5 +1,6 @@
 #include "input_recording.h"
 
+#include <charconv>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -41,6 +42,17 @@ const char* NameOf(const InputRecording::Entry& e) {
   for (const EventName& n : kEvents)
     if (n.kind == e.kind && (e.kind != Kind::Input || n.input == e.input.kind)) return n.name;
   return "end";
+}
+
+// A float as the shortest decimal that reads back as it (250.00002, not the
+// double 250.00001525878906 it widens to).
+double Shortest(float value) {
+  char text[32];
+  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  if (ec != std::errc()) return value;
+  double out = value;
+  std::from_chars(text, end, out);
+  return out;
 }
 
 std::string Dump(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
@@ -271,14 +283,14 @@ std::string InputRecording::EntryLine(const Entry& e) {
     case InputKind::Move:
     case InputKind::Up:
       line["pointer"] = in.id;
-      line["x"] = in.position.x;
-      line["y"] = in.position.y;
+      line["x"] = Shortest(in.position.x);
+      line["y"] = Shortest(in.position.y);
       break;
     case InputKind::Scroll:
-      line["x"] = in.position.x;
-      line["y"] = in.position.y;
-      line["dx"] = in.delta.x;
-      line["dy"] = in.delta.y;
+      line["x"] = Shortest(in.position.x);
+      line["y"] = Shortest(in.position.y);
+      line["dx"] = Shortest(in.delta.x);
+      line["dy"] = Shortest(in.delta.y);
       break;
     case InputKind::KeyDown:
     case InputKind::KeyUp: line["key"] = static_cast<int>(in.key); break;
