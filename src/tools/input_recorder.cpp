@@ -3,8 +3,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/data_folder.h"
 #include "engine/player_prefs.h"
 #include "engine/scene.h"
+#include "progress/core_data.h"
 
 namespace {
 using Kind = InputRecording::Entry::Kind;
@@ -30,9 +32,16 @@ InputRecorder::~InputRecorder() {
   if (file_ != nullptr) std::fclose(file_);
 }
 
-std::vector<InputRecording::StoredValue> InputRecorder::SnapshotStore() {
-  std::vector<InputRecording::StoredValue> values;
+void InputRecorder::SnapshotData(InputRecording& header) {
+  std::vector<InputRecording::StoredValue>& values = header.store;
+  values.clear();
   const engine::PreferenceStore& store = engine::PlayerPrefs::Store();
+  header.persistent = store.IsPersistent();
+  header.legacyFile.reset();
+  if (header.persistent && !engine::DataFolder::Path().empty())
+    if (auto file = engine::DataFolder::ReadFile(CoreData::kFileName);
+        file && file.bytes->size() <= InputRecording::kMaxLegacyFileBytes)
+      header.legacyFile = std::move(file.bytes);
   for (const std::string& key : store.Keys()) {
     const auto value = store.GetAny(key);
     if (!value) continue;
@@ -47,7 +56,6 @@ std::vector<InputRecording::StoredValue> InputRecorder::SnapshotStore() {
     }
     values.push_back(std::move(v));
   }
-  return values;
 }
 
 void InputRecorder::Opened(engine::Scene& scene) {

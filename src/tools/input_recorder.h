@@ -30,8 +30,9 @@ class InputRecorder final : public StepObserver, public engine::InputListener {
   bool ok() const { return file_ != nullptr && error_.empty(); }
   const std::string& error() const { return error_; }
 
-  // The preference store in use as a list of values, for the header.
-  static std::vector<InputRecording::StoredValue> SnapshotStore();
+  // The player's data as it is, for the header: the preference store in use
+  // (whether on disk, and every value) and the legacy progress file.
+  static void SnapshotData(InputRecording& header);
 
   void Opened(engine::Scene& scene) override;
   void Closing(engine::Scene& scene) override;

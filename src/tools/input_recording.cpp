@@ -108,6 +108,35 @@ bool OptionalText(const Json& line, const char* name, std::optional<std::string>
   return true;
 }
 
+std::string ToHex(const std::string& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    out.push_back(kDigits[b >> 4]);
+    out.push_back(kDigits[b & 15]);
+  }
+  return out;
+}
+
+std::optional<std::string> FromHex(const std::string& text) {
+  if (text.size() % 2 != 0) return std::nullopt;
+  const auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  std::string out;
+  out.reserve(text.size() / 2);
+  for (std::size_t k = 0; k < text.size(); k += 2) {
+    const int high = digit(text[k]), low = digit(text[k + 1]);
+    if (high < 0 || low < 0) return std::nullopt;
+    out.push_back(static_cast<char>(high * 16 + low));
+  }
+  return out;
+}
+
 bool ReadHeader(const Json& line, InputRecording& r, std::string& problem) {
   const auto format = line.find("format");
   if (format == line.end() || !format->is_string() || format->get<std::string>() != InputRecording::kFormat) {
@@ -157,6 +186,19 @@ bool ReadHeader(const Json& line, InputRecording& r, std::string& problem) {
   if (r.levelFile.has_value() != r.levelText.has_value()) {
     problem = "\"levelFile\" and \"levelText\" come together";
     return false;
+  }
+  if (const auto persistent = line.find("persistent"); persistent != line.end()) {
+    if (!Boolean(line, "persistent", r.persistent, problem)) return false;
+  }
+  std::optional<std::string> legacy;
+  if (!OptionalText(line, "legacyFile", legacy, problem)) return false;
+  if (legacy) {
+    r.legacyFile = FromHex(*legacy);
+    if (!r.legacyFile || r.legacyFile->size() > InputRecording::kMaxLegacyFileBytes) {
+      problem = "\"legacyFile\" is not the hex of at most " +
+                std::to_string(InputRecording::kMaxLegacyFileBytes >> 20) + " MiB";
+      return false;
+    }
   }
   if (const auto store = line.find("store"); store != line.end()) {
     if (!store->is_array()) {
@@ -263,7 +305,9 @@ std::string InputRecording::HeaderLine() const {
     else
       values.push_back({{"key", v.key}, {"text", v.text}});
   }
+  line["persistent"] = persistent;
   line["store"] = values;
+  line["legacyFile"] = legacyFile ? Json(ToHex(*legacyFile)) : Json(nullptr);
   return Dump(line);
 }
 

@@ -7,14 +7,18 @@
 //    "seed": 1, "wallClock": "2026-01-01T00:00:00Z", "level": 0,
 //    "screen": {"width": 1080, "height": 1920},
 //    "levelFile": null, "levelText": null, "dataDir": null,
-//    "store": [{"key": "GameData", "text": "{...}"}, {"key": "sound", "integer": 1}]}
+//    "persistent": true, "store": [{"key": "GameData", "text": "{...}"}, {"key": "sound", "integer": 1}],
+//    "legacyFile": "0001000000ffffffff..."}
 // screen is the game's screen size (engine::Screen) the positions are in,
 // the same for the whole play (the screen's default when absent). level is
 // the level the game was asked to start on (0: none); levelFile and
 // levelText the path and the whole text of a level file played in place of
 // every level asset; dataDir where the player's data was (for the reader:
-// a replay never touches it); store every key of the preference store as
-// the game started, text or integer (the social token is never in the store).
+// a replay never touches it); persistent whether the store was on disk (the
+// legacy progress file is kept only then); store every key of the
+// preference store as the game started, text or integer (the social token is
+// never in the store); legacyFile the bytes of the legacy progress file
+// (CoreData) as hex, null when there was none.
 // Every further line is one thing that reached the game, in order, with the
 // frame it arrived in (the scene's frame count then: the next frame handles
 // it):
@@ -74,7 +78,9 @@ struct InputRecording {
   std::optional<std::string> levelFile;
   std::optional<std::string> levelText;
   std::optional<std::string> dataDir;
+  bool persistent = false;
   std::vector<StoredValue> store;
+  std::optional<std::string> legacyFile;  // the bytes
   std::vector<Entry> entries;  // the last one is the end
   bool cutShort = false;       // the file had no end line
 
@@ -86,6 +92,9 @@ struct InputRecording {
                                              std::string& problem);
   // Reads and parses a file; the problem names it.
   static std::optional<InputRecording> Read(const std::string& path, std::string& problem);
+
+  // The legacy file is small; a bigger one is not the game's.
+  static constexpr std::size_t kMaxLegacyFileBytes = std::size_t{1} << 20;
 
   // "2026-01-01T00:00:00Z" for seconds since 1970.
   static std::string FormatWallClock(std::int64_t seconds);

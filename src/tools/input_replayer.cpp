@@ -2,21 +2,38 @@
 
 #include <memory>
 
+#include "common/player_store.h"
+#include "engine/data_folder.h"
 #include "engine/memory_preference_store.h"
 #include "engine/player_prefs.h"
 #include "engine/pointer_input.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "game_scene/game_scene.h"
+#include "progress/core_data.h"
 #include "sim_session.h"
 
-bool InputReplayer::UseRecordedStore(const InputRecording& recording) {
+bool InputReplayer::UseRecordedData(const InputRecording& recording, const std::string& where,
+                                    std::string& problem) {
   engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPreferenceStore>());
-  bool ok = true;
-  for (const InputRecording::StoredValue& v : recording.store)
-    ok = (v.integer ? engine::PlayerPrefs::SetInt(v.key, *v.integer) : engine::PlayerPrefs::SetString(v.key, v.text)) &&
-         ok;
-  return ok;
+  if (recording.persistent) {
+    std::string why = "no data folder for the replay";
+    if (engine::DataFolder::Path().empty() ||
+        (recording.legacyFile && !engine::DataFolder::WriteFileAtomic(CoreData::kFileName, *recording.legacyFile)) ||
+        !PlayerStore::Install(&why)) {
+      problem = where + ": cannot set up the recorded data: " + why;
+      return false;
+    }
+  }
+  for (const InputRecording::StoredValue& v : recording.store) {
+    const bool stored =
+        v.integer ? engine::PlayerPrefs::SetInt(v.key, *v.integer) : engine::PlayerPrefs::SetString(v.key, v.text);
+    if (!stored) {
+      problem = where + ": cannot set up the recorded data: the store refused \"" + v.key + "\"";
+      return false;
+    }
+  }
+  return true;
 }
 
 std::optional<std::optional<LevelInfo>> InputReplayer::RecordedLevel(const InputRecording& recording,

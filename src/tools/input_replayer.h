@@ -21,11 +21,14 @@
 
 class InputReplayer final : public StepObserver {
  public:
-  // The recording's store put in place as the in-memory preference store
-  // (nothing of the player's is read or written); the recorded level file
-  // read back through the level checks. Nothing, with the problem naming
-  // where, when the recorded level does not pass them.
-  static bool UseRecordedStore(const InputRecording& recording);
+  // The recording's data put in place, nothing of the player's read or
+  // written: a store that was on disk comes back as the player's store in
+  // the data folder the caller made for the replay (a ScratchDataFolder),
+  // with the legacy progress file beside it; else as the in-memory store.
+  // False, with the problem naming where, when that cannot be done.
+  static bool UseRecordedData(const InputRecording& recording, const std::string& where, std::string& problem);
+  // The recorded level file read back through the level checks. Nothing,
+  // with the problem naming where, when the recorded level does not pass them.
   static std::optional<std::optional<LevelInfo>> RecordedLevel(const InputRecording& recording,
                                                                const std::string& where, std::string& problem);
 

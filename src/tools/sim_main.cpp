@@ -62,6 +62,7 @@
 #include "input_recorder.h"
 #include "input_recording.h"
 #include "input_replayer.h"
+#include "scratch_data_folder.h"
 #include "sim_session.h"
 
 namespace {
@@ -349,6 +350,7 @@ int Session(const Args& args) {
   if (!steps) return Usage(problem);
   std::optional<LevelInfo> level;
   std::optional<InputRecording> recording;
+  std::optional<ScratchDataFolder> scratch;  // a replay's data, outliving its game
   if (replaying) {
     const std::string file = args.Get("--replay");
     recording = InputRecording::Read(file, problem);
@@ -358,7 +360,11 @@ int Session(const Args& args) {
       return 1;
     }
     level = std::move(*recorded);
-    InputReplayer::UseRecordedStore(*recording);
+    if (recording->persistent) scratch.emplace();
+    if (!InputReplayer::UseRecordedData(*recording, file, problem)) {
+      std::cerr << problem << "\n";
+      return 1;
+    }
   } else if (args.Has("--level-file")) {
     level = SimSession::ReadLevelFile(args.Get("--level-file"), problem);
     if (!level) {
@@ -377,7 +383,7 @@ int Session(const Args& args) {
       header.levelText = engine::Resources::ReadFile(*header.levelFile, problem).value_or("");
     }
     if (args.Has("--data-dir")) header.dataDir = args.Get("--data-dir");
-    header.store = InputRecorder::SnapshotStore();
+    InputRecorder::SnapshotData(header);
     recorder = std::make_unique<InputRecorder>(args.Get("--record"), header);
     if (!recorder->ok()) {
       std::cerr << recorder->error() << "\n";

@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto level = InputReplayer::RecordedLevel(*recording, "fuzz.jsonl", problem);
   if (!level) return 0;
   fuzz::UseEmptyDataFolder();
-  InputReplayer::UseRecordedStore(*recording);
+  if (!InputReplayer::UseRecordedData(*recording, "fuzz.jsonl", problem)) return 0;
   {
     SimStepHost host;
     InputReplayer replayer(*recording, host);

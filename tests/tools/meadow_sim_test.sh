@@ -192,6 +192,8 @@ replayed=$("$sim" session --replay "$rec/play.jsonl" --steps "dump") || fail "se
   fail "the replay ends elsewhere: $(printf '%s' "$recorded" | cut -c1-300) / $(printf '%s' "$replayed" | cut -c1-300)"
 case "$recorded" in *'"MaxLevelPlayed":2,'*) ;; *) fail "the recording did not start on the stored progress" ;; esac
 head -n 1 "$rec/play.jsonl" | grep -q '"format":"meadow-recording","version":1' || fail "no versioned header"
+head -n 1 "$rec/play.jsonl" | grep -q '"persistent":true,"store":\[{"key":"GameData".*"legacyFile":"0001000000ffffffff' ||
+  fail "the header does not carry the store on disk and the legacy file"
 grep -q '"event":"reopen","seconds":600' "$rec/play.jsonl" || fail "the reopen is not recorded"
 tail -n 1 "$rec/play.jsonl" | grep -q '"event":"end"' || fail "the recording has no end line"
 # Broken recordings: exit 1, one line naming the file.

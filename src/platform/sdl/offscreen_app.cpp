@@ -129,12 +129,15 @@ int OffscreenApp::RunSteps(const AppOptions& options, const std::string& text) {
   // Nothing of the player's may steer the run, as Start has it; a replay
   // starts on the store it recorded.
   engine::PlayerPrefs::Reset();
-  if (recording) InputReplayer::UseRecordedStore(*recording);
   if (options.dataDir.empty()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "meadow-offscreen-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) dataDir_ = pattern;
   }
   engine::DataFolder::SetPath(options.dataDir.empty() ? dataDir_ : options.dataDir);
+  if (recording && !InputReplayer::UseRecordedData(*recording, options.replay, problem)) {
+    std::cerr << problem << "\n";
+    return 1;
+  }
   host_ = std::make_unique<SessionHost>(session_, viewport_, context_->audioOpen());
   std::optional<InputReplayer> replayer;
   if (recording) replayer.emplace(*recording, *host_);

@@ -2,11 +2,8 @@
 
 #include <SDL.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -36,6 +33,7 @@
 #include "tools/input_recorder.h"
 #include "tools/input_recording.h"
 #include "tools/input_replayer.h"
+#include "tools/scratch_data_folder.h"
 
 namespace platform {
 namespace {
@@ -50,27 +48,6 @@ struct RendererDeleter {
 struct Layout {
   GameViewport viewport;
   engine::Vec2 pixelScale{1.0f, 1.0f};
-};
-
-// A replay's data folder: made for the run and removed after it, so the
-// game's files (the legacy progress file, damaged copies) go nowhere real.
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "meadow-replay-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    engine::DataFolder::SetPath(path_);
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    engine::DataFolder::SetPath("");
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-
- private:
-  std::string path_;
 };
 
 // What a recorded play starts from: the command line, the calendar now and
@@ -89,7 +66,7 @@ InputRecording RecordingHeader(const AppOptions& options, const GameViewport& vi
     header.levelText = engine::Resources::ReadFile(options.levelFile, ignored).value_or("");
   }
   if (!options.dataDir.empty()) header.dataDir = options.dataDir;
-  header.store = InputRecorder::SnapshotStore();
+  InputRecorder::SnapshotData(header);
   return header;
 }
 
@@ -113,7 +90,7 @@ int WindowApp::Run(const AppOptions& options) {
   // A recorded or replayed play runs the game on the fixed clock, started as
   // the runner's session starts it; see RecordedPlay.
   std::optional<InputRecording> recording;
-  std::unique_ptr<ScratchFolder> scratch;
+  std::unique_ptr<ScratchDataFolder> scratch;
   if (!options.replay.empty()) {
     std::string problem;
     recording = InputRecording::Read(options.replay, problem);
@@ -123,7 +100,7 @@ int WindowApp::Run(const AppOptions& options) {
       return 1;
     }
     levelFile = std::move(*recorded);
-    scratch = std::make_unique<ScratchFolder>();
+    scratch = std::make_unique<ScratchDataFolder>();
   } else if (named) {
     std::string problem;
     auto level = LevelLaunch::Check(options.level, options.levelFile, problem);
@@ -141,7 +118,10 @@ int WindowApp::Run(const AppOptions& options) {
   // Before the scene: the game data reads its record as it comes up. A
   // replay reads and writes nothing of the player's.
   if (recording) {
-    InputReplayer::UseRecordedStore(*recording);
+    if (std::string problem; !InputReplayer::UseRecordedData(*recording, options.replay, problem)) {
+      std::cerr << problem << "\n";
+      return 1;
+    }
   } else if (std::string why; !PlayerStore::Install(&why)) {
     engine::Log::Warning("preferences stay in memory this run (progress will not be kept): ", why);
   }
