@@ -8,6 +8,8 @@
 // and reopen steps. The window adds its own pause and resume. End writes the
 // end line; a recorder destroyed without it leaves a recording cut short.
 // It must outlive the games it listens to (make it before their host).
+// Each line is built as it comes: recording is a debugging mode, where the
+// no-allocation rule of play gives way.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // in; pause, resume, close and reopen as the game hears them), so the game
 // sees the same inputs in the same frames and reaches the same state.
 //
-// The game must be started the way the recording says: UseRecordedStore,
+// The game must be started the way the recording says: UseRecordedData,
 // then GameSteps with the recording's seed, calendar, level and level file
 // and this replayer as its observer (which gives each game it opens the
 // recorded screen size), then Follow. An entry whose frame has already
