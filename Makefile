@@ -32,8 +32,9 @@ test-asan: deps
 # file), built by clang with AddressSanitizer and UndefinedBehaviorSanitizer in
 # its own folder; each target runs FUZZ_SECONDS on its seeds in
 # tests/fuzz/corpus/<target>/ (new inputs go to $(FUZZ_BUILD)/corpus/, never
-# into the seeds). A crash, a sanitizer report or a leak stops the run with
-# the input kept in $(FUZZ_BUILD)/artifacts/. FUZZ_TARGETS picks some of them.
+# into the seeds), with the format's tokens from tests/fuzz/<target>.dict. A
+# crash, a sanitizer report or a leak stops the run with the input kept in
+# $(FUZZ_BUILD)/artifacts/. FUZZ_TARGETS picks some of them.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= level_file saved_record legacy_progress recording
@@ -49,6 +50,7 @@ fuzz:
 	  echo "fuzz: $$t for $(FUZZ_SECONDS) s"; \
 	  UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/tests/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) \
 	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- \
+	    $$(test -f tests/fuzz/$$t.dict && echo -dict=tests/fuzz/$$t.dict) \
 	    $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \
 	done
 
