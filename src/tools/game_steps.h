@@ -91,7 +91,8 @@ class GameSteps {
 
   // levelFile, when given, is played in place of every level asset the run
   // opens; startLevel above 0 becomes the current level when the game first
-  // opens. The host is opened here and must outlive the steps.
+  // opens. The host is opened here and must outlive the steps; so must the
+  // observer, when given (a recorder, or a replayer).
   GameSteps(StepHost& host, std::uint64_t seed, std::int64_t wallClock, std::optional<LevelInfo> levelFile,
             int startLevel = 0, StepObserver* observer = nullptr);
   ~GameSteps();
