@@ -156,8 +156,13 @@ itemGrid& SimStepHost::board() { return session_->board(); }
 // --- the game ---------------------------------------------------------------------------
 
 GameSteps::GameSteps(StepHost& host, std::uint64_t seed, std::int64_t wallClock, std::optional<LevelInfo> levelFile,
-                     int startLevel)
-    : host_(host), seed_(seed), wallClock_(wallClock), levelFile_(std::move(levelFile)), startLevel_(startLevel) {
+                     int startLevel, StepObserver* observer)
+    : host_(host),
+      seed_(seed),
+      wallClock_(wallClock),
+      levelFile_(std::move(levelFile)),
+      startLevel_(startLevel),
+      observer_(observer) {
   WallClock::Use(wallClock_);
   RecordingNotificationService::Clear();  // what an earlier run of this process left
   TrackingManager::KeepForSession = true;  // the dumps report the events
@@ -175,6 +180,7 @@ void GameSteps::Open() {
   host_.Close();
   engine::Random::InitState(seed_);
   host_.Open();
+  if (observer_ != nullptr) observer_->Opened(host_.scene());
   GameController::LevelFile = levelFile_ ? &*levelFile_ : nullptr;
   if (GameData* data = GameData::Instance(); data != nullptr && startLevel_ > 0)
     data->SetCurLevelIndex(startLevel_ - 1);
@@ -197,10 +203,12 @@ GameSteps::Outcome GameSteps::Run(const GameStep& step, const std::function<void
     case GameStep::Kind::Back: Back(); return Outcome::Done;
     case GameStep::Kind::Dump: out(Dump()); return Outcome::Done;
     case GameStep::Kind::Close:
+      if (observer_ != nullptr) observer_->Closing(scene);
       if (!closed_) PauseGame(true);
       closed_ = true;
       return Outcome::Done;
     case GameStep::Kind::Reopen:
+      if (observer_ != nullptr) observer_->Reopening(scene, step.seconds);
       if (!closed_) PauseGame(true);
       // The game goes before the time away passes, as a closed app's does.
       host_.Close();

@@ -9,7 +9,8 @@
 // TapScript), draws the last frame and writes it as a PNG. With --steps the
 // game starts as the runner's session does (the start screen of --level)
 // and carries out the steps first, so any screen can be drawn; dumps go to
-// standard output. Exit status: 0 written; 1 a bad level (one line names it),
+// standard output. With --replay FILE the recorded play is replayed first
+// (InputReplayer, on the store, seed and level it recorded), then the steps. Exit status: 0 written; 1 a bad level (one line names it),
 // taps left over or the PNG not written; 2 a bad command line (a tap off the
 // level's board, a malformed step); 3 the board did not settle for a step's
 // tap; 4 a step could not be carried out.
