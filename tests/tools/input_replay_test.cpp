@@ -55,7 +55,7 @@ TEST_F(InputReplay, PauseAndTimeAwayReplayToTheSameDump) {
     ASSERT_TRUE(recorder.ok()) << recorder.error();
     SimStepHost host;
     GameSteps game(host, header.seed, header.wallClock, std::nullopt, 0, &recorder);
-    Run(game, "press ButtonPlay; wait 2; tap 4,0; wait 1");
+    Run(game, "wait 1.5; press ButtonPlay; press ButtonPlay; wait 2; tap 4,0; wait 1");
     recorder.Paused(host.scene());
     PauseGame(true);
     recorder.Resumed(host.scene(), 3600);
@@ -95,7 +95,7 @@ TEST_F(InputReplay, ARecordingCutShortReplaysUpToItsLastInput) {
     InputRecorder recorder(File(), header);
     SimStepHost host;
     GameSteps game(host, header.seed, header.wallClock, std::nullopt, 0, &recorder);
-    Run(game, "press ButtonPlay");
+    Run(game, "wait 1.5; press ButtonPlay; press ButtonPlay");
     recorded = game.Dump().dump();
   }
   engine::PlayerPrefs::Reset();

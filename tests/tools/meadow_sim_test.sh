@@ -232,11 +232,11 @@ rm -f "$botlog"
 # folder's store as the recording began comes along in the file.
 rec=$(mktemp -d)
 "$sim" session --data-dir "$rec/data" --level-file "$levels/two_blues.json" --seed 3 \
-  --steps "press ButtonPlay; wait 2; tap 0,0; wait 20; press buttonContinue; close" >/dev/null \
+  --steps "wait 1.5; press ButtonPlay; press ButtonPlay; wait 2; tap 0,0; wait 20; press buttonContinue; close" >/dev/null \
   || fail "the session that makes progress exited $?"
 recorded=$("$sim" session --data-dir "$rec/data" --level-file "$levels/one_move.json" --seed 5 \
   --record "$rec/play.jsonl" \
-  --steps "press ButtonPlay; wait 2; tap 0,0; wait 3; back; wait 1; close; reopen 600; wait 1; dump") \
+  --steps "wait 1.5; press ButtonPlay; press ButtonPlay; wait 2; tap 0,0; wait 3; back; wait 1; close; reopen 600; wait 1; dump") \
   || fail "session --record exited $?"
 replayed=$("$sim" session --replay "$rec/play.jsonl" --steps "dump") || fail "session --replay exited $?"
 [ -n "$recorded" ] && [ "$recorded" = "$replayed" ] ||
@@ -261,7 +261,7 @@ done
 # A stored record at the top of the coins and the stars takes a win without
 # wrapping (the recording's store is the start: edit it, replay on it).
 "$sim" session --level-file "$levels/two_blues.json" --seed 3 --record "$rec/win.jsonl" \
-  --steps "press ButtonPlay; wait 2; tap 0,0; wait 20; press buttonContinue; wait 3" >/dev/null \
+  --steps "wait 1.5; press ButtonPlay; press ButtonPlay; wait 2; tap 0,0; wait 20; press buttonContinue; wait 3" >/dev/null \
   || fail "the winning session exited $?"
 store='"store":[{"key":"GameData","text":"{\\"Coin\\":2147483640,\\"CountStars\\":2147483647}"}]'
 sed "1s/\"store\":\[\]/$store/" "$rec/win.jsonl" >"$rec/rich.jsonl"
