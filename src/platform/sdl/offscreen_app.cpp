@@ -42,7 +42,6 @@ OffscreenApp::OffscreenApp(int width, int height) : viewport_(GameViewport::Fit(
   }
   text_ = std::make_unique<TextCache>(sdlRenderer_);
   sprites_ = std::make_unique<SpriteTextures>(sdlRenderer_, *text_);
-  sprites_->LoadAll();
   renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, *sprites_, *text_);
 }
 

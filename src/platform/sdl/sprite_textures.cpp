@@ -36,23 +36,46 @@ SDL_Texture* SpriteTextures::Upload(const std::uint8_t* rgba, int width, int hei
   return t;
 }
 
+const SpriteTextures::Source* SpriteTextures::Paint(const std::string& name) {
+  const auto image = SpriteArt::Draw(name);
+  if (!image) return nullptr;
+  Source s;
+  s.texture = Upload(image->rgba.data(), image->width, image->height);
+  s.rect = {0, 0, image->width, image->height};
+  s.border = image->border;
+  s.size = image->size;
+  s.pivot = image->pivot;
+  // Map nodes stay put: the reference holds while the symbol is painted.
+  Source& stored = sprites_[name] = s;
+  // A coloured sprite points at its colour's symbol (painted with it).
+  if (const std::string shape = MenuArt::ShapeFor(name); !shape.empty()) {
+    const auto it = sprites_.find(shape);
+    stored.shape = it != sprites_.end() ? &it->second : Paint(shape);
+  }
+  return &stored;
+}
+
 void SpriteTextures::LoadAll() {
-  for (const std::string& name : SpriteArt::Names()) {
-    const auto image = SpriteArt::Draw(name);
-    if (!image) continue;
-    Source s;
-    s.texture = Upload(image->rgba.data(), image->width, image->height);
-    s.rect = {0, 0, image->width, image->height};
-    s.border = image->border;
-    s.size = image->size;
-    s.pivot = image->pivot;
-    sprites_[name] = s;
+  for (const std::string& name : SpriteArt::Names())
+    if (sprites_.find(name) == sprites_.end()) Paint(name);
+  unpainted_.clear();
+}
+
+bool SpriteTextures::WarmUp(double budgetSeconds) {
+  if (unpainted_.empty() && !warmListMade_) {
+    unpainted_ = SpriteArt::Names();
+    std::reverse(unpainted_.begin(), unpainted_.end());
+    warmListMade_ = true;
   }
-  // Map nodes stay put, so each coloured sprite can point at its symbol.
-  for (auto& [name, source] : sprites_) {
-    const std::string shape = MenuArt::ShapeFor(name);
-    if (const auto it = sprites_.find(shape); !shape.empty() && it != sprites_.end()) source.shape = &it->second;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double perSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!unpainted_.empty()) {
+    const std::string name = std::move(unpainted_.back());
+    unpainted_.pop_back();
+    if (sprites_.find(name) == sprites_.end()) Paint(name);
+    if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perSecond >= budgetSeconds) break;
   }
+  return !unpainted_.empty();
 }
 
 SDL_Texture* SpriteTextures::RuntimeTexture(const std::shared_ptr<const engine::Texture2D>& texture) {
@@ -95,6 +118,8 @@ const SpriteTextures::Source& SpriteTextures::Get(std::string_view name) {
     return runtimeSource_;
   }
   if (const auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  const std::string key(name);
+  if (const Source* painted = Paint(key)) return *painted;
   return MakePlaceholder(name);
 }
 

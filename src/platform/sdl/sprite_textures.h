@@ -3,7 +3,9 @@
 //   1. a sprite made at run time (engine::Sprite::Create, a Texture2D): its
 //      texture is uploaded on first use and again whenever the Texture2D's
 //      revision changes (Apply);
-//   2. a drawing of SpriteArt, all made at LoadAll;
+//   2. a drawing of SpriteArt, painted the first time it is asked for (or
+//      ahead of that by WarmUp, in the frames' spare time), so start-up
+//      paints nothing the first screen does not show;
 //   3. otherwise a placeholder made on first use and kept: the magenta and
 //      grey checker with the sprite's name written on it, logged once.
 // An empty name has no texture (the caller draws a plain rectangle).
@@ -13,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
 
@@ -43,7 +46,11 @@ class SpriteTextures {
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
+  // Paints every drawing now (tests and tools that want them all at once).
   void LoadAll();
+  // Paints drawings not asked for yet until about budgetSeconds have gone;
+  // true while some are left.
+  bool WarmUp(double budgetSeconds);
   // See above; null texture only for an empty name.
   const Source& Get(std::string_view name);
   std::size_t placeholderCount() const { return placeholders_; }
@@ -56,6 +63,8 @@ class SpriteTextures {
   };
 
   SDL_Texture* Upload(const std::uint8_t* rgba, int width, int height);
+  // Paints and uploads one drawing of SpriteArt; null when it has none.
+  const Source* Paint(const std::string& name);
   const Source& MakePlaceholder(std::string_view name);
   SDL_Texture* RuntimeTexture(const std::shared_ptr<const engine::Texture2D>& texture);
 
@@ -66,6 +75,8 @@ class SpriteTextures {
   Source runtimeSource_;  // the answer for a runtime sprite, rewritten per call
   Source none_;
   std::size_t placeholders_ = 0;
+  std::vector<std::string> unpainted_;  // drawings not painted yet, for WarmUp (back first)
+  bool warmListMade_ = false;
 };
 
 }  // namespace platform

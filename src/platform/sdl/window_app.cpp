@@ -154,7 +154,6 @@ int WindowApp::Run(const AppOptions& options) {
 
   TextCache text(renderer.get());
   SpriteTextures sprites(renderer.get(), text);
-  sprites.LoadAll();
   SdlRenderer draw(renderer.get(), sprites, text);
   Layout layout = LayOut(window.get(), renderer.get());
 
@@ -228,6 +227,8 @@ int WindowApp::Run(const AppOptions& options) {
   SdlInput input;
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true, minimised = false;
+  bool warming = true;
+  constexpr double kWarmUpSeconds = 0.004;
   while (running) {
     engine::Scene& scene = current();
     const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -268,6 +269,9 @@ int WindowApp::Run(const AppOptions& options) {
       scene.Step();
     }
     SDL_RenderPresent(renderer.get());
+    // Pictures not shown yet are painted in the frame's spare time, a few
+    // milliseconds at a time, so a new screen rarely waits for its own.
+    if (warming) warming = sprites.WarmUp(kWarmUpSeconds);
     // The fixed-step game keeps to 60 frames a second of real time even on
     // a display that refreshes faster.
     if (!vsync || fixedStep) {
