@@ -22,5 +22,5 @@ void ScaleCamera::Apply() {
 void ScaleCamera::Start() { Apply(); }
 
 void ScaleCamera::Update() {
-  if (scene().Service<engine::Screen>().revision() != screenRevision_) Apply();
+  if (followScreen && scene().Service<engine::Screen>().revision() != screenRevision_) Apply();
 }

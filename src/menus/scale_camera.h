@@ -1,10 +1,10 @@
 // Keeps the game area of the camera on its object at 9:16: the camera draws
 // into the largest 9:16 part of the screen, centred, with bars above and below
 // on a narrower screen and left and right on a wider one (a 9:16 screen has
-// no bars). Set when started.
+// no bars). Set once, when started: the screen of a phone keeps its size.
 //
-// The screen of a phone never changes size; a desktop window does, so the
-// rectangle is set again whenever the screen's resolution changes.
+// followScreen (off by default) sets it again whenever the screen's
+// resolution changes, for a desktop window that the player resizes.
 #pragma once
 
 #include "engine/component.h"
@@ -18,6 +18,8 @@ class ScaleCamera : public engine::Component {
   static engine::Rect ViewportFor(float screenWidth, float screenHeight);
 
   void Apply();
+
+  bool followScreen = false;
 
  protected:
   void Start() override;

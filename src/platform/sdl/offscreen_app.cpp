@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -25,7 +26,7 @@
 
 namespace platform {
 
-OffscreenApp::OffscreenApp(int width, int height) : viewport_(GameViewport::Fit(width, height)) {
+OffscreenApp::OffscreenApp(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
   context_ = std::make_unique<SdlContext>(SdlContext::Mode::Offscreen);
   if (!context_->ok()) {
     error_ = context_->error();
@@ -86,8 +87,7 @@ bool OffscreenApp::Start(const AppOptions& options, std::string& problem) {
   engine::Random::InitState(options.seed);
   std::unique_ptr<engine::AudioBackend> audio;
   if (context_->audioOpen()) audio = SdlAudioBackend::Create();
-  session_ = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), std::move(audio), viewport_.width,
-                                           viewport_.height);
+  session_ = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), std::move(audio), width_, height_);
   engine::PlayerPrefs::SetInt("showStartAnim", 1);  // no start banner: taps count from the first frame
   if (named) LevelLaunch::RequestEditorPlay(options.level > 0 ? options.level : 1);
   LevelLaunch::StartUp(levelFile_ ? &*levelFile_ : nullptr);
@@ -102,13 +102,13 @@ namespace {
 // with SDL's dummy audio, rebuilt on the same store for a reopen.
 class OffscreenHost final : public StepHost {
  public:
-  OffscreenHost(std::unique_ptr<GameSession>& session, const GameViewport& viewport, bool audio)
-      : session_(session), viewport_(viewport), audio_(audio) {}
+  OffscreenHost(std::unique_ptr<GameSession>& session, int width, int height, bool audio)
+      : session_(session), width_(width), height_(height), audio_(audio) {}
   void Open() override {
     std::unique_ptr<engine::AudioBackend> backend;
     if (audio_) backend = SdlAudioBackend::Create();
-    session_ = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), std::move(backend),
-                                             viewport_.width, viewport_.height);
+    session_ = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), std::move(backend), width_,
+                                             height_);
   }
   void Close() override { session_.reset(); }
   engine::Scene& scene() override { return session_->scene(); }
@@ -116,7 +116,8 @@ class OffscreenHost final : public StepHost {
 
  private:
   std::unique_ptr<GameSession>& session_;
-  const GameViewport& viewport_;
+  int width_;
+  int height_;
   bool audio_;
 };
 }  // namespace
@@ -147,7 +148,7 @@ int OffscreenApp::RunSteps(const AppOptions& options, const std::string& text) {
     if (mkdtemp(pattern.data()) != nullptr) dataDir_ = pattern;
   }
   engine::DataFolder::SetPath(options.dataDir.empty() ? dataDir_ : options.dataDir);
-  host_ = std::make_unique<OffscreenHost>(session_, viewport_, context_->audioOpen());
+  host_ = std::make_unique<OffscreenHost>(session_, width_, height_, context_->audioOpen());
   steps_ = std::make_unique<GameSteps>(*host_, options.seed, *GameSteps::ParseWallClock("2026-01-01T00:00:00Z"),
                                        std::move(level), options.level);
   const auto print = [](const nlohmann::ordered_json& line) { std::cout << line.dump() << "\n"; };
@@ -181,7 +182,9 @@ void OffscreenApp::RunFrames(int frames, bool drawLast) {
   scene.onRender = nullptr;
 }
 
-void OffscreenApp::Draw() { renderer_->Draw(session_->scene(), viewport_); }
+GameViewport OffscreenApp::viewport() const { return GameViewport::OfScene(session_->scene(), width_, height_); }
+
+void OffscreenApp::Draw() { renderer_->Draw(session_->scene(), viewport()); }
 
 SDL_Surface* OffscreenApp::Capture() const { return Screenshot::Capture(sdlRenderer_); }
 

@@ -38,8 +38,11 @@ struct RendererDeleter {
   void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
+// The engine's screen is the whole output; the game area within it is the
+// main camera's rect, read again for every event and frame.
 struct Layout {
-  GameViewport viewport;
+  int outputWidth = 1;
+  int outputHeight = 1;
   engine::Vec2 pixelScale{1.0f, 1.0f};
 };
 
@@ -48,7 +51,8 @@ Layout LayOut(SDL_Window* window, SDL_Renderer* renderer) {
   SDL_GetWindowSize(window, &ww, &wh);
   if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0) ow = ww, oh = wh;
   Layout l;
-  l.viewport = GameViewport::Fit(ow, oh);
+  l.outputWidth = ow;
+  l.outputHeight = oh;
   l.pixelScale = {static_cast<float>(ow) / static_cast<float>(std::max(ww, 1)),
                   static_cast<float>(oh) / static_cast<float>(std::max(wh, 1))};
   return l;
@@ -105,12 +109,13 @@ int WindowApp::Run(const AppOptions& options) {
 
   std::unique_ptr<engine::AudioBackend> audio;
   if (context.audioOpen()) audio = SdlAudioBackend::Create();
-  GameSession session(std::make_unique<engine::RealClock>(), std::move(audio), layout.viewport.width,
-                      layout.viewport.height);
+  GameSession session(std::make_unique<engine::RealClock>(), std::move(audio), layout.outputWidth,
+                      layout.outputHeight);
   engine::Scene& scene = session.scene();
   // Notifications that fire while the window is closed go to the desktop.
   if (NotifyManager* notify = NotifyManager::Instance()) notify->SetService(std::make_unique<DesktopNotifications>());
-  scene.onRender = [&] { draw.Draw(scene, layout.viewport); };
+  const auto viewport = [&] { return GameViewport::OfScene(scene, layout.outputWidth, layout.outputHeight); };
+  scene.onRender = [&] { draw.Draw(scene, viewport()); };
 
   // Web pages and mail links go to the desktop's own browser and mail program.
   engine::Application::SetUrlHandler([](std::string_view url) { return SDL_OpenURL(std::string(url).c_str()) == 0; });
@@ -136,12 +141,12 @@ int WindowApp::Run(const AppOptions& options) {
           case SDL_WINDOWEVENT_EXPOSED: minimised = false; session.SetPaused(false); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             layout = LayOut(window.get(), renderer.get());
-            session.SetScreenSize(layout.viewport.width, layout.viewport.height);
+            session.SetScreenSize(layout.outputWidth, layout.outputHeight);
             break;
           default: break;
         }
       }
-      input.Handle(event, pointers, layout.viewport, layout.pixelScale);
+      input.Handle(event, pointers, viewport(), layout.pixelScale);
     }
     if (!running) break;
     if (minimised) {
