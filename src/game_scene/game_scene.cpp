@@ -16,6 +16,7 @@
 #include "menus/interface_canvas.h"
 #include "menus/scale_camera.h"
 #include "menus/ui_manager.h"
+#include "menus/world_background.h"
 #include "progress/core_data.h"
 #include "progress/countdown_manager.h"
 #include "progress/game_data.h"
@@ -63,6 +64,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
   scene.CreateObject("GameController").AddComponent<GameController>();
   GameSceneObjects objects;
   objects.board = &scene.CreateObject("Board").AddComponent<itemGrid>();
+  CreateWorldBackground(scene);
 
   // The world camera looks at the board, letterboxed to 9:16 on any screen.
   engine::GameObject& eye = scene.CreateObject("Main Camera");

@@ -1,6 +1,5 @@
 #include "menus/bg_controller.h"
 
-#include "board/game_controller.h"
 #include "board/stage_loader.h"
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
@@ -21,18 +20,20 @@ int bgController::PictureIndexFor(int level) {
   return picture;
 }
 
-void bgController::Awake() {
-  gameStarted_ = GameController::OnGameStarted.Subscribe([this] { ShowCurrentLevel(); });
-}
-
 void bgController::Start() {
   current_Bgsprite = GetComponent<engine::SpriteRenderer>();
   ShowCurrentLevel();
 }
 
+void bgController::Update() {
+  const StageLoader* loader = StageLoader::instance();
+  if (loader != nullptr && loader->Stage != shownStage_) ShowCurrentLevel();
+}
+
 void bgController::ShowCurrentLevel() {
   const StageLoader* loader = StageLoader::instance();
   if (current_Bgsprite == nullptr || loader == nullptr) return;
+  shownStage_ = loader->Stage;
   const int k = PictureIndexFor(loader->Stage);
   if (k < 0 || k >= static_cast<int>(levels_Bgsprite.size())) return;
   current_Bgsprite->sprite = levels_Bgsprite[static_cast<std::size_t>(k)];

@@ -7,15 +7,14 @@
 //
 // Chosen when started, on the sprite renderer of its own object. In this game
 // one scene plays every level, so Start alone would fix the picture of the
-// first level for the whole run: it is chosen again at every level start
-// (GameController::OnGameStarted), after the loader has read the level.
+// first level for the whole run: it is chosen again whenever the loader's
+// level number changes (checked every frame; a compare of two numbers).
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/event.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -34,10 +33,9 @@ class bgController : public engine::Component {
   std::vector<std::string> levels_Bgsprite;  // at least kPictureCount
 
  protected:
-  void Awake() override;
   void Start() override;
-  void OnDestroy() override { gameStarted_.Reset(); }
+  void Update() override;
 
  private:
-  engine::Subscription gameStarted_;
+  int shownStage_ = 0;  // the level number last chosen for
 };

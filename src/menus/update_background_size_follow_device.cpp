@@ -11,7 +11,7 @@ void UpdateBackgroundSizeFollowDevice::UpdateSize() {
   if (parent.x <= 0.0f || parent.y <= 0.0f) return;
   const engine::SpriteInfo* picture = engine::SpriteRegistry::Get(img->sprite);
   if (picture == nullptr || picture->size.x <= 0.0f || picture->size.y <= 0.0f) {
-    engine::Log::Warning("background picture without a size: ", img->sprite);
+    engine::Log::Info("background picture without a size: ", img->sprite);
     return;
   }
   aspect = parent.y / parent.x;

@@ -7,7 +7,7 @@
 //   otherwise it takes the parent's height and height / s of width; with
 //     isUseOffset it sits at (0, 0).
 // The picture's proportions come from img's registered sprite size; a sprite
-// with no size is logged and the image is left as it is.
+// with no size (a run without pictures) is logged and the image left as it is.
 #pragma once
 
 #include "engine/component.h"

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "board/game_references.h"
 #include "board/item_grid.h"
 #include "board/node.h"
 #include "engine/camera.h"
@@ -102,9 +103,18 @@ TEST_F(OffscreenRenderTest, DrawsTheBoardsBoxesInTheirCellsAndWritesThePng) {
   const Surface frame = Frame();
   ASSERT_NE(frame.s, nullptr);
   ExpectBoxesDrawnAsTheBoardHasThem(*frame.s);
-  // Outside the board: the camera's background, not a box.
-  const engine::Color back = engine::Camera::MainOf(app->session().scene())->backgroundColor;
-  EXPECT_LT(Distance(Screenshot::Pixel(*frame.s, 5, 5), back), 0.05f);
+  // Outside the board: the level's meadow, covering the 9:16 area by width
+  // (the picture is 1:2: 1080 pixels high here, 60 cut off above and below).
+  const auto meadow = SpriteArt::Draw(GameReferences::kGamePlayBgSprites[0]);
+  ASSERT_TRUE(meadow);
+  const auto picture = [&](float u, float v) {
+    const std::size_t at = (static_cast<std::size_t>(v * static_cast<float>(meadow->height)) * meadow->width +
+                            static_cast<std::size_t>(u * static_cast<float>(meadow->width))) * 4;
+    return engine::Color{meadow->rgba[at] / 255.0f, meadow->rgba[at + 1] / 255.0f, meadow->rgba[at + 2] / 255.0f, 1.0f};
+  };
+  EXPECT_LT(Distance(Screenshot::Pixel(*frame.s, 5, 5), picture(5.0f / kWidth, 65.0f / 1080.0f)), 0.1f) << "the sky";
+  EXPECT_LT(Distance(Screenshot::Pixel(*frame.s, 5, 700), picture(5.0f / kWidth, 760.0f / 1080.0f)), 0.25f)
+      << "the meadow beside the board";
   EXPECT_EQ(app->sprites().placeholderCount(), 0u) << "a sprite of the level has no drawing";
 
   const std::string path = ::testing::TempDir() + "offscreen_level1.png";
@@ -160,6 +170,7 @@ TEST_F(OffscreenRenderTest, DrawsTheInterfaceOverTheWorldWithGroupsAndMasks) {
   // The in-level display covers the top of the screen, where these checks
   // look for the world's background: it is closed first.
   mProject::CanvasManager::PopAllLayer(mProject::eUILayer::Menu);
+  scene.Find("Background")->SetActive(false);  // and the world's glade
   engine::GameObject& root = scene.CreateObject("TestCanvas");
   root.AddComponent<engine::Canvas>();
   // Reference units are two screen pixels here (540 x 960 of 1080 x 1920).
