@@ -6,6 +6,7 @@
 #include "board/item_grid.h"
 #include "board/stage_loader.h"
 #include "common/configuration.h"
+#include "debug/debug_shortcut.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
@@ -75,6 +76,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
   eye.AddComponent<ScaleCamera>();
 
   objects.canvas = &mProject::CreateInterfaceCanvas(scene);
+  scene.CreateObject("DebugShortcut").AddComponent<DebugShortcut>();
   // The interface keeps to the camera's 9:16 area, between the same bars.
   objects.canvas->GetComponent<engine::Canvas>()->worldCamera = objects.camera;
   if (startInterface) objects.canvas->AddComponent<UiManager>();
