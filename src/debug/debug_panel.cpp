@@ -30,7 +30,7 @@ constexpr BOOSTER_TYPE kStockedBoosters[] = {BOOSTER_TYPE::BEGIN_ROCKET,   BOOST
 // Two columns of buttons, top down.
 engine::Button& AddAction(engine::GameObject& panel, const char* name, const char* label, int slot,
                           const char* sprite = "ui_button_blue") {
-  const float x = slot % 2 == 0 ? -215.0f : 215.0f, y = 330.0f - 150.0f * static_cast<float>(slot / 2);
+  const float x = slot % 2 == 0 ? -215.0f : 215.0f, y = 220.0f - 150.0f * static_cast<float>(slot / 2);
   engine::Button& button = UiLayout::AddButton(panel, name, sprite, {x, y}, {400, 120});
   UiLayout::AddText(button.gameObject(), "Label", label, {0, 0}, {380, 100}, 44);
   return button;
@@ -43,9 +43,9 @@ const engine::TemplateRegistrar kTemplate(
       root.AddComponent<ScreenSafeArea>();
       auto& panelRoot = root.AddComponent<DebugPanel>();
       panelRoot._UILayer = mProject::eUILayer::AlwaysOnTop;
-      engine::GameObject& panel = UiLayout::AddRect(root, "Panel", {0, 0}, {940, 1080});
+      engine::GameObject& panel = UiLayout::AddRect(root, "Panel", {0, 0}, {940, 900});
       panel.AddComponent<engine::Image>("ui_panel").type = engine::Image::Type::Sliced;
-      UiLayout::AddText(panel, "txtTitle", "Debug", {0, 450}, {700, 100}, 70).color = UiLayout::kPanelText;
+      UiLayout::AddText(panel, "txtTitle", "Debug", {0, 350}, {700, 100}, 70).color = UiLayout::kPanelText;
       panelRoot.ButtonCoins = &AddAction(panel, "ButtonCoins", "+1000 coins", 0);
       panelRoot.ButtonLives = &AddAction(panel, "ButtonLives", "Full lives", 1);
       panelRoot.ButtonBoosters = &AddAction(panel, "ButtonBoosters", "+3 boosters", 2);
@@ -54,9 +54,9 @@ const engine::TemplateRegistrar kTemplate(
       panelRoot.ButtonReset = &AddAction(panel, "ButtonReset", "Reset levels", 5, "ui_button_red");
       panelRoot.ButtonWin = &AddAction(panel, "ButtonWin", "Win level", 6, "ui_button_green");
       panelRoot.ButtonLose = &AddAction(panel, "ButtonLose", "Lose level", 7, "ui_button_red");
-      panelRoot.txtStatus = &UiLayout::AddText(panel, "txtStatus", "", {0, -380}, {860, 80}, 40);
+      panelRoot.txtStatus = &UiLayout::AddText(panel, "txtStatus", "", {0, -350}, {860, 80}, 40);
       panelRoot.txtStatus->color = UiLayout::kPanelText;
-      panelRoot.ButtonClose = &UiLayout::AddButton(panel, "ButtonClose", "ui_close", {410, 480}, {110, 110});
+      panelRoot.ButtonClose = &UiLayout::AddButton(panel, "ButtonClose", "ui_close", {410, 390}, {110, 110});
     });
 
 // The running level's board, when it waits for a tap; else null.
