@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/app_options.h"
-#include "platform/sdl/board_camera.h"
-#include "platform/sdl/game_viewport.h"
 #include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
 #include "menus/scale_camera.h"
+#include "platform/sdl/app_options.h"
+#include "platform/sdl/board_camera.h"
+#include "platform/sdl/game_viewport.h"
 
 namespace platform {
 namespace {

@@ -13,6 +13,7 @@
 #include "board/game_references.h"
 #include "board/item_grid.h"
 #include "board/node.h"
+#include "engine/button.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
@@ -24,9 +25,11 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text.h"
 #include "items/item.h"
+#include "level_screens/game_play_bottom_menu.h"
 #include "level_screens/in_game_menu.h"
 #include "level_screens/in_game_target_item.h"
 #include "menus/canvas_manager.h"
+#include "menus/global_info.h"
 #include "platform/sdl/border_art.h"
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/offscreen_app.h"
@@ -55,8 +58,8 @@ int NearestBox(const engine::Color& c) {
 
 class OffscreenRenderTest : public ::testing::Test {
  protected:
-  void StartLevel(int level, std::uint64_t seed = 3) {
-    app = std::make_unique<OffscreenApp>(kWidth, kHeight);
+  void StartLevel(int level, std::uint64_t seed = 3, int width = kWidth) {
+    app = std::make_unique<OffscreenApp>(width, kHeight);
     ASSERT_EQ(app->error(), "");
     AppOptions options;
     options.level = level;
@@ -129,6 +132,31 @@ TEST_F(OffscreenRenderTest, DrawsTheBoardsBoxesInTheirCellsAndWritesThePng) {
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(png);
   std::remove(path.c_str());
+}
+
+// A window wider than 9:16: the game's letterbox leaves bars left and right,
+// the world and the interface both keep to the area between them, and a press
+// there reaches the in-level display's button.
+TEST_F(OffscreenRenderTest, AWideWindowGetsBarsWithWorldAndInterfaceBetweenThem) {
+  StartLevel(1, 3, 1000);
+  app->RunFrames(3);
+  const GameViewport area = app->viewport();
+  EXPECT_EQ(area.x, 230);
+  EXPECT_EQ(area.width, 540);
+  EXPECT_EQ(area.height, kHeight);
+  const Surface frame = Frame();
+  ASSERT_NE(frame.s, nullptr);
+  for (const int x : {5, 225, 775, 995})
+    for (const int y : {5, 480, 955}) EXPECT_LT(Distance(Screenshot::Pixel(*frame.s, x, y), {0, 0, 0, 1}), 0.01f) << x << "," << y;
+  EXPECT_GT(Distance(Screenshot::Pixel(*frame.s, 235, 800), {0, 0, 0, 1}), 0.3f) << "the meadow inside the area";
+  ExpectBoxesDrawnAsTheBoardHasThem(*frame.s);
+
+  const auto* menu = dynamic_cast<InGameMenu*>(mProject::CanvasManager::IsSpecificUIShown(GlobalInfo::UIGamePlayMenu));
+  ASSERT_NE(menu, nullptr);
+  const engine::Rect gear = menu->GamePlayBottomMenu->buttonSetting->GetComponent<engine::RectTransform>()->GetWorldRect();
+  EXPECT_GE(gear.x, 230.0f);
+  EXPECT_LE(gear.xMax(), 770.0f);
+  EXPECT_TRUE(area.Contains(area.ToWindow(gear.center()))) << "a click on it is not dropped as a bar";
 }
 
 TEST_F(OffscreenRenderTest, TapsAGroupAndDrawsTheBoardAgain) {
