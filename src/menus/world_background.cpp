@@ -36,10 +36,10 @@ engine::GameObject& CreateWorldBackground(engine::Scene& scene) {
   engine::GameObject& glade = scene.CreateObject("WorldBackground", &root);
   auto& sprite = glade.AddComponent<engine::SpriteRenderer>();
   sprite.sortingOrder = kGladeOrder;
-  glade.AddComponent<BoardBackdrop>();
   auto& chooser = glade.AddComponent<bgController>();
   chooser.levels_Bgsprite = refs != nullptr ? refs->WorldBgSprites : GameReferences::kWorldBgSprites;
   if (!chooser.levels_Bgsprite.empty()) sprite.sprite = chooser.levels_Bgsprite.front();
+  root.AddComponent<BoardBackdrop>().glade = &sprite;
 
   engine::TweenManager& tweens = scene.Service<engine::TweenManager>();
   const auto& pictures = GameReferences::kDecorationSprites;

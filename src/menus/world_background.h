@@ -1,9 +1,10 @@
 // The world behind the board, as the game scene holds it: a root object
-// "Background" under the board's centre with
+// "Background" under the board's centre (its BoardBackdrop shows the rest only
+// with the in-level screen) with
 //   "WorldBackground"  the glade the board sits on, a sprite whose picture a
 //                      bgController picks by level range, sized to the board
-//                      by a BoardBackdrop (kGladeOrder, just over the in-level
-//                      screen's background);
+//                      by the BoardBackdrop (kGladeOrder, just over the
+//                      in-level screen's background);
 //   "Decoration k"     a few seeds, butterflies and petals that drift up
 //                      beside the board, looping, and shrink in and out at the
 //                      ends of the band [kBandMinY, kBandMaxY] (TagControl).

@@ -131,9 +131,26 @@ TEST(GameScene, FitsTheDisplayAndPutsTheLevelBackgroundsBehindTheBoard) {
 
   engine::GameObject* glade = scene.Find("Background/WorldBackground");
   ASSERT_NE(glade, nullptr);
+  auto* gladeSprite = glade->GetComponent<engine::SpriteRenderer>();
   StageLoader::instance()->Stage = 57;
   scene.Step();
-  EXPECT_EQ(glade->GetComponent<engine::SpriteRenderer>()->sprite, GameReferences::kWorldBgSprites[3]);
+  EXPECT_EQ(gladeSprite->sprite, GameReferences::kWorldBgSprites[3]);
+
+  // The glade frames the board of each level, and only with the in-level screen.
+  objects.board->row = 10;
+  objects.board->column = 9;
+  scene.Step();
+  EXPECT_NEAR(gladeSprite->size.x, 9 * objects.board->Width + 2 * 1.2f, 1e-4f);
+  EXPECT_NEAR(gladeSprite->size.y, 10 * objects.board->Height + 2 * 1.2f, 1e-4f);
+  objects.board->row = 4;
+  scene.Step();
+  EXPECT_NEAR(gladeSprite->size.y, 4 * objects.board->Height + 2 * 1.2f, 1e-4f) << "the next level's board";
+  EXPECT_TRUE(glade->activeInHierarchy());
+  EXPECT_TRUE(scene.Find("Background/Decoration 0")->activeInHierarchy());
+  mProject::CanvasManager::Pop(GlobalInfo::UIGamePlayMenu);
+  scene.Step();
+  EXPECT_FALSE(glade->activeInHierarchy()) << "the menus between levels do not see it";
+  EXPECT_FALSE(scene.Find("Background/Decoration 0")->activeInHierarchy());
 }
 
 }  // namespace

@@ -18,9 +18,7 @@
 #include "engine/screen.h"
 #include "engine/sprite_info.h"
 #include "engine/sprite_renderer.h"
-#include "board/item_grid.h"
 #include "menus/bg_controller.h"
-#include "menus/board_backdrop.h"
 #include "menus/game_play_bg_controller.h"
 #include "menus/scale_camera.h"
 #include "menus/screen_safe_area.h"
@@ -224,26 +222,6 @@ TEST(bgController, SetsItsSpriteWhenStartedAndForEachLevelLoadedAndKeepsItAbove1
   loader.Stage = 1;
   scene.Step();
   EXPECT_EQ(sprite.sprite, "world_0");
-}
-
-// The glade under the board follows the board's size from level to level.
-TEST(BoardBackdrop, SizesItsSpriteToTheBoardPlusMargin) {
-  engine::Scene scene;
-  itemGrid& board = scene.CreateObject("Board").AddComponent<itemGrid>();
-  engine::GameObject& glade = scene.CreateObject("WorldBackground");
-  auto& sprite = glade.AddComponent<engine::SpriteRenderer>("glade");
-  auto& fit = glade.AddComponent<BoardBackdrop>();
-  fit.margin = 1.0f;
-  scene.Step();
-  EXPECT_EQ(sprite.size, engine::Vec2{}) << "no board yet: the picture's own size";
-  board.row = 10;
-  board.column = 9;
-  scene.Step();
-  EXPECT_NEAR(sprite.size.x, 9 * board.Width + 2, 1e-4f);
-  EXPECT_NEAR(sprite.size.y, 10 * board.Height + 2, 1e-4f);
-  board.row = 3;
-  scene.Step();
-  EXPECT_NEAR(sprite.size.y, 3 * board.Height + 2, 1e-4f) << "the next level's board";
 }
 
 // Band 2..10 (centre 6, half length 4) with a fade of 2 at each end.
