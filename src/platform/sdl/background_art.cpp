@@ -1,6 +1,7 @@
 #include "platform/sdl/background_art.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -105,22 +106,50 @@ const Meadow kMeadows[] = {
      Rgb(1.0f, 0.95f, 0.6f), false, 0.84f, 0.10f, 2, false, Extra::Rainbow},
 };
 
+// The far hills' ridge: its middle height (fraction, y down) and how far it waves.
+constexpr float kFarRidge = 0.40f;
+constexpr float kFarAmplitude = 0.035f;
+
 // A ridge at height (fraction, y down) over x: a few waves of their own per picture.
 float Ridge(float u, float base, float amplitude, float phase) {
   return base + amplitude * (0.55f * std::sin(u * 5.1f + phase) + 0.3f * std::sin(u * 11.3f + phase * 1.7f) +
                              0.15f * std::sin(u * 23.0f + phase * 0.6f));
 }
 
-// Everything under a ridge, anti-aliased along it, shaded from top to bottom.
-void FillBelowRidge(Raster& r, float base, float amplitude, float phase, const Color& top, const Color& bottom) {
+// The hills and the meadow in one pass, each pixel written once: far hills
+// (with white caps on a frosty picture), near hills, then the meadow, each
+// under its ridge, anti-aliased along it and shaded from top to bottom. The
+// sky above the far ridge is left as painted.
+struct Layer {
+  float base, amplitude, phase;
+  Color top, bottom;
+};
+
+void PaintLand(Raster& r, const Layer (&layers)[3], bool frost) {
   const float w = W(r), h = H(r);
+  const Color snow = Rgb(0.97f, 0.98f, 1.0f);
   for (int x = 0; x < r.width(); ++x) {
-    const float ridge = Ridge((static_cast<float>(x) + 0.5f) / w, base, amplitude, phase) * h;
-    const int y0 = std::max(0, static_cast<int>(std::floor(ridge)));
-    for (int y = y0; y < r.height(); ++y) {
-      const float coverage = std::clamp(static_cast<float>(y) + 1.0f - ridge, 0.0f, 1.0f);
-      const float t = std::clamp((static_cast<float>(y) - ridge) / std::max(h - ridge, 1.0f), 0.0f, 1.0f);
-      r.Blend(x, y, Color::Lerp(top, bottom, t), coverage);
+    const float u = (static_cast<float>(x) + 0.5f) / w;
+    float ridge[3];
+    for (int k = 0; k < 3; ++k) ridge[k] = Ridge(u, layers[k].base, layers[k].amplitude, layers[k].phase) * h;
+    for (int y = std::max(0, static_cast<int>(std::floor(ridge[0]))); y < r.height(); ++y) {
+      const float fy = static_cast<float>(y);
+      Color c;
+      float farCoverage = 0.0f;
+      for (int k = 0; k < 3; ++k) {
+        const float coverage = std::clamp(fy + 1.0f - ridge[k], 0.0f, 1.0f);
+        if (coverage <= 0.0f) break;  // the layers lie one under the other
+        const float t = std::clamp((fy - ridge[k]) / std::max(h - ridge[k], 1.0f), 0.0f, 1.0f);
+        Color own = Color::Lerp(layers[k].top, layers[k].bottom, t);
+        if (k == 0 && frost) own = Color::Lerp(snow, own, std::min(1.0f, t * 12.0f));
+        if (k == 0) {
+          c = own;
+          farCoverage = coverage;
+        } else {
+          c = Color::Lerp(c, own, coverage);
+        }
+      }
+      r.Blend(x, y, c, farCoverage);
     }
   }
 }
@@ -163,8 +192,9 @@ void PaintMeadow(Raster& r, int which) {
   const Meadow& m = kMeadows[std::clamp(which, 0, static_cast<int>(std::size(kMeadows)) - 1)];
   const float w = W(r), h = H(r);
   const float phase = static_cast<float>(which) * 1.37f;
-  // Sky.
-  for (int y = 0; y < r.height(); ++y) {
+  // Sky, down to the lowest point of the far hills.
+  const int skyRows = std::min(r.height(), static_cast<int>((kFarRidge + kFarAmplitude) * h) + 2);
+  for (int y = 0; y < skyRows; ++y) {
     const Color c = Color::Lerp(m.skyTop, m.skyBottom, std::clamp(static_cast<float>(y) / (h * 0.5f), 0.0f, 1.0f));
     for (int x = 0; x < r.width(); ++x) r.Blend(x, y, c, 1.0f);
   }
@@ -192,27 +222,36 @@ void PaintMeadow(Raster& r, int which) {
                            Rgb(0.4f, 0.85f, 0.4f), Rgb(0.35f, 0.6f, 0.95f), Rgb(0.6f, 0.4f, 0.85f)};
     for (int k = 0; k < 6; ++k) {
       const float radius = w * (0.62f - 0.035f * static_cast<float>(k));
-      r.Fill([=](float x, float y) { return sdf::Ring(x, y, w * 0.45f, h * 0.44f, radius, w * 0.018f); },
-             Solid{WithAlpha(bands[k], 0.45f)}, 0, 0, r.width(), static_cast<int>(h * 0.45f));
+      const float cx = w * 0.45f, cy = h * 0.44f, reach = radius + w * 0.02f;
+      r.Fill([=](float x, float y) { return sdf::Ring(x, y, cx, cy, radius, w * 0.018f); },
+             Solid{WithAlpha(bands[k], 0.45f)}, static_cast<int>(cx - reach), static_cast<int>(cy - reach),
+             static_cast<int>(cx + reach) + 1, static_cast<int>(h * 0.45f));
     }
   }
   // Sun or moon with a glow.
   const float sx = m.sunX * w, sy = m.sunY * h, sr = w * (m.moon ? 0.06f : 0.08f);
-  r.Fill([=](float x, float y) { return sdf::Circle(x, y, sx, sy, sr * 2.2f); }, WithAlpha(m.sun, 0.18f));
-  r.Fill([=](float x, float y) { return sdf::Circle(x, y, sx, sy, sr); }, m.sun);
+  // Fills kept to the shapes' boxes: a whole-picture pass per shape is most of the painting time.
+  const auto around = [](float cx, float cy, float reach) {
+    return std::array<int, 4>{static_cast<int>(cx - reach) - 1, static_cast<int>(cy - reach) - 1,
+                              static_cast<int>(cx + reach) + 2, static_cast<int>(cy + reach) + 2};
+  };
+  const auto glowBox = around(sx, sy, sr * 2.2f), sunBox = around(sx, sy, sr);
+  r.Fill([=](float x, float y) { return sdf::Circle(x, y, sx, sy, sr * 2.2f); }, Solid{WithAlpha(m.sun, 0.18f)},
+         glowBox[0], glowBox[1], glowBox[2], glowBox[3]);
+  r.Fill([=](float x, float y) { return sdf::Circle(x, y, sx, sy, sr); }, Solid{m.sun}, sunBox[0], sunBox[1], sunBox[2],
+         sunBox[3]);
   if (m.moon)  // a crescent: the sky bites the disc
     r.Fill([=](float x, float y) { return sdf::Circle(x, y, sx + sr * 0.45f, sy - sr * 0.25f, sr * 0.85f); },
-           Color::Lerp(m.skyTop, m.skyBottom, 0.3f));
+           Solid{Color::Lerp(m.skyTop, m.skyBottom, 0.3f)}, sunBox[0], sunBox[1], sunBox[2], sunBox[3]);
   for (int k = 0; k < m.clouds; ++k) {
     const float cx = w * (0.12f + 0.8f * Hash(k, which + 3)), cy = h * (0.06f + 0.24f * Hash(which, k + 11));
     Cloud(r, cx, cy, w * (0.06f + 0.04f * Hash(k, 5)), m.stars ? 0.25f : 0.9f);
   }
   // Hills, far then near, then the meadow.
-  FillBelowRidge(r, 0.40f, 0.035f, phase, m.farHill, Shade(m.farHill, -0.1f));
-  if (m.extra == Extra::Frost)  // white caps on the far hills
-    FillBelowRidge(r, 0.40f, 0.035f, phase, Rgb(0.97f, 0.98f, 1.0f), WithAlpha(m.farHill, 0.0f));
-  FillBelowRidge(r, 0.47f, 0.025f, phase + 2.0f, m.nearHill, Shade(m.nearHill, -0.12f));
-  FillBelowRidge(r, 0.53f, 0.012f, phase + 4.0f, m.grassTop, m.grassBottom);
+  const Layer land[3] = {{kFarRidge, kFarAmplitude, phase, m.farHill, Shade(m.farHill, -0.1f)},
+                         {0.47f, 0.025f, phase + 2.0f, m.nearHill, Shade(m.nearHill, -0.12f)},
+                         {0.53f, 0.012f, phase + 4.0f, m.grassTop, m.grassBottom}};
+  PaintLand(r, land, m.extra == Extra::Frost);
   if (m.extra == Extra::Rows)  // rows of lavender running to the horizon
     for (int k = -6; k <= 6; ++k) {
       const Vec2 far{w * 0.5f + static_cast<float>(k) * w * 0.03f, h * 0.54f};
@@ -222,7 +261,8 @@ void PaintMeadow(Raster& r, int which) {
             const float t = std::clamp((y - far.y) / (near.y - far.y), 0.0f, 1.0f);
             return sdf::Segment(x, y, far, near, 1.0f + t * w * 0.035f);
           },
-          Solid{WithAlpha(m.flowerA, 0.85f)}, 0, static_cast<int>(far.y), r.width(), r.height());
+          Solid{WithAlpha(m.flowerA, 0.85f)}, static_cast<int>(std::min(far.x, near.x) - w * 0.04f),
+          static_cast<int>(far.y), static_cast<int>(std::max(far.x, near.x) + w * 0.04f) + 1, r.height());
     }
   // Flowers, bigger nearer the front.
   for (int k = 0; k < 150; ++k) {
