@@ -240,9 +240,12 @@ void PaintMeadow(Raster& r, int which) {
          glowBox[0], glowBox[1], glowBox[2], glowBox[3]);
   r.Fill([=](float x, float y) { return sdf::Circle(x, y, sx, sy, sr); }, Solid{m.sun}, sunBox[0], sunBox[1], sunBox[2],
          sunBox[3]);
-  if (m.moon)  // a crescent: the sky bites the disc
-    r.Fill([=](float x, float y) { return sdf::Circle(x, y, sx + sr * 0.45f, sy - sr * 0.25f, sr * 0.85f); },
-           Solid{Color::Lerp(m.skyTop, m.skyBottom, 0.3f)}, sunBox[0], sunBox[1], sunBox[2], sunBox[3]);
+  if (m.moon) {  // a crescent: the sky bites the disc
+    const float bx = sx + sr * 0.45f, by = sy - sr * 0.25f;
+    const auto biteBox = around(bx, by, sr * 0.85f);
+    r.Fill([=](float x, float y) { return sdf::Circle(x, y, bx, by, sr * 0.85f); },
+           Solid{Color::Lerp(m.skyTop, m.skyBottom, 0.3f)}, biteBox[0], biteBox[1], biteBox[2], biteBox[3]);
+  }
   for (int k = 0; k < m.clouds; ++k) {
     const float cx = w * (0.12f + 0.8f * Hash(k, which + 3)), cy = h * (0.06f + 0.24f * Hash(which, k + 11));
     Cloud(r, cx, cy, w * (0.06f + 0.04f * Hash(k, 5)), m.stars ? 0.25f : 0.9f);
