@@ -296,6 +296,12 @@ const Glade kGlades[] = {
     {Rgb(0.42f, 0.62f, 0.62f), Rgb(0.36f, 0.56f, 0.58f), Rgb(0.92f, 0.96f, 1.0f), Rgb(0.7f, 0.85f, 1.0f)},   // moonlit
 };
 
+// The rounded square's measure: 1 on its edge, (u^4 + v^4)^(1/4).
+float Superellipse(float u, float v) {
+  const float u2 = u * u, v2 = v * v;
+  return std::sqrt(std::sqrt(u2 * u2 + v2 * v2));
+}
+
 void PaintGlade(Raster& r, int which) {
   const Glade& g = kGlades[std::clamp(which, 0, static_cast<int>(std::size(kGlades)) - 1)];
   const float w = W(r), h = H(r);
@@ -305,21 +311,21 @@ void PaintGlade(Raster& r, int which) {
   for (int y = 0; y < r.height(); ++y)
     for (int x = 0; x < r.width(); ++x) {
       const float u = (static_cast<float>(x) + 0.5f - cx) / (w * 0.5f), v = (static_cast<float>(y) + 0.5f - cy) / (h * 0.5f);
-      const float d = std::pow(std::pow(std::fabs(u), 4.0f) + std::pow(std::fabs(v), 4.0f), 0.25f);  // 1 at the edge
+      const float d = Superellipse(u, v);  // 1 at the edge
       const float alpha = std::clamp((1.0f - d) / 0.18f, 0.0f, 1.0f) * 0.75f;
       if (alpha <= 0.0f) continue;
       const bool dark = static_cast<int>(std::floor((static_cast<float>(x) + static_cast<float>(y) * 0.35f) / stripe)) % 2 != 0;
       r.Blend(x, y, WithAlpha(dark ? g.stripe : g.lawn, alpha), 1.0f);
     }
   // Flowers along the rim.
-  for (int k = 0; k < 64; ++k) {
-    const float a = engine::mathf::kPi * 2.0f * (static_cast<float>(k) + Hash(k, which) * 0.6f) / 64.0f;
+  for (int k = 0; k < 90; ++k) {
+    const float a = engine::mathf::kPi * 2.0f * (static_cast<float>(k) + Hash(k, which) * 0.6f) / 90.0f;
     const float reach = 0.86f + 0.04f * Hash(which, k);
     const float c = std::cos(a), s = std::sin(a);
     // Onto the rounded square's rim: scale the direction to its edge.
-    const float edge = std::pow(std::pow(std::fabs(c), 4.0f) + std::pow(std::fabs(s), 4.0f), 0.25f);
+    const float edge = Superellipse(c, s);
     const float fx = cx + c / edge * w * 0.5f * reach, fy = cy + s / edge * h * 0.5f * reach;
-    Flower(r, fx, fy, w * (0.012f + 0.01f * Hash(k, 9)), g.flower, g.heart);
+    Flower(r, fx, fy, w * (0.009f + 0.007f * Hash(k, 9)), g.flower, g.heart);
   }
 }
 

@@ -26,7 +26,7 @@ class BackgroundArt {
   static constexpr engine::Vec2 kGladeSize{12.0f, 12.0f};
   static constexpr engine::Vec2 kDecorationSize{0.9f, 0.9f};
   static constexpr float kMeadowPixelsPerUnit = 20.0f;
-  static constexpr float kGladePixelsPerUnit = 16.0f;
+  static constexpr float kGladePixelsPerUnit = 20.0f;
 
   static std::vector<ArtEntry> Entries();
 };
