@@ -331,4 +331,12 @@ void GameData::LoadLevelUnlockInfo() {
   Data.Levels[0].IsOpen = true;  // the first level is always playable
 }
 
+void GameData::ResetLevels() {
+  for (LevelUnlockInfoItem& entry : Data.Levels) entry = {};
+  Data.CurLevel = 0;
+  Data.MaxLevelPlayed = 0;
+  LoadLevelUnlockInfo();
+  Save();
+}
+
 void GameData::ResetGameData() { engine::PlayerPrefs::DeleteKey(kPrefsKey); }

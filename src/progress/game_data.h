@@ -142,6 +142,10 @@ class GameData : public ManualSingleton<GameData> {
   void SetComplete(int levelIndex);
   bool IsUnlocked(int levelIndex) const;
   bool IsCompleted(int levelIndex) const;
+  // Every level closed, starless and unplayed again but the first, which is
+  // always open; the chosen and highest level go back to the first; saves.
+  // Stars and milestones already counted towards the prize wheel stay counted.
+  void ResetLevels();
   // The board's record of a won level, in order: SetStar; on the first win
   // UnlockLevel(next); SetComplete; UpdateStar. True on the first win, when
   // the board grants its first-win bonus.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -28,7 +29,7 @@
 
 namespace platform {
 
-OffscreenApp::OffscreenApp(int width, int height) : viewport_(GameViewport::Fit(width, height)) {
+OffscreenApp::OffscreenApp(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
   context_ = std::make_unique<SdlContext>(SdlContext::Mode::Offscreen);
   if (!context_->ok()) {
     error_ = context_->error();
@@ -88,8 +89,7 @@ bool OffscreenApp::Start(const AppOptions& options, std::string& problem) {
   engine::Random::InitState(options.seed);
   std::unique_ptr<engine::AudioBackend> audio;
   if (context_->audioOpen()) audio = SdlAudioBackend::Create();
-  session_ = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), std::move(audio), viewport_.width,
-                                           viewport_.height);
+  session_ = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), std::move(audio), width_, height_);
   engine::PlayerPrefs::SetInt("showStartAnim", 1);  // no start banner: taps count from the first frame
   if (named) LevelLaunch::RequestEditorPlay(options.level > 0 ? options.level : 1);
   LevelLaunch::StartUp(levelFile_ ? &*levelFile_ : nullptr);
@@ -139,7 +139,7 @@ int OffscreenApp::RunSteps(const AppOptions& options, const std::string& text) {
     std::cerr << problem << "\n";
     return 1;
   }
-  host_ = std::make_unique<SessionHost>(session_, viewport_, context_->audioOpen());
+  host_ = std::make_unique<SessionHost>(session_, width_, height_, context_->audioOpen());
   std::optional<InputReplayer> replayer;
   if (recording) replayer.emplace(*recording, *host_);
   steps_ = std::make_unique<GameSteps>(
@@ -181,7 +181,9 @@ void OffscreenApp::RunFrames(int frames, bool drawLast) {
   scene.onRender = nullptr;
 }
 
-void OffscreenApp::Draw() { renderer_->Draw(session_->scene(), viewport_); }
+GameViewport OffscreenApp::viewport() const { return GameViewport::OfScene(session_->scene(), width_, height_); }
+
+void OffscreenApp::Draw() { renderer_->Draw(session_->scene(), viewport()); }
 
 SDL_Surface* OffscreenApp::Capture() const { return Screenshot::Capture(sdlRenderer_); }
 

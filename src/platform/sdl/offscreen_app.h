@@ -66,7 +66,8 @@ class OffscreenApp {
   bool SavePng(const std::string& path, std::string* error) const;
 
   GameSession& session() { return *session_; }
-  const GameViewport& viewport() const { return viewport_; }
+  // The game area: the main camera's rect in the surface.
+  GameViewport viewport() const;
   const SdlRenderer& renderer() const { return *renderer_; }
   const SpriteTextures& sprites() const { return *sprites_; }
 
@@ -77,7 +78,8 @@ class OffscreenApp {
  private:
   std::string error_;
   std::string dataDir_;  // made for this run, removed at the end
-  GameViewport viewport_;
+  int width_ = 1;  // the surface, the engine's screen
+  int height_ = 1;
   std::unique_ptr<SdlContext> context_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;

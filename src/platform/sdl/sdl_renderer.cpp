@@ -69,6 +69,8 @@ int SdlRenderer::SortingLayerIndex(const char* name) {
 
 void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
   view_ = viewport;
+  originX_ = static_cast<float>(view_.x);
+  topY_ = static_cast<float>(view_.windowHeight - view_.y);
   worldDraws_ = interfaceDraws_ = 0;
   shapes_ = ColorShapes::IsOn();
   SDL_RenderSetViewport(renderer_, nullptr);
@@ -152,7 +154,7 @@ void SdlRenderer::CollectLayeredCanvases(const engine::GameObject& o) {
 
 Vec2 SdlRenderer::WorldToView(const Vec3& world) const {
   const Vec3 s = camera_->WorldToScreenPoint(world);
-  return {s.x, static_cast<float>(view_.height) - s.y};
+  return ScreenToView(s.x, s.y);
 }
 
 void SdlRenderer::DrawWorldSprite(const engine::GameObject& o, const char* sprite, Vec2 size, Color color, bool flipX,
@@ -277,7 +279,7 @@ void SdlRenderer::InterfaceSparks(const engine::ParticleSystem& p) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   const engine::Transform& t = p.transform();
   const Vec3 at = t.position();  // screen pixels under a canvas
-  Sparks(p, {at.x, static_cast<float>(view_.height) - at.y}, engine::Image::kPixelsPerUnit * std::fabs(t.lossyScale().y),
+  Sparks(p, ScreenToView(at.x, at.y), engine::Image::kPixelsPerUnit * std::fabs(t.lossyScale().y),
          engine::CanvasGroup::AlphaAt(p.gameObject()));
   ++interfaceDraws_;
 }
@@ -288,9 +290,10 @@ bool SdlRenderer::ApplyClip(const engine::Graphic& g) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return true;
   }
-  const int x0 = static_cast<int>(std::floor(clip.x)), x1 = static_cast<int>(std::ceil(clip.xMax()));
-  const int top = static_cast<int>(std::floor(static_cast<float>(view_.height) - clip.yMax()));
-  const int bottom = static_cast<int>(std::ceil(static_cast<float>(view_.height) - clip.y));
+  const Vec2 upperLeft = ScreenToView(clip.x, clip.yMax()), lowerRight = ScreenToView(clip.xMax(), clip.y);
+  const int x0 = static_cast<int>(std::floor(upperLeft.x)), x1 = static_cast<int>(std::ceil(lowerRight.x));
+  const int top = static_cast<int>(std::floor(upperLeft.y));
+  const int bottom = static_cast<int>(std::ceil(lowerRight.y));
   if (x1 <= x0 || bottom <= top) return false;
   const SDL_Rect r{x0, top, x1 - x0, bottom - top};
   SDL_RenderSetClipRect(renderer_, &r);
@@ -304,7 +307,7 @@ void SdlRenderer::DrawImage(const engine::Image& image) {
   if (color.a <= 0.0f || !ApplyClip(image)) return;
   const auto world = rt->GetWorldCorners();
   Vec2 v[4];
-  for (int k = 0; k < 4; ++k) v[k] = {world[static_cast<std::size_t>(k)].x, static_cast<float>(view_.height) - world[static_cast<std::size_t>(k)].y};
+  for (int k = 0; k < 4; ++k) v[k] = ScreenToView(world[static_cast<std::size_t>(k)].x, world[static_cast<std::size_t>(k)].y);
   ++interfaceDraws_;
 
   if (image.sprite.empty()) {
@@ -373,10 +376,11 @@ void SdlRenderer::DrawText(const engine::Text& text) {
                                             std::max(1, static_cast<int>(r.width)), false, align);
   if (tex.texture == nullptr) return;
   const float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
-  const float top = static_cast<float>(view_.height) - r.yMax();
-  float x = r.x + (r.width - tw) * 0.5f;
-  if (align == TextCache::Align::Left) x = r.x;
-  if (align == TextCache::Align::Right) x = r.xMax() - tw;
+  const Vec2 upperLeft = ScreenToView(r.x, r.yMax());
+  const float top = upperLeft.y;
+  float x = upperLeft.x + (r.width - tw) * 0.5f;
+  if (align == TextCache::Align::Left) x = upperLeft.x;
+  if (align == TextCache::Align::Right) x = upperLeft.x + r.width - tw;
   const int vertical = Vertical(text.alignment);
   const float y = vertical == 0 ? top : (vertical == 1 ? top + (r.height - th) * 0.5f : top + r.height - th);
   const SDL_FRect dst{x, y, tw, th};

@@ -6,14 +6,14 @@
 
 namespace platform {
 
-SessionHost::SessionHost(std::unique_ptr<GameSession>& session, const GameViewport& viewport, bool audio)
-    : session_(session), viewport_(viewport), audio_(audio) {}
+SessionHost::SessionHost(std::unique_ptr<GameSession>& session, const int& width, const int& height, bool audio)
+    : session_(session), width_(width), height_(height), audio_(audio) {}
 
 void SessionHost::Open() {
   std::unique_ptr<engine::AudioBackend> backend;
   if (audio_) backend = SdlAudioBackend::Create();
   session_ = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), std::move(backend),
-                                           viewport_.width, viewport_.height);
+                                           width_, height_);
 }
 
 void SessionHost::Close() { session_.reset(); }

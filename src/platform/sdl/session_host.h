@@ -1,5 +1,5 @@
 // The front end's game as the host of the runner's steps (GameSteps): a
-// GameSession on the fixed 1/60 s clock, built at the viewport's size of
+// GameSession on the fixed 1/60 s clock, built at the screen's size of
 // the moment with SDL's audio when the device is open, rebuilt on the same
 // store for a reopen. The offscreen app's --steps and the window's recorded
 // and replayed plays run on it.
@@ -17,8 +17,9 @@ class GameSession;
 class SessionHost final : public StepHost {
  public:
   // session is where the game lives (the app's own pointer, so the app keeps
-  // drawing whatever game is current); viewport is read at each Open.
-  SessionHost(std::unique_ptr<GameSession>& session, const GameViewport& viewport, bool audio);
+  // drawing whatever game is current); the screen size (the whole window) is
+  // read at each Open.
+  SessionHost(std::unique_ptr<GameSession>& session, const int& width, const int& height, bool audio);
   void Open() override;
   void Close() override;
   engine::Scene& scene() override;
@@ -26,7 +27,8 @@ class SessionHost final : public StepHost {
 
  private:
   std::unique_ptr<GameSession>& session_;
-  const GameViewport& viewport_;
+  const int& width_;
+  const int& height_;
   bool audio_;
 };
 

@@ -6,6 +6,7 @@
 #include "board/tile.h"
 #include "engine/sprite_info.h"
 #include "platform/sdl/art_entry.h"
+#include "platform/sdl/background_art.h"
 #include "platform/sdl/border_art.h"
 #include "platform/sdl/raster.h"
 #include "platform/sdl/level_screen_art.h"
@@ -319,6 +320,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   for (ArtEntry& e : MapArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : MenuArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : ObstacleArt::Entries()) out.push_back(std::move(e));
+  for (ArtEntry& e : BackgroundArt::Entries()) out.push_back(std::move(e));
   std::sort(out.begin(), out.end(), [](const ArtEntry& a, const ArtEntry& b) { return a.name < b.name; });
   return out;
 }
@@ -382,8 +384,8 @@ std::optional<ArtImage> SpriteArt::Draw(std::string_view name) {
   }
   const ArtEntry* entry = FindEntry(name);
   if (entry == nullptr) return std::nullopt;
-  Raster r(static_cast<int>(std::lround(entry->size.x * kPixelsPerUnit)),
-           static_cast<int>(std::lround(entry->size.y * kPixelsPerUnit)));
+  const float ppu = entry->pixelsPerUnit > 0.0f ? entry->pixelsPerUnit : kPixelsPerUnit;
+  Raster r(static_cast<int>(std::lround(entry->size.x * ppu)), static_cast<int>(std::lround(entry->size.y * ppu)));
   entry->draw(r, entry->param);
   ArtImage image = Finish(name, r, entry->size, entry->border);
   image.pivot = entry->pivot;

@@ -47,18 +47,21 @@ struct RendererDeleter {
   void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
+// The engine's screen is the whole output; the game area within it is the
+// main camera's rect, read again for every event and frame.
 struct Layout {
-  GameViewport viewport;
+  int outputWidth = 1;
+  int outputHeight = 1;
   engine::Vec2 pixelScale{1.0f, 1.0f};
 };
 
 // What a recorded play starts from: the command line, the calendar now and
 // the player's store as it is (installed first).
-InputRecording RecordingHeader(const AppOptions& options, const GameViewport& viewport) {
+InputRecording RecordingHeader(const AppOptions& options, const Layout& layout) {
   InputRecording header;
   header.by = "meadow";
-  header.screenWidth = viewport.width;
-  header.screenHeight = viewport.height;
+  header.screenWidth = layout.outputWidth;
+  header.screenHeight = layout.outputHeight;
   header.seed = options.seed;
   header.wallClock = static_cast<std::int64_t>(std::time(nullptr));
   header.level = options.level;
@@ -77,7 +80,8 @@ Layout LayOut(SDL_Window* window, SDL_Renderer* renderer) {
   SDL_GetWindowSize(window, &ww, &wh);
   if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0) ow = ww, oh = wh;
   Layout l;
-  l.viewport = GameViewport::Fit(ow, oh);
+  l.outputWidth = ow;
+  l.outputHeight = oh;
   l.pixelScale = {static_cast<float>(ow) / static_cast<float>(std::max(ww, 1)),
                   static_cast<float>(oh) / static_cast<float>(std::max(wh, 1))};
   return l;
@@ -160,7 +164,7 @@ int WindowApp::Run(const AppOptions& options) {
   std::optional<InputRecording> header;
   std::unique_ptr<InputRecorder> recorder;  // outlives the games it hears
   if (!options.record.empty()) {
-    header = RecordingHeader(options, layout.viewport);
+    header = RecordingHeader(options, layout);
     recorder = std::make_unique<InputRecorder>(options.record, *header);
     if (!recorder->ok()) {
       std::cerr << recorder->error() << "\n";
@@ -172,7 +176,7 @@ int WindowApp::Run(const AppOptions& options) {
   std::unique_ptr<InputReplayer> replayer;
   std::unique_ptr<GameSteps> steps;
   if (fixedStep) {
-    host = std::make_unique<SessionHost>(session, layout.viewport, context.audioOpen());
+    host = std::make_unique<SessionHost>(session, layout.outputWidth, layout.outputHeight, context.audioOpen());
     const InputRecording& start = recording ? *recording : *header;
     if (recording) replayer = std::make_unique<InputReplayer>(*recording, *host);
     steps = std::make_unique<GameSteps>(*host, start.seed, start.wallClock, std::move(levelFile), start.level,
@@ -182,7 +186,7 @@ int WindowApp::Run(const AppOptions& options) {
     std::unique_ptr<engine::AudioBackend> audio;
     if (context.audioOpen()) audio = SdlAudioBackend::Create();
     session = std::make_unique<GameSession>(std::make_unique<engine::RealClock>(), std::move(audio),
-                                            layout.viewport.width, layout.viewport.height);
+                                            layout.outputWidth, layout.outputHeight);
     if (named) LevelLaunch::RequestEditorPlay(options.level > 0 ? options.level : 1);
     LevelLaunch::StartUp(levelFile ? &*levelFile : nullptr);
   }
@@ -200,7 +204,9 @@ int WindowApp::Run(const AppOptions& options) {
       if (drawn != nullptr) drawn->onRender = nullptr;
       drawn = &scene;
       engine::Scene* shown = &scene;
-      scene.onRender = [&draw, &layout, shown] { draw.Draw(*shown, layout.viewport); };
+      scene.onRender = [&draw, &layout, shown] {
+        draw.Draw(*shown, GameViewport::OfScene(*shown, layout.outputWidth, layout.outputHeight));
+      };
     }
     return scene;
   };
@@ -245,13 +251,15 @@ int WindowApp::Run(const AppOptions& options) {
           case SDL_WINDOWEVENT_EXPOSED: minimised = false; setPaused(false); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             layout = LayOut(window.get(), renderer.get());
-            if (replayer == nullptr) session->SetScreenSize(layout.viewport.width, layout.viewport.height);
+            if (replayer == nullptr) session->SetScreenSize(layout.outputWidth, layout.outputHeight);
             break;
           default: break;
         }
       }
       // A replay's inputs are the recorded ones only.
-      if (replayer == nullptr) input.Handle(event, scene.Service<engine::PointerInput>(), layout.viewport, layout.pixelScale);
+      if (replayer == nullptr)
+        input.Handle(event, scene.Service<engine::PointerInput>(),
+                     GameViewport::OfScene(scene, layout.outputWidth, layout.outputHeight), layout.pixelScale);
     }
     if (!running) break;
     if (minimised) {
@@ -262,7 +270,7 @@ int WindowApp::Run(const AppOptions& options) {
       // At the recording's end the game holds still on that frame.
       replayer->BeforeFrame();
       if (replayer->ended())
-        draw.Draw(current(), layout.viewport);
+        draw.Draw(current(), GameViewport::OfScene(current(), layout.outputWidth, layout.outputHeight));
       else
         current().Step();
     } else {
