@@ -68,7 +68,7 @@ tail -n 2 "$work/play.jsonl" | tr -d '\n' | grep -q '"event":"close".*"event":"e
   { echo "FAIL: closing the window did not end the recording"; fail=1; }
 "$meadow" --screenshot "$work/replay.png" --frames 1 --replay "$work/play.jsonl" --steps dump >"$work/out" 2>"$work/err"
 check $? 0 "the offscreen replay of a window recording"
-grep -q '"txtPlay":"Level 2"' "$work/out" || { echo "FAIL: the replay is not on the recorded level"; fail=1; }
+grep -q '"CurLevel":1,' "$work/out" || { echo "FAIL: the replay is not on the recorded level"; fail=1; }
 printf '%s\n' '{"format":"meadow-recording","version":1,"seed":1}' >"$work/broken.jsonl"
 "$meadow" --screenshot "$work/x.png" --frames 1 --replay "$work/broken.jsonl" 2>"$work/err"
 check $? 1 "a broken recording"
