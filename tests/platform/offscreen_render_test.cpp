@@ -137,6 +137,30 @@ TEST_F(OffscreenRenderTest, DrawsTheBoardsBoxesInTheirCellsAndWritesThePng) {
 // A window wider than 9:16: the game's letterbox leaves bars left and right,
 // the world and the interface both keep to the area between them, and a press
 // there reaches the in-level display's button.
+TEST_F(OffscreenRenderTest, PicturesPaintedAtTheirSizeOnScreenLookAsTheStretchedOnesDid) {
+  StartLevel(2);
+  app->RunFrames(60);
+  app->sprites().SetSizedCopies(false);
+  app->Draw();
+  const Surface before = Frame();
+  app->sprites().SetSizedCopies(true);
+  app->Draw();
+  const Surface after = Frame();
+  ASSERT_NE(before.s, nullptr);
+  ASSERT_NE(after.s, nullptr);
+  double total = 0.0;
+  int far = 0, samples = 0;
+  for (int y = 0; y < kHeight; y += 3)
+    for (int x = 0; x < kWidth; x += 3) {
+      const float d = Distance(Screenshot::Pixel(*before.s, x, y), Screenshot::Pixel(*after.s, x, y));
+      total += d;
+      far += d > 0.5f;
+      ++samples;
+    }
+  EXPECT_LT(total / samples, 0.04) << "on average within a few steps of 255";
+  EXPECT_LT(static_cast<double>(far) / samples, 0.01) << "few pixels far apart (edges only)";
+}
+
 TEST_F(OffscreenRenderTest, AWideWindowGetsBarsWithWorldAndInterfaceBetweenThem) {
   StartLevel(1, 3, 1000);
   app->RunFrames(3);

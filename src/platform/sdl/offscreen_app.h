@@ -70,6 +70,7 @@ class OffscreenApp {
   GameViewport viewport() const;
   const SdlRenderer& renderer() const { return *renderer_; }
   const SpriteTextures& sprites() const { return *sprites_; }
+  SpriteTextures& sprites() { return *sprites_; }
 
   static int Run(const AppOptions& options);
   // The steps, on a game this app builds and rebuilds (reopen); 0 or the exit status.

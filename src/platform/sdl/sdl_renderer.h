@@ -103,6 +103,7 @@ class SdlRenderer {
 
   // --- primitives (view pixels: the game area, y down) ---
   void Tint(SDL_Texture* texture, const engine::Color& color) const;
+  void Tint(const SpriteTextures::Source& src, const engine::Color& color) const;
   void Quad(const SpriteTextures::Source& src, engine::Vec2 center, engine::Vec2 size, float angleDegrees,
             SDL_RendererFlip flip, const engine::Color& color);
   void NineSlice(const SpriteTextures::Source& src, const SDL_FRect& dst, float border, const engine::Color& color);

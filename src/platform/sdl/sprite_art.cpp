@@ -374,18 +374,21 @@ bool SpriteArt::Has(std::string_view name) {
   return name.substr(0, 7) == "border/" && BorderArt::Parse(name.substr(7)).has_value();
 }
 
-std::optional<ArtImage> SpriteArt::Draw(std::string_view name) {
+std::optional<ArtImage> SpriteArt::Draw(std::string_view name) { return Draw(name, 1.0f); }
+
+std::optional<ArtImage> SpriteArt::Draw(std::string_view name, float scale) {
   if (name.substr(0, 7) == "border/") {
     const auto piece = BorderArt::Parse(name.substr(7));
     if (!piece) return std::nullopt;
-    ArtImage image = BorderArt::Draw(*piece, kPixelsPerUnit);
+    ArtImage image = BorderArt::Draw(*piece, kPixelsPerUnit * scale);
     image.name = std::string(name);
     return image;
   }
   const ArtEntry* entry = FindEntry(name);
   if (entry == nullptr) return std::nullopt;
-  const float ppu = entry->pixelsPerUnit > 0.0f ? entry->pixelsPerUnit : kPixelsPerUnit;
-  Raster r(static_cast<int>(std::lround(entry->size.x * ppu)), static_cast<int>(std::lround(entry->size.y * ppu)));
+  const float ppu = (entry->pixelsPerUnit > 0.0f ? entry->pixelsPerUnit : kPixelsPerUnit) * scale;
+  Raster r(std::max(1, static_cast<int>(std::lround(entry->size.x * ppu))),
+           std::max(1, static_cast<int>(std::lround(entry->size.y * ppu))));
   entry->draw(r, entry->param);
   ArtImage image = Finish(name, r, entry->size, entry->border);
   image.pivot = entry->pivot;
