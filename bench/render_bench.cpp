@@ -1,4 +1,4 @@
-// The software renderer drawing a frame of the game (the offscreen surface,
+// Start-up to the first frame, and the software renderer drawing a frame of the game (the offscreen surface,
 // SDL's software renderer: the only one without a GPU): a level's board with
 // its display, and the main menu's map, at 540 x 960. CPU per drawn frame;
 // the scene does not move between frames, so only drawing is timed.
@@ -32,6 +32,25 @@ void BM_DrawFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DrawFrame)->Arg(5)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first drawn frame of the splash, as the app starts:
+// SDL, the audio (effects now, music on its own thread), the game scene, the
+// pictures the frame shows.
+void BM_StartToFirstFrame(benchmark::State& state) {
+  engine::Log::SetMinLevel(engine::LogLevel::Error);
+  for (auto _ : state) {
+    platform::OffscreenApp app(540, 960);
+    platform::AppOptions options;
+    std::string problem;
+    if (!app.error().empty() || !app.Start(options, problem)) {
+      state.SkipWithError("the offscreen app did not start");
+      return;
+    }
+    app.RunFrames(1);
+  }
+}
+
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

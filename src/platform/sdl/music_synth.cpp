@@ -44,6 +44,11 @@ const Tune kTunes[MusicSynth::kTrackCount] = {
 
 }  // namespace
 
+float MusicSynth::Seconds(int track) {
+  const Tune& tune = kTunes[std::clamp(track, 0, kTrackCount - 1)];
+  return 60.0f / tune.bpm * 4.0f * 8.0f;  // eight bars of four beats
+}
+
 std::vector<float> MusicSynth::Render(int track, int sampleRate) {
   const Tune& tune = kTunes[std::clamp(track, 0, kTrackCount - 1)];
   const float beat = 60.0f / tune.bpm;

@@ -11,6 +11,8 @@ class MusicSynth {
  public:
   static constexpr int kTrackCount = 4;  // 0 menu, 1..3 the level tracks
   static std::vector<float> Render(int track, int sampleRate);
+  // A track's length, without making it.
+  static float Seconds(int track);
 };
 
 }  // namespace platform

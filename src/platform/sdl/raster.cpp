@@ -122,6 +122,10 @@ float Star(float x, float y, float cx, float cy, float outer, float inner, int p
     int points = -1;
     engine::Vec2 at[32];
   };
+  // Well outside the circle round its tips a pixel takes no colour: that far
+  // the circle's distance serves (it is never more than the star's).
+  const float toCircle = Length(x - cx, y - cy) - outer;
+  if (toCircle > 1.0f) return toCircle;
   thread_local Corners last;
   const int n = std::min(points, 16) * 2;
   if (last.cx != cx || last.cy != cy || last.outer != outer || last.inner != inner || last.points != points) {

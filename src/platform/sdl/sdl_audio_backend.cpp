@@ -41,7 +41,14 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Create(std::string* error) {
     return nullptr;
   }
   auto backend = std::make_unique<SdlAudioBackend>(Token());
+  std::vector<std::string> tunes;
   for (const std::string_view name : SoundSynth::Names()) {
+    if (SoundSynth::IsMusic(name)) {
+      // Known by its length now; made on the music thread.
+      engine::AudioClipRegistry::Register(std::string(name), {.length = SoundSynth::MusicSeconds(name)});
+      tunes.emplace_back(name);
+      continue;
+    }
     const SynthSound sound = SoundSynth::Render(name, rate);
     Sound s;
     s.name = std::string(name);
@@ -54,10 +61,33 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Create(std::string* error) {
   std::sort(backend->sounds_.begin(), backend->sounds_.end(),
             [](const Sound& a, const Sound& b) { return a.name < b.name; });
   backend->channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kStartChannels)));
+  // Pure computation on the worker: no mixer call until TakeMusic, on this thread.
+  SdlAudioBackend* self = backend.get();
+  self->musicMaker_ = std::thread([self, tunes = std::move(tunes), rate, format, channels] {
+    for (const std::string& name : tunes) {
+      Sound s;
+      s.name = name;
+      s.pcm = Convert(SoundSynth::Render(name, rate).samples, rate, format, channels);
+      self->music_.push_back(std::move(s));
+    }
+  });
   return backend;
 }
 
+void SdlAudioBackend::TakeMusic() {
+  if (!musicMaker_.joinable()) return;
+  musicMaker_.join();
+  for (Sound& s : music_) {
+    if (!s.pcm.empty()) s.chunk = Mix_QuickLoad_RAW(s.pcm.data(), static_cast<Uint32>(s.pcm.size()));
+    if (s.chunk == nullptr) engine::Log::Warning("sound '", s.name, "' could not be made: ", Mix_GetError());
+    sounds_.push_back(std::move(s));
+  }
+  music_.clear();
+  std::sort(sounds_.begin(), sounds_.end(), [](const Sound& a, const Sound& b) { return a.name < b.name; });
+}
+
 SdlAudioBackend::~SdlAudioBackend() {
+  if (musicMaker_.joinable()) musicMaker_.join();
   Mix_HaltChannel(-1);
   for (Sound& s : sounds_)
     if (s.chunk != nullptr) Mix_FreeChunk(s.chunk);
@@ -78,6 +108,7 @@ int SdlAudioBackend::ChannelOf(engine::VoiceId voice) const {
 }
 
 engine::VoiceId SdlAudioBackend::Play(const engine::AudioClip& clip, float volume, bool loop) {
+  if (musicMaker_.joinable() && SoundSynth::IsMusic(clip.name)) TakeMusic();
   const Sound* sound = Find(clip.name);
   if (sound == nullptr) return engine::kNoVoice;
   int channel = Mix_PlayChannel(-1, sound->chunk, loop ? -1 : 0);

@@ -1,7 +1,9 @@
 // The engine's audio backend on SDL2_mixer: every sound of the sound table is
-// synthesised (SoundSynth) at the open device's rate and format when the
-// backend is made, and each is registered as an engine::AudioClip under its
-// name with its true length, so the game's sources find them.
+// synthesised (SoundSynth) at the open device's rate and format, and each is
+// registered as an engine::AudioClip under its name with its true length, so
+// the game's sources find them. The effects are made with the backend; the
+// music (the longest to make, and first needed after the splash) on a thread
+// of its own, joined when a tune is first played or the sounds counted.
 //
 // Voices are mixer channels. A voice id names one channel and one play on it:
 // once that play ends (or the channel plays something else) the id is stale
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio_backend.h"
@@ -48,7 +51,10 @@ class SdlAudioBackend final : public engine::AudioBackend {
   void SetPaused(engine::VoiceId voice, bool paused) override;
   bool IsPlaying(engine::VoiceId voice) const override;
 
-  std::size_t soundCount() const { return sounds_.size(); }
+  std::size_t soundCount() {
+    TakeMusic();
+    return sounds_.size();
+  }
   int channelCount() const { return static_cast<int>(channels_.size()); }
 
  private:
@@ -63,8 +69,12 @@ class SdlAudioBackend final : public engine::AudioBackend {
 
   int ChannelOf(engine::VoiceId voice) const;  // -1 when stale
   const Sound* Find(const std::string& name) const;
+  // Waits for the music thread and joins its tunes to the sounds.
+  void TakeMusic();
 
   std::vector<Sound> sounds_;  // sorted by name
+  std::thread musicMaker_;
+  std::vector<Sound> music_;   // made by musicMaker_, handed over by TakeMusic
   std::vector<Channel> channels_;
   std::uint32_t serial_ = 0;
 };

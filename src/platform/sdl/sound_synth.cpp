@@ -162,6 +162,12 @@ const std::vector<std::string_view>& SoundSynth::Names() {
   return names;
 }
 
+float SoundSynth::MusicSeconds(std::string_view name) {
+  for (int k = 0; k < MusicSynth::kTrackCount; ++k)
+    if (name == kMusic[k]) return MusicSynth::Seconds(k);
+  return 0.0f;
+}
+
 bool SoundSynth::IsMusic(std::string_view name) {
   return std::find(std::begin(kMusic), std::end(kMusic), name) != std::end(kMusic);
 }

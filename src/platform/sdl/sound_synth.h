@@ -24,6 +24,8 @@ class SoundSynth {
   // The table, in its order: music first, then the effects.
   static const std::vector<std::string_view>& Names();
   static bool IsMusic(std::string_view name);
+  // A music track's length without making it (0 for an effect).
+  static float MusicSeconds(std::string_view name);
   // Empty samples for a name outside the table.
   static SynthSound Render(std::string_view name, int sampleRate);
 };
