@@ -109,8 +109,8 @@ const engine::TemplateRegistrar kTemplate(
       popup._buttonHint = &LabelButton(root, "_buttonHint", "ui_button_blue", "?", {-450, 810}, {110, 110});
       BuildWheel(root, popup);
 
-      popup._buttonSpin = &LabelButton(root, "_buttonSpin", "ui_button_green", "Spin", {60, -360}, {420, 170});
-      popup._buttonSpin->gameObject().GetComponentInChildren<engine::Text>()->rectTransform()->SetAnchoredPosition({-50, 0});
+      popup._buttonSpin = &UiLayout::AddButton(root, "_buttonSpin", "ui_button_green", {60, -360}, {420, 170});
+      UiLayout::AddText(popup._buttonSpin->gameObject(), "Label", "Spin", {-50, 0}, {280, 130}, 70);
       popup._txtSpinTurn = &UiLayout::AddText(popup._buttonSpin->gameObject(), "_txtSpinTurn", "0", {140, 0},
                                               {110, 100}, 64);
       popup._buttonFreeSpin = &LabelButton(root, "_buttonFreeSpin", "ui_button_blue", "Free", {-330, -360},
