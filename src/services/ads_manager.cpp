@@ -6,6 +6,13 @@
 #include "services/house_ads.h"
 #include "services/recording_ads.h"
 
+std::optional<AdsBackend> AdsManager::ParseBackend(std::string_view name) {
+  if (name == "none") return AdsBackend::None;
+  if (name == "house") return AdsBackend::House;
+  if (name == "fill") return AdsBackend::Fill;
+  return std::nullopt;
+}
+
 void AdsManager::Awake() {
   switch (Backend) {
     case AdsBackend::None: break;

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "common/manual_singleton.h"
@@ -23,6 +25,8 @@ class AdsManager : public ManualSingleton<AdsManager> {
  public:
   // The back-end the next manager adds (the runner's --ads).
   static inline AdsBackend Backend = AdsBackend::House;
+  // "none", "house" or "fill"; nothing for another word.
+  static std::optional<AdsBackend> ParseBackend(std::string_view name);
 
   std::vector<std::unique_ptr<IAds>> listAds;
 

@@ -13,7 +13,8 @@
 //       booster) or "buy5", the out-of-moves offer's buy button. Boosters the
 //       run uses are granted when the stock is short; --coins sets the coins
 //       first. A won level runs to its win screen.
-//   session [--seed S] [--wall-clock ISO8601] [--level-file PATH] (--steps "..." | --steps-file FILE)
+//   session [--seed S] [--wall-clock ISO8601] [--level-file PATH] [--ads none|house|fill]
+//           (--steps "..." | --steps-file FILE)
 //       the whole game as a player drives it (see game_steps.h); every dump
 //       step prints one JSON line
 //   map --out DIR
@@ -66,6 +67,7 @@
 #include "level_bot.h"
 #include "menus/zone_layout.h"
 #include "sheet_commands.h"
+#include "services/ads_manager.h"
 #include "sim_session.h"
 
 namespace {
@@ -88,7 +90,7 @@ const char* UsageText() {
       "       meadow-sim play (--level N | --level-file PATH) [--seed S] [--boosters rocket,bomb,disc]\n"
       "                       [--coins N] --taps \"STEP;STEP;...\"   STEP: i,j | hammer@i,j | boulder@i,j |\n"
       "                       tornado@i,j | reset@i,j | buy5\n"
-      "       meadow-sim session [--seed S] [--wall-clock 2026-01-01T00:00:00Z] [--level-file PATH]\n"
+      "       meadow-sim session [--seed S] [--wall-clock 2026-01-01T00:00:00Z] [--level-file PATH] [--ads none|house|fill]\n"
       "                       (--steps \"STEP; ...\" | --steps-file FILE)   STEP: wait S | press NAME |\n"
       "                       tap I,J | back | dump | close | reopen S\n"
       "       meadow-sim bot (--level N | --levels A-B | --level-file PATH) [--plays K] [--seed S] [--jobs J]\n"
@@ -356,6 +358,11 @@ int Session(const Args& args) {
       std::cerr << problem << "\n";
       return 1;
     }
+  }
+  if (args.Has("--ads")) {
+    const auto ads = AdsManager::ParseBackend(args.Get("--ads"));
+    if (!ads) return Usage("--ads is none, house or fill");
+    AdsManager::Backend = *ads;
   }
   SimStepHost host;
   GameSteps game(host, static_cast<std::uint64_t>(seed), *wallClock, std::move(level));

@@ -1,5 +1,5 @@
 // The command line of the desktop app:
-//   meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH]
+//   meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH] [--ads none|house|fill]
 //   meadow --screenshot OUT.png --frames K [--level N | --level-file PATH]
 //          [--seed S] [--taps "i,j;i,j;..."] [--steps "STEP; ..."] [--size WxH]
 // Without --screenshot a window opens; with it K frames run offscreen on the
@@ -7,6 +7,8 @@
 // kMaxSide a side; a tap off the level's board is a bad command line too
 // (TapOffBoard, checked once the level is read).
 #pragma once
+
+#include "services/ads_manager.h"
 
 #include <cstdint>
 #include <optional>
@@ -30,6 +32,7 @@ struct AppOptions {
   std::uint64_t seed = 1;
   std::vector<Cell> taps;
   std::string steps;  // the runner's session steps, carried out before the frames
+  AdsBackend ads = AdsBackend::House;
   int width = 540;
   int height = 960;
 
