@@ -76,16 +76,16 @@ void AddWheelProgress(engine::Button& button) {
   auto& wheel = button.gameObject().AddComponent<PrizeWheelButton>();
   wheel._buttonSpin = &button;
   const auto bar = [&](const char* name, const char* sprite, float y) {
-    engine::Image& fill = UiLayout::AddImage(button.gameObject(), name, sprite, {0, y}, {180, 18});
+    engine::Image& fill = UiLayout::AddImage(button.gameObject(), name, sprite, {0, y}, {170, 12});
     fill.type = engine::Image::Type::Filled;
     fill.fillMethod = engine::Image::FillMethod::Horizontal;
     fill.fillOrigin = 0;
     fill.raycastTarget = false;
     return &fill;
   };
-  wheel._imgYellowProgress = bar("_imgYellowProgress", "wheel_bar_yellow", 92);
-  wheel._imgBlueProgress = bar("_imgBlueProgress", "wheel_bar_blue", 70);
-  wheel._txtTime = &UiLayout::AddText(button.gameObject(), "_txtTime", "", {0, 130}, {220, 50}, 36);
+  wheel._imgYellowProgress = bar("_imgYellowProgress", "wheel_bar_yellow", -44);
+  wheel._imgBlueProgress = bar("_imgBlueProgress", "wheel_bar_blue", -58);
+  wheel._txtTime = &UiLayout::AddText(button.gameObject(), "_txtTime", "", {0, 78}, {200, 44}, 34);
 }
 
 void BuildBottomRow(engine::GameObject& root, MainMenu& menu) {

@@ -86,8 +86,7 @@ void BuildWheel(engine::GameObject& root, SpinPopup& popup) {
     seg.transform().localEulerAngles = {0, 0, -a * static_cast<float>(k)};
     UiLayout::AddImage(seg, "Icon", item.Icon, {0, 30}, {120, 120});
     const std::string amount = item.Type == SpinItemType::Live ? "" : "x" + std::to_string(item.RewardValue);
-    UiLayout::AddText(seg, "Amount", item.Type == SpinItemType::UnlimitLive ? amount + "m" : amount, {0, -70},
-                      {170, 60}, 44);
+    UiLayout::AddText(seg, "Amount", amount, {0, -70}, {170, 60}, 44);
   }
   UiLayout::AddImage(frame, "Hub", "wheel_hub", {0, 0}, {170, 170});
   UiLayout::AddImage(frame, "Pointer", "wheel_pointer", {0, 430}, {110, 140});
@@ -424,7 +423,8 @@ void SpinPopup::UpdateCollection() {
     _imgStarProgress->transform().localScale = engine::Vec3::one();
   }
   if (_imgLevelProgress != nullptr) {
-    _imgLevelProgress->SetFillAmount(static_cast<float>(((m - 1) % 20 + 20) % 20) / 20.0f);
+    // Before the first win (m = 0) the fill is below 0 and shows empty.
+    _imgLevelProgress->SetFillAmount(static_cast<float>((m - 1) % 20) / 20.0f);
     _imgLevelProgress->transform().localScale = engine::Vec3::one();
   }
   bool starSpins = false;
