@@ -123,9 +123,11 @@ void PrizeWheelButton::UpdateStarProgress() {
   if (_imgYellowProgress == nullptr) return;
   engine::Image* bar = _imgYellowProgress;
   bar_.Kill();
-  bar_ = scene().Service<engine::TweenManager>()
-             .Float(from, to, [bar, maxStars](float v) { bar->SetFillAmount(v / maxStars); },
-                    std::abs(to - from) / kStarsPerSecond)
+  bar_ = scene()
+             .Service<engine::TweenManager>()
+             .Float(
+                 from, to, [bar, maxStars](float v) { bar->SetFillAmount(v / maxStars); },
+                 std::abs(to - from) / kStarsPerSecond)
              .SetEase(engine::Ease::Linear)
              .SetLink(bar->gameObject());
 }

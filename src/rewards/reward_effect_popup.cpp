@@ -19,11 +19,11 @@
 
 namespace {
 
-const engine::TemplateRegistrar kTemplate(
-    std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIRewardEffectPopup, [](engine::GameObject& root) {
-      root.AddComponent<engine::RectTransform>().Stretch();
-      root.AddComponent<RewardEffectPopup>()._UILayer = mProject::eUILayer::Popup;
-    });
+const engine::TemplateRegistrar kTemplate(std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIRewardEffectPopup,
+                                          [](engine::GameObject& root) {
+                                            root.AddComponent<engine::RectTransform>().Stretch();
+                                            root.AddComponent<RewardEffectPopup>()._UILayer = mProject::eUILayer::Popup;
+                                          });
 
 const engine::TemplateRegistrar kCoin(RewardEffectPopup::kCoinTemplate, [](engine::GameObject& root) {
   root.AddComponent<engine::RectTransform>().sizeDelta = {110, 110};

@@ -6,11 +6,16 @@ enum class SpinItemType : int { Booster = 0, Coin = 1, Gem = 2, Live = 3, Unlimi
 
 inline const char* SpinItemTypeName(SpinItemType type) {
   switch (type) {
-    case SpinItemType::Booster: return "Booster";
-    case SpinItemType::Coin: return "Coin";
-    case SpinItemType::Gem: return "Gem";
-    case SpinItemType::Live: return "Live";
-    case SpinItemType::UnlimitLive: return "UnlimitLive";
+    case SpinItemType::Booster:
+      return "Booster";
+    case SpinItemType::Coin:
+      return "Coin";
+    case SpinItemType::Gem:
+      return "Gem";
+    case SpinItemType::Live:
+      return "Live";
+    case SpinItemType::UnlimitLive:
+      return "UnlimitLive";
   }
   return "";
 }

@@ -56,8 +56,8 @@ engine::Button& LabelButton(engine::GameObject& parent, const char* name, const 
 }
 
 engine::Image& Bar(engine::GameObject& root, const char* name, const char* icon, float y) {
-  engine::GameObject& back = UiLayout::AddImage(root, std::string(name) + "Back", "ui_bar_back", {40, y}, {640, 70})
-                                 .gameObject();
+  engine::GameObject& back =
+      UiLayout::AddImage(root, std::string(name) + "Back", "ui_bar_back", {40, y}, {640, 70}).gameObject();
   back.GetComponent<engine::Image>()->type = engine::Image::Type::Sliced;
   engine::Image& fill = UiLayout::AddImage(back, name, "ui_bar_fill", {0, 0}, {600, 44});
   fill.type = engine::Image::Type::Filled;
@@ -80,9 +80,9 @@ void BuildWheel(engine::GameObject& root, SpinPopup& popup) {
     // counter-clockwise brings it under the pointer.
     const float rad = a * static_cast<float>(k) * std::numbers::pi_v<float> / 180.0f;
     const engine::Vec2 dir{std::sin(rad), std::cos(rad)};
-    engine::GameObject& seg = UiLayout::AddRect(*popup._objRotate, "Segment" + std::to_string(k),
-                                                {dir.x * kWheelRadius * 0.62f, dir.y * kWheelRadius * 0.62f},
-                                                {170, 220});
+    engine::GameObject& seg =
+        UiLayout::AddRect(*popup._objRotate, "Segment" + std::to_string(k),
+                          {dir.x * kWheelRadius * 0.62f, dir.y * kWheelRadius * 0.62f}, {170, 220});
     seg.transform().localEulerAngles = {0, 0, -a * static_cast<float>(k)};
     UiLayout::AddImage(seg, "Icon", item.Icon, {0, 30}, {120, 120});
     const std::string amount = item.Type == SpinItemType::Live ? "" : "x" + std::to_string(item.RewardValue);
@@ -110,24 +110,22 @@ const engine::TemplateRegistrar kTemplate(
 
       popup._buttonSpin = &UiLayout::AddButton(root, "_buttonSpin", "ui_button_green", {60, -360}, {420, 170});
       UiLayout::AddText(popup._buttonSpin->gameObject(), "Label", "Spin", {-50, 0}, {280, 130}, 70);
-      popup._txtSpinTurn = &UiLayout::AddText(popup._buttonSpin->gameObject(), "_txtSpinTurn", "0", {140, 0},
-                                              {110, 100}, 64);
-      popup._buttonFreeSpin = &LabelButton(root, "_buttonFreeSpin", "ui_button_blue", "Free", {-330, -360},
-                                           {250, 170});
+      popup._txtSpinTurn =
+          &UiLayout::AddText(popup._buttonSpin->gameObject(), "_txtSpinTurn", "0", {140, 0}, {110, 100}, 64);
+      popup._buttonFreeSpin = &LabelButton(root, "_buttonFreeSpin", "ui_button_blue", "Free", {-330, -360}, {250, 170});
       popup._imgStarProgress = &Bar(root, "_imgStarProgress", "ui_star", -560);
       popup._imgLevelProgress = &Bar(root, "_imgLevelProgress", "ui_trophy", -690);
-      popup._objCollectStar = &UiLayout::AddImage(root, "_objCollectStar", "effect_star", {-320, -560}, {200, 200})
-                                   .gameObject();
-      popup._objCollectLevel = &UiLayout::AddImage(root, "_objCollectLevel", "effect_star", {-320, -690}, {200, 200})
-                                    .gameObject();
+      popup._objCollectStar =
+          &UiLayout::AddImage(root, "_objCollectStar", "effect_star", {-320, -560}, {200, 200}).gameObject();
+      popup._objCollectLevel =
+          &UiLayout::AddImage(root, "_objCollectLevel", "effect_star", {-320, -690}, {200, 200}).gameObject();
 
       engine::GameObject& ads = Panel(root, "_objAdsPanel", {860, 700});
       UiLayout::AddText(ads, "txtAds", "Watch a short video for a free spin?", {0, 140}, {760, 220}, 58).color =
           UiLayout::kPanelText;
-      popup._buttonWatchAds = &LabelButton(ads, "_buttonWatchAds", "ui_button_green", "Watch", {0, -170},
-                                           {440, 170});
-      popup._buttonCloseWatchAds = &UiLayout::AddButton(ads, "_buttonCloseWatchAds", "ui_close", {380, 300},
-                                                        {110, 110});
+      popup._buttonWatchAds = &LabelButton(ads, "_buttonWatchAds", "ui_button_green", "Watch", {0, -170}, {440, 170});
+      popup._buttonCloseWatchAds =
+          &UiLayout::AddButton(ads, "_buttonCloseWatchAds", "ui_close", {380, 300}, {110, 110});
       popup._objAdsPanel = &ads;
 
       engine::GameObject& hint = Panel(root, "_objHintPanel", {940, 1100});
@@ -138,14 +136,14 @@ const engine::TemplateRegistrar kTemplate(
         auto& tab = tabButton.gameObject().AddComponent<SpinButtonTab>();
         tab.button = &tabButton;
         tab.Mask = &tabButton.gameObject().AddComponent<engine::RectMask2D>();
-        tab.Objs[0] = &UiLayout::AddImage(tabButton.gameObject(), "On", "ui_button_green", {0, 0}, {250, 120})
-                           .gameObject();
+        tab.Objs[0] =
+            &UiLayout::AddImage(tabButton.gameObject(), "On", "ui_button_green", {0, 0}, {250, 120}).gameObject();
         tab.Objs[1] = &UiLayout::AddText(tabButton.gameObject(), "Off", std::to_string(k + 1), {0, 0}, {200, 100}, 56)
                            .gameObject();
         UiLayout::AddText(*tab.Objs[0], "Label", std::to_string(k + 1), {0, 0}, {200, 100}, 56);
         popup.Tabs.push_back(&tab);
-        engine::Text& page = UiLayout::AddText(hint, "Page" + std::to_string(k + 1), kGuideTexts[k], {0, -80},
-                                               {800, 500}, 54);
+        engine::Text& page =
+            UiLayout::AddText(hint, "Page" + std::to_string(k + 1), kGuideTexts[k], {0, -80}, {800, 500}, 54);
         page.color = UiLayout::kPanelText;
         popup.GuideContents.push_back(&page.gameObject());
       }
@@ -160,13 +158,11 @@ const engine::TemplateRegistrar kTemplate(
       popup._buttonClaim = &LabelButton(reward, "_buttonClaim", "ui_button_green", "Claim", {0, -290}, {420, 160});
       popup._objRewardPanel = &reward;
 
-      popup.NoWinThisTime = &UiLayout::AddText(root, "NoWinThisTime", "No win this time!", {0, 230}, {800, 140}, 80)
-                                 .gameObject();
+      popup.NoWinThisTime =
+          &UiLayout::AddText(root, "NoWinThisTime", "No win this time!", {0, 230}, {800, 140}, 80).gameObject();
     });
 
-bool RewardShown(const SpinConfig& config, int k) {
-  return k >= 0 && k < static_cast<int>(config.Items.size());
-}
+bool RewardShown(const SpinConfig& config, int k) { return k >= 0 && k < static_cast<int>(config.Items.size()); }
 
 }  // namespace
 
@@ -276,7 +272,9 @@ void SpinPopup::RotateSpin() {
   if (_objRotate != nullptr) {
     engine::Transform& wheel = _objRotate->transform();
     wheel.localEulerAngles.z = 0.0f;
-    phase1_ = scene().Service<engine::TweenManager>().Rotate(wheel, 720.0f, Speed)
+    phase1_ = scene()
+                  .Service<engine::TweenManager>()
+                  .Rotate(wheel, 720.0f, Speed)
                   .SetSpeedBased()
                   .SetEase(engine::Ease::Linear)
                   .OnComplete([this] { StartPhaseTwo(); });
@@ -294,7 +292,9 @@ void SpinPopup::StartPhaseTwo() {
   }
   engine::Transform& wheel = _objRotate->transform();
   wheel.localEulerAngles.z = 0.0f;
-  phase2_ = scene().Service<engine::TweenManager>().Rotate(wheel, _spinConfig.StopAngle(rewardId), Speed)
+  phase2_ = scene()
+                .Service<engine::TweenManager>()
+                .Rotate(wheel, _spinConfig.StopAngle(rewardId), Speed)
                 .SetSpeedBased()
                 .SetEase(engine::Ease::OutQuad)
                 .OnComplete([this] { EndTurn(); });
@@ -331,7 +331,8 @@ void SpinPopup::ShowPrize() {
     _imgReward->SetNativeSize();
   }
   if (RewardAmount != nullptr)
-    RewardAmount->text = "x" + std::to_string(item.RewardValue) + (item.Type == SpinItemType::UnlimitLive ? " min" : "");
+    RewardAmount->text =
+        "x" + std::to_string(item.RewardValue) + (item.Type == SpinItemType::UnlimitLive ? " min" : "");
   ShowReward();
 }
 
@@ -368,24 +369,42 @@ void SpinPopup::ButtonClaimClick() {
   switch (item.Type) {
     case SpinItemType::Booster:
       switch (item.BoosterType) {
-        case BOOSTER_TYPE::BEGIN_ROCKET: data->SetNumberOfBeginRocket(data->NumberOfBeginRocket() + n); break;
-        case BOOSTER_TYPE::SINGLE_BREAKER: data->SetNumberOfSingleBreaker(data->NumberOfSingleBreaker() + n); break;
-        case BOOSTER_TYPE::COLUMN_BREAKER: data->SetNumOfColumnBreaker(data->NumOfColumnBreaker() + n); break;
-        case BOOSTER_TYPE::ROW_BREAKER: data->SetNumOfRowBreaker(data->NumOfRowBreaker() + n); break;
-        case BOOSTER_TYPE::RESET_BREAKER: data->SetNumberOfResetBreaker(data->NumberOfResetBreaker() + n); break;
+        case BOOSTER_TYPE::BEGIN_ROCKET:
+          data->SetNumberOfBeginRocket(data->NumberOfBeginRocket() + n);
+          break;
+        case BOOSTER_TYPE::SINGLE_BREAKER:
+          data->SetNumberOfSingleBreaker(data->NumberOfSingleBreaker() + n);
+          break;
+        case BOOSTER_TYPE::COLUMN_BREAKER:
+          data->SetNumOfColumnBreaker(data->NumOfColumnBreaker() + n);
+          break;
+        case BOOSTER_TYPE::ROW_BREAKER:
+          data->SetNumOfRowBreaker(data->NumOfRowBreaker() + n);
+          break;
+        case BOOSTER_TYPE::RESET_BREAKER:
+          data->SetNumberOfResetBreaker(data->NumberOfResetBreaker() + n);
+          break;
         case BOOSTER_TYPE::BEGIN_RAINBOW_BREAKER:
           data->SetNumberOfRainBowBreaker(data->NumberOfRainBowBreaker() + n);
           break;
-        case BOOSTER_TYPE::BEGIN_BOMB_BREAKER: data->SetNumberOfBombBreaker(data->NumberOfBombBreaker() + n); break;
-        default: break;
+        case BOOSTER_TYPE::BEGIN_BOMB_BREAKER:
+          data->SetNumberOfBombBreaker(data->NumberOfBombBreaker() + n);
+          break;
+        default:
+          break;
       }
       break;
-    case SpinItemType::Coin: data->SetCoin(data->Coin() + n); break;
-    case SpinItemType::UnlimitLive: data->SetUnLimitLive(n * 60); break;
+    case SpinItemType::Coin:
+      data->SetCoin(data->Coin() + n);
+      break;
+    case SpinItemType::UnlimitLive:
+      data->SetUnLimitLive(n * 60);
+      break;
     case SpinItemType::Live:
       if (NoWinThisTime != nullptr) NoWinThisTime->SetActive(true);
       break;
-    case SpinItemType::Gem: break;
+    case SpinItemType::Gem:
+      break;
   }
   if (_objRewardPanel != nullptr) _objRewardPanel->SetActive(false);
 }
@@ -398,13 +417,17 @@ void SpinPopup::AnimateBar(engine::Image& bar, float from, float to, float speed
   engine::Image* image = &bar;
   const float firstSeconds = speed > 0.0f ? std::abs(to - from) / speed : 0.0f;
   const float secondSeconds = speed > 0.0f ? std::abs(thenTo - thenFrom) / speed : 0.0f;
-  tweens.Float(from, to, [image](float v) { image->SetFillAmount(v); }, firstSeconds)
+  tweens
+      .Float(
+          from, to, [image](float v) { image->SetFillAmount(v); }, firstSeconds)
       .SetEase(engine::Ease::Linear)
       .SetLink(bar.gameObject())
       .OnComplete([this, image, thenFrom, thenTo, secondSeconds] {
         image->transform().localScale = engine::Vec3::one();
-        scene().Service<engine::TweenManager>()
-            .Float(thenFrom, thenTo, [image](float v) { image->SetFillAmount(v); }, secondSeconds)
+        scene()
+            .Service<engine::TweenManager>()
+            .Float(
+                thenFrom, thenTo, [image](float v) { image->SetFillAmount(v); }, secondSeconds)
             .SetEase(engine::Ease::Linear)
             .SetLink(image->gameObject());
       });

@@ -32,7 +32,8 @@ const engine::TemplateRegistrar kTemplate(
       popup.TextContent->color = UiLayout::kPanelText;
       popup.ButtonClose = &UiLayout::AddButton(root, "ButtonClose", "ui_button_green", {0, -430}, {420, 150});
       UiLayout::AddText(popup.ButtonClose->gameObject(), "Label", "Great!", {0, 0}, {380, 110}, 66);
-      for (int n = 0; n < UnlockCharacterPopup::kCharacters; ++n) popup.Icons.push_back("character_" + std::to_string(n));
+      for (int n = 0; n < UnlockCharacterPopup::kCharacters; ++n)
+        popup.Icons.push_back("character_" + std::to_string(n));
     });
 }  // namespace
 
@@ -69,9 +70,8 @@ std::string UnlockCharacterPopup::UppercaseFirst(std::string_view s) {
 }
 
 void UnlockCharacterPopup::Copy() {
-  engine::GameObject* loading =
-      engine::TemplateRegistry::InstantiateInactive(scene(), std::string(GlobalInfo::UIDefaultPath) +
-                                                                 GlobalInfo::UIInGameLoading, nullptr);
+  engine::GameObject* loading = engine::TemplateRegistry::InstantiateInactive(
+      scene(), std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIInGameLoading, nullptr);
   const InGameLoading* screen = loading != nullptr ? loading->GetComponent<InGameLoading>() : nullptr;
   if (screen == nullptr) {
     engine::Log::Warning("Copy: no loading screen to take the pictures from");

@@ -15,9 +15,14 @@ std::optional<AdsBackend> AdsManager::ParseBackend(std::string_view name) {
 
 void AdsManager::Awake() {
   switch (Backend) {
-    case AdsBackend::None: break;
-    case AdsBackend::House: AddAds(std::make_unique<HouseAds>()); break;
-    case AdsBackend::Fill: AddAds(std::make_unique<RecordingAds>(true)); break;
+    case AdsBackend::None:
+      break;
+    case AdsBackend::House:
+      AddAds(std::make_unique<HouseAds>());
+      break;
+    case AdsBackend::Fill:
+      AddAds(std::make_unique<RecordingAds>(true));
+      break;
   }
 }
 

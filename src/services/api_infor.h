@@ -13,11 +13,16 @@ enum class MaxAdContentRating : int { None = 0, G = 1, PG = 2, T = 3, MA = 4 };
 // "G", "PG", "T", "MA"; empty for None.
 inline const char* MaxAdContentRatingName(MaxAdContentRating rating) {
   switch (rating) {
-    case MaxAdContentRating::G: return "G";
-    case MaxAdContentRating::PG: return "PG";
-    case MaxAdContentRating::T: return "T";
-    case MaxAdContentRating::MA: return "MA";
-    case MaxAdContentRating::None: break;
+    case MaxAdContentRating::G:
+      return "G";
+    case MaxAdContentRating::PG:
+      return "PG";
+    case MaxAdContentRating::T:
+      return "T";
+    case MaxAdContentRating::MA:
+      return "MA";
+    case MaxAdContentRating::None:
+      break;
   }
   return "";
 }

@@ -33,8 +33,8 @@ bool HouseAds::Show(std::function<void()> earned, std::function<void()> closed) 
     engine::Log::Warning("house ads: no screen to show the advertisement on");
     return false;
   }
-  mProject::CanvasManager::Push(HouseAdPopup::kIdentifier, {mProject::UIParam(std::move(earned)),
-                                                            mProject::UIParam(std::move(closed))});
+  mProject::CanvasManager::Push(HouseAdPopup::kIdentifier,
+                                {mProject::UIParam(std::move(earned)), mProject::UIParam(std::move(closed))});
   return true;
 }
 
@@ -52,8 +52,11 @@ bool HouseAds::ShowFull(std::function<void()> callBack) {
 bool HouseAds::ShowReward(std::function<void(bool)> callBack) {
   if (!rewardLoaded_) return false;
   rewardLoaded_ = false;
-  const bool shown = Show([callBack] { if (callBack) callBack(true); },
-                          [this] { rewardLoaded_ = !apiInfor.admob.rewardId.empty(); });
+  const bool shown = Show(
+      [callBack] {
+        if (callBack) callBack(true);
+      },
+      [this] { rewardLoaded_ = !apiInfor.admob.rewardId.empty(); });
   if (!shown) rewardLoaded_ = true;
   return shown;
 }

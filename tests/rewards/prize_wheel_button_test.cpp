@@ -1,4 +1,6 @@
 // The main menu's wheel button: when it looks ready, its bars, its timer.
+#include "rewards/prize_wheel_button.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/button.h"
@@ -6,7 +8,6 @@
 #include "engine/text.h"
 #include "menus/main_menu.h"
 #include "progress/game_screen_test_env.h"
-#include "rewards/prize_wheel_button.h"
 #include "rewards/unlock_character_popup.h"
 
 namespace {
@@ -37,8 +38,8 @@ TEST_F(PrizeWheelButtonTest, ItLooksReadyExactlyWhileASpinIsWaiting) {
     bool ready, levelBarFull;
   };
   const Case cases[] = {
-      {maxStars, 0, 0, 0, true, false},  {maxStars - 1, 0, 0, 0, false, false}, {0, 1, 0, 0, true, false},
-      {0, 0, 15, 21, true, true},        {0, 0, 21, 21, false, false},          {0, 0, 15, 20, false, true},
+      {maxStars, 0, 0, 0, true, false}, {maxStars - 1, 0, 0, 0, false, false}, {0, 1, 0, 0, true, false},
+      {0, 0, 15, 21, true, true},       {0, 0, 21, 21, false, false},          {0, 0, 15, 20, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.stars << " stars, " << c.freeSpins << " spins, levels " << c.oldLevel << ".."

@@ -1,5 +1,7 @@
 // The coin shower on the fixed clock: when the coins arrive, what is
 // credited, where they fly.
+#include "rewards/reward_effect_popup.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include "engine/rect_transform.h"
 #include "menus/main_menu.h"
 #include "progress/game_screen_test_env.h"
-#include "rewards/reward_effect_popup.h"
 
 namespace {
 

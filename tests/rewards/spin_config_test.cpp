@@ -1,4 +1,6 @@
 // The wheel's pick and stop angle, and the shipped wheel's odds.
+#include "rewards/spin_config.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 
 #include "engine/random.h"
 #include "engine/resources.h"
-#include "rewards/spin_config.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The prize wheel driven as a player drives it: taps through the pointer
 // path on the fixed clock, the advertisement back-end a recording one.
+#include "rewards/spin_popup.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +15,6 @@
 #include "engine/text.h"
 #include "progress/game_screen_test_env.h"
 #include "rewards/spin_button_tab.h"
-#include "rewards/spin_popup.h"
 #include "services/ads_manager.h"
 #include "services/recording_ads.h"
 
@@ -68,7 +69,7 @@ TEST_F(SpinPopupTest, OpeningCollectsStarAndMilestoneSpins) {
       {0, 15, 41, 2, 0, 41},              // milestones 20 and 40
       {maxStars, 19, 21, 2, 0, 21},       // one of each
       {maxStars - 1, 21, 39, 0, maxStars - 1, 39},
-      {0, 41, 40, 0, 0, 41},              // counted further already: left alone
+      {0, 41, 40, 0, 0, 41},  // counted further already: left alone
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.stars << " stars, levels " << c.oldLevel << ".." << c.maxLevel);
@@ -118,7 +119,9 @@ TEST_F(SpinPopupTest, EachSegmentStopsUnderThePointerAndClaimingGrantsItsPrize) 
     EXPECT_FALSE(wheel._objRewardPanel->activeSelf());
     EXPECT_FALSE(engine::PlayerPrefs::HasKey(SpinPopup::kPendingKey));
     switch (item.Type) {
-      case SpinItemType::Coin: EXPECT_EQ(data->Coin(), coins + item.RewardValue); break;
+      case SpinItemType::Coin:
+        EXPECT_EQ(data->Coin(), coins + item.RewardValue);
+        break;
       case SpinItemType::UnlimitLive:
         EXPECT_TRUE(data->IsUnLimitLive());
         EXPECT_EQ(CountdownManager::Instance()->UnLimitLive->timeCount.count(), item.RewardValue * 60);
@@ -127,7 +130,8 @@ TEST_F(SpinPopupTest, EachSegmentStopsUnderThePointerAndClaimingGrantsItsPrize) 
         EXPECT_EQ(data->NumberOfBeginRocket() + data->NumberOfSingleBreaker() + data->NumberOfBombBreaker(),
                   rockets + hammers + bombs + item.RewardValue);
         break;
-      default: break;
+      default:
+        break;
     }
     EXPECT_EQ(data->Coin() - coins, item.Type == SpinItemType::Coin ? item.RewardValue : 0) << "granted once";
   }

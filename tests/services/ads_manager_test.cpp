@@ -1,4 +1,6 @@
 // The advertising front and the house advertisement on the fixed clock.
+#include "services/ads_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 #include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "progress/game_screen_test_env.h"
-#include "services/ads_manager.h"
 #include "services/api.h"
 #include "services/house_ad_popup.h"
 #include "services/house_ads.h"
@@ -20,7 +21,9 @@ using mProject::CanvasManager;
 class AdsTest : public GameScreenTest {
  protected:
   AdsManager& ads() { return *AdsManager::Instance(); }
-  HouseAdPopup* Shown() { return dynamic_cast<HouseAdPopup*>(CanvasManager::IsSpecificUIShown(HouseAdPopup::kIdentifier)); }
+  HouseAdPopup* Shown() {
+    return dynamic_cast<HouseAdPopup*>(CanvasManager::IsSpecificUIShown(HouseAdPopup::kIdentifier));
+  }
 };
 
 TEST_F(AdsTest, TheHouseRewardIsEarnedOnlyWhenTheAdvertisementRunsToItsEnd) {
