@@ -25,6 +25,7 @@
 #include "progress/countdown_manager.h"
 #include "progress/game_data.h"
 #include "progress/local_count_down.h"
+#include "rewards/hint_wheel_script.h"
 #include "rewards/spin_button_tab.h"
 #include "services/ads_manager.h"
 #include "services/sound_controller.h"
@@ -115,6 +116,8 @@ const engine::TemplateRegistrar kTemplate(
       popup._buttonFreeSpin = &LabelButton(root, "_buttonFreeSpin", "ui_button_blue", "Free", {-330, -360}, {250, 170});
       popup._imgStarProgress = &Bar(root, "_imgStarProgress", "ui_star", -560);
       popup._imgLevelProgress = &Bar(root, "_imgLevelProgress", "ui_trophy", -690);
+      popup.ButtonLevelHint = &UiLayout::AddButton(root, "ButtonLevelHint", "", {40, -690}, {640, 90});
+      popup.ButtonLevelHint->GetComponent<engine::Image>()->color = {1, 1, 1, 0};
       popup._objCollectStar =
           &UiLayout::AddImage(root, "_objCollectStar", "effect_star", {-320, -560}, {200, 200}).gameObject();
       popup._objCollectLevel =
@@ -158,6 +161,14 @@ const engine::TemplateRegistrar kTemplate(
       popup._buttonClaim = &LabelButton(reward, "_buttonClaim", "ui_button_green", "Claim", {0, -290}, {420, 160});
       popup._objRewardPanel = &reward;
 
+      engine::GameObject& levelHint = Panel(root, "HintWheel", {760, 360});
+      levelHint.GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, -440});
+      auto& hintScript = levelHint.AddComponent<HintWheelScript>();
+      hintScript.level = &UiLayout::AddText(levelHint, "level", "", {0, 30}, {680, 160}, 54);
+      hintScript.level->color = UiLayout::kPanelText;
+      hintScript.close = &UiLayout::AddButton(levelHint, "closeButton", "ui_close", {340, 140}, {100, 100});
+      popup.HintWheel = &hintScript;
+
       popup.NoWinThisTime =
           &UiLayout::AddText(root, "NoWinThisTime", "No win this time!", {0, 230}, {800, 140}, 80).gameObject();
     });
@@ -186,6 +197,8 @@ void SpinPopup::Start() {
   wire(_buttonCloseHint, &SpinPopup::ButtonCloseHintClick);
   wire(_buttonCloseWatchAds, &SpinPopup::ButtonCloseWatchAdsClick);
   wire(_buttonWatchAds, &SpinPopup::ButtonWatchAdsClick);
+  if (ButtonLevelHint != nullptr && HintWheel != nullptr)
+    buttons_.push_back(ButtonLevelHint->onClick.Subscribe([this] { HintWheel->gameObject().SetActive(true); }));
   HideAll();
   if (_objLight1 != nullptr) _objLight1->SetActive(true);
   if (_objLight2 != nullptr) _objLight2->SetActive(false);
@@ -574,6 +587,7 @@ void SpinPopup::SelectTab(int index) {
 void SpinPopup::HideAll() {
   for (engine::GameObject* panel : {_objAdsPanel, _objHintPanel, _objRewardPanel})
     if (panel != nullptr) panel->SetActive(false);
+  if (HintWheel != nullptr) HintWheel->gameObject().SetActive(false);
 }
 
 void SpinPopup::OnButtonBackClick() {

@@ -37,6 +37,7 @@ class GameObject;
 class Image;
 class Text;
 }  // namespace engine
+class HintWheelScript;
 class SpinButtonTab;
 
 class SpinPopup : public mProject::BaseUIMenu {
@@ -91,6 +92,8 @@ class SpinPopup : public mProject::BaseUIMenu {
   engine::GameObject* _objCollectStar = nullptr;
   engine::GameObject* _objCollectLevel = nullptr;
   engine::Text* _txtSpinTurn = nullptr;
+  engine::Button* ButtonLevelHint = nullptr;  // the level bar: opens HintWheel
+  HintWheelScript* HintWheel = nullptr;
   std::vector<SpinButtonTab*> Tabs;
   std::vector<engine::GameObject*> GuideContents;
   int _curTabIndex = 0;

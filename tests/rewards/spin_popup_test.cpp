@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/button.h"
 #include "engine/game_object.h"
@@ -14,6 +15,7 @@
 #include "engine/player_prefs.h"
 #include "engine/text.h"
 #include "progress/game_screen_test_env.h"
+#include "rewards/hint_wheel_script.h"
 #include "rewards/spin_button_tab.h"
 #include "services/ads_manager.h"
 #include "services/recording_ads.h"
@@ -244,6 +246,27 @@ TEST_F(SpinPopupTest, TheGuideOpensOnTheFirstUseOnlyAndItsTabsSwitchPages) {
   wheel = &Open();
   scene->RunFor(1.0);
   EXPECT_FALSE(wheel->_objHintPanel->activeSelf()) << "once ever";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpinPopupTest, TheLevelBarTellsWhichLevelGivesTheNextSpin) {
+  for (const auto& [maxLevel, text] :
+       {std::pair{21, "Reach Level 40 to get 1 Spin"}, std::pair{0, "Reach Level 20 to get 1 Spin"},
+        std::pair{40, "Reach Level 60 to get 1 Spin"}}) {
+    data->SetMaxLevelPlayed(maxLevel);
+    SpinPopup& wheel = Open();
+    ASSERT_NE(wheel.HintWheel, nullptr);
+    EXPECT_FALSE(wheel.HintWheel->gameObject().activeSelf());
+    Tap(*wheel.ButtonLevelHint);
+    ASSERT_TRUE(wheel.HintWheel->gameObject().activeSelf());
+    EXPECT_EQ(wheel.HintWheel->level->text, text);
+    Tap(*wheel.HintWheel->close);
+    EXPECT_FALSE(wheel.HintWheel->gameObject().activeSelf());
+    Close(wheel);
+  }
 }
 
 }  // namespace
