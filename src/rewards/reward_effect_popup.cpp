@@ -22,7 +22,8 @@ namespace {
 const engine::TemplateRegistrar kTemplate(std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIRewardEffectPopup,
                                           [](engine::GameObject& root) {
                                             root.AddComponent<engine::RectTransform>().Stretch();
-                                            root.AddComponent<RewardEffectPopup>()._UILayer = mProject::eUILayer::Popup;
+                                            // Above the menu with no backdrop: the coins land in a counter the player sees.
+      root.AddComponent<RewardEffectPopup>()._UILayer = mProject::eUILayer::AlwaysOnTop;
                                           });
 
 const engine::TemplateRegistrar kCoin(RewardEffectPopup::kCoinTemplate, [](engine::GameObject& root) {
@@ -30,9 +31,15 @@ const engine::TemplateRegistrar kCoin(RewardEffectPopup::kCoinTemplate, [](engin
   root.AddComponent<engine::Image>("ui_coin").raycastTarget = false;
 });
 
-engine::Vec3 CounterPosition() {
+// The middle of the screen: the canvas's world has its origin in a corner.
+engine::Vec3 Origin(const engine::RectTransform& screen) {
+  const engine::Vec2 c = screen.GetWorldRect().center();
+  return {c.x, c.y, 0.0f};
+}
+
+engine::Vec3 CounterPosition(const engine::Vec3& origin) {
   const MainMenu* menu = MainMenu::Instance;
-  if (menu == nullptr || menu->rectCoinBar == nullptr) return {0, 0, 0};
+  if (menu == nullptr || menu->rectCoinBar == nullptr) return origin;
   return menu->rectCoinBar->transform().position();
 }
 
@@ -50,15 +57,20 @@ void RewardEffectPopup::Init(const mProject::UIParams& initParams) {
     return;
   }
   engine::TweenManager& tweens = scene().Service<engine::TweenManager>();
-  const engine::Vec3 target = CounterPosition();
+  const engine::RectTransform* screen = GetComponent<engine::RectTransform>();
+  const engine::Vec3 origin = screen != nullptr ? Origin(*screen) : engine::Vec3::zero();
+  // Two units either way of a view ten units high.
+  const float reach = screen != nullptr ? screen->GetWorldRect().height * kSpread : 2.0f;
+  const engine::Vec3 target = CounterPosition(origin);
   for (engine::GameObject*& slot : coins_) {
-    engine::GameObject* coin = pool->Spawn(coinEffect, engine::Vec3{0, 0, 0}, &gameObject());
+    engine::GameObject* coin = pool->Spawn(coinEffect, origin, &gameObject());
     slot = coin;
     if (coin == nullptr) continue;
     ++out_;
     coin->transform().localScale = engine::Vec3::zero();
     tweens.Scale(coin->transform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
-    const engine::Vec3 spread{engine::Random::Range(-2.0f, 2.0f), engine::Random::Range(-2.0f, 2.0f), 0.0f};
+    const engine::Vec3 spread{origin.x + engine::Random::Range(-reach, reach),
+                              origin.y + engine::Random::Range(-reach, reach), 0.0f};
     const float home = engine::Random::Range(0.5f, 0.8f);
     tweens.Move(coin->transform(), spread, 0.5f).OnComplete([this, coin, target, home] {
       scene().Service<engine::TweenManager>().Move(coin->transform(), target, home).OnComplete([this, coin] {

@@ -1,8 +1,9 @@
-// The coin shower ("Popup/RewardEffectPopup"): Init([amount]) spawns
-// kCoins coins from GamePool::UiPool under the popup at the world origin,
-// grows each (0.3 s, overshooting), flies it to a random point within 2
-// units of the origin (0.5 s) and then into the main menu's coin counter
-// (its world position; the origin without a main menu) in 0.5 to 0.8 s.
+// The coin shower ("Popup/RewardEffectPopup", drawn above the menu without
+// the popup backdrop): Init([amount]) spawns kCoins coins from
+// GamePool::UiPool under the popup in the middle of the screen, grows each
+// (0.3 s, overshooting), flies it to a random point within kSpread of the
+// screen's height of the middle (0.5 s) and then into the main menu's coin
+// counter (the middle without a main menu) in 0.5 to 0.8 s.
 // The first coin to arrive plays coinAdd and credits the whole amount, once;
 // every arriving coin goes back to the pool and the popup closes itself
 // when the last one is back. Closed early (a full screen pushed over it),
@@ -23,6 +24,7 @@ class RewardEffectPopup : public mProject::BaseUIMenu {
  public:
   static constexpr const char* kCoinTemplate = "Prefabs/UI/CoinEffect";
   static constexpr int kCoins = 10;
+  static constexpr float kSpread = 0.2f;  // of the screen's height, either way of its middle
 
   void Init(const mProject::UIParams& initParams) override;
   bool Credited() const { return credited_; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/rect.h"
 #include "engine/rect_transform.h"
 #include "menus/main_menu.h"
 #include "progress/game_screen_test_env.h"
@@ -49,17 +50,19 @@ TEST_F(RewardEffectPopupTest, FiftyCoinsArriveOnceWithTheFirstCoinAndThePopupClo
   EXPECT_EQ(Front(), kHome) << "closed after the last coin";
 }
 
-TEST_F(RewardEffectPopupTest, WithoutAMainMenuTheCoinsFlyToTheOrigin) {
+TEST_F(RewardEffectPopupTest, WithoutAMainMenuTheCoinsFlyToTheMiddle) {
   RewardEffectPopup& popup = Shower(5);
+  const engine::Rect screen = popup.GetComponent<engine::RectTransform>()->GetWorldRect();
+  const float reach = screen.height * RewardEffectPopup::kSpread + 0.01f;
   std::vector<engine::RectTransform*> flying;
   popup.gameObject().GetComponentsInChildren<engine::RectTransform>(flying);
-  scene->RunFor(0.98);
+  scene->RunFor(0.98);  // out and on their way home, which is the middle too
   int nearOrigin = 0, checked = 0;
   for (engine::RectTransform* coin : flying) {
     if (&coin->gameObject() == &popup.gameObject() || !coin->gameObject().activeInHierarchy()) continue;
     ++checked;
     const engine::Vec3 p = coin->transform().position();
-    if (std::abs(p.x) < 2.01f && std::abs(p.y) < 2.01f) ++nearOrigin;
+    if (std::abs(p.x - screen.center().x) < reach && std::abs(p.y - screen.center().y) < reach) ++nearOrigin;
   }
   EXPECT_EQ(nearOrigin, checked);
   scene->RunFor(1.0);
@@ -70,7 +73,7 @@ TEST_F(RewardEffectPopupTest, AShowerClosedEarlyStillCreditsOnceAndReturnsItsCoi
   const int coins = data->Coin();
   Shower(30);
   scene->RunFor(0.3);
-  CanvasManager::PopAllLayer(mProject::eUILayer::Popup);
+  CanvasManager::PopAllLayer(mProject::eUILayer::AlwaysOnTop);
   EXPECT_EQ(data->Coin(), coins + 30);
   scene->RunFor(2.0);
   EXPECT_EQ(data->Coin(), coins + 30);
