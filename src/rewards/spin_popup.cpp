@@ -257,6 +257,8 @@ void SpinPopup::ButtonSpinClick() {
   PlayClick();
   GameData* data = GameData::Instance();
   if (IsRunning || data == nullptr || data->NumFreeSpin() <= 0 || _spinConfig.Items.empty()) return;
+  // A prize on show is claimed first: a new turn would replace it.
+  if (_objRewardPanel != nullptr && _objRewardPanel->activeSelf()) return;
   data->SetNumFreeSpin(data->NumFreeSpin() - 1);
   RotateSpin();
   if (data->NumFreeSpin() <= 0 && _buttonSpin != nullptr) _buttonSpin->interactable = false;

@@ -10,7 +10,8 @@
 // under the preference key kPendingKey from the pick until it is claimed or
 // the popup is closed: a crash or a quit in between brings the prize back
 // at the next opening; closing the popup forfeits it. While the wheel turns
-// (IsRunning) spin, advertisement and close are refused.
+// (IsRunning) spin, advertisement and close are refused; so is a spin while a
+// won prize is on show.
 //
 // Claiming grants the prize: booster stock, coins, or RewardValue minutes of
 // unlimited lives (GameData::SetUnLimitLive); a losing segment grants

@@ -152,6 +152,10 @@ TEST_F(SpinPopupTest, TwoQuickTapsSpendOneSpinAndCloseWaitsForTheTurn) {
   scene->RunFor(TurnSeconds(wheel, 0));
   EXPECT_FALSE(wheel.IsRunning);
   EXPECT_TRUE(wheel._buttonSpin->interactable);
+  ASSERT_TRUE(wheel._objRewardPanel->activeSelf());
+  wheel.ButtonSpinClick();
+  EXPECT_EQ(Spins(), 1) << "the prize on show is claimed before the next turn";
+  EXPECT_TRUE(wheel._objRewardPanel->activeSelf());
 }
 
 TEST_F(SpinPopupTest, ClosingForfeitsAnUnclaimedPrizeButACrashKeepsIt) {
