@@ -11,12 +11,22 @@ void HouseAds::Init(const ApiInfor& infor) {
   apiInfor = infor;
   const AdmobInfor& ids = infor.admob;
   if (isDebug && !ids.appId.empty()) engine::Log::Info("House ads init with app id: ", ids.appId);
-  hasBanner_ = !ids.bannerId.empty();
-  fullLoaded_ = !ids.interstitialId.empty();
-  rewardLoaded_ = !ids.rewardId.empty();
+  hasBanner_ = Load(ids.bannerId);
+  fullLoaded_ = Load(ids.interstitialId);
+  rewardLoaded_ = Load(ids.rewardId);
   if (isDebug && hasBanner_) engine::Log::Info("House ads init with banner id: ", ids.bannerId);
   if (isDebug && fullLoaded_) engine::Log::Info("House ads init with interstitial id: ", ids.interstitialId);
   if (isDebug && rewardLoaded_) engine::Log::Info("House ads init with reward id: ", ids.rewardId);
+}
+
+bool HouseAds::Load(const std::string& adUnitId) {
+  if (adUnitId.empty()) return false;
+  lastRequest = {adUnitId, {}, {}};
+  for (const std::string& device : apiInfor.device.devives)
+    if (!device.empty()) lastRequest.testDevices.push_back(device);
+  if (apiInfor.maxAdContentRating != MaxAdContentRating::None)
+    lastRequest.extras.emplace_back("max_ad_content_rating", MaxAdContentRatingName(apiInfor.maxAdContentRating));
+  return true;
 }
 
 bool HouseAds::ShowBanner() {
@@ -42,7 +52,7 @@ bool HouseAds::ShowFull(std::function<void()> callBack) {
   if (!fullLoaded_) return false;
   fullLoaded_ = false;
   const bool shown = Show(nullptr, [this, callBack = std::move(callBack)] {
-    fullLoaded_ = !apiInfor.admob.interstitialId.empty();
+    fullLoaded_ = Load(apiInfor.admob.interstitialId);
     if (callBack) callBack();
   });
   if (!shown) fullLoaded_ = true;
@@ -56,7 +66,7 @@ bool HouseAds::ShowReward(std::function<void(bool)> callBack) {
       [callBack] {
         if (callBack) callBack(true);
       },
-      [this] { rewardLoaded_ = !apiInfor.admob.rewardId.empty(); });
+      [this] { rewardLoaded_ = Load(apiInfor.admob.rewardId); });
   if (!shown) rewardLoaded_ = true;
   return shown;
 }

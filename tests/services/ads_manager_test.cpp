@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/button.h"
 #include "engine/log.h"
@@ -101,6 +104,21 @@ TEST_F(AdsTest, SettingsComeFromTheApiInfoKeyElseTheBuiltInOnes) {
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "apiInfo"));
   EXPECT_EQ(API::Instance()->apiInfor.admob.rewardId, API::Instance()->androidInfor.admob.rewardId);
   EXPECT_EQ(engine::PlayerPrefs::GetString(API::apiInforKey), "{not json") << "the stored text is left alone";
+}
+
+TEST_F(AdsTest, EveryHouseLoadCarriesTheTestDevicesAndTheContentRating) {
+  ApiInfor settings = API::DefaultInfor("android");
+  settings.device.devives = {"device-1", "", "device-2"};
+  settings.maxAdContentRating = MaxAdContentRating::T;
+  HouseAds ads;
+  ads.Init(settings);
+  EXPECT_EQ(ads.lastRequest.adUnitId, settings.admob.rewardId);
+  EXPECT_EQ(ads.lastRequest.testDevices, (std::vector<std::string>{"device-1", "device-2"}));
+  ASSERT_EQ(ads.lastRequest.extras.size(), 1u);
+  EXPECT_EQ(ads.lastRequest.extras[0], (std::pair<std::string, std::string>{"max_ad_content_rating", "T"}));
+  settings.maxAdContentRating = MaxAdContentRating::None;
+  ads.Init(settings);
+  EXPECT_TRUE(ads.lastRequest.extras.empty());
 }
 
 }  // namespace
