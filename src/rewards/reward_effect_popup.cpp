@@ -97,7 +97,7 @@ void RewardEffectPopup::Credit() {
     SoundExt::PlaySound(sound->coinAdd);
   else
     SoundExt::PlaySound("coinAdd");
-  if (GameData* data = GameData::Instance()) data->SetCoin(data->Coin() + amount_);
+  if (GameData* data = GameData::Instance()) data->AddCoin(amount_);
 }
 
 void RewardEffectPopup::Arrive(engine::GameObject& coin) {

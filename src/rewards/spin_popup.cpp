@@ -410,7 +410,7 @@ void SpinPopup::ButtonClaimClick() {
       }
       break;
     case SpinItemType::Coin:
-      data->SetCoin(data->Coin() + n);
+      data->AddCoin(n);
       break;
     case SpinItemType::UnlimitLive:
       data->SetUnLimitLive(n * 60);

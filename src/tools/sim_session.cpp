@@ -100,6 +100,16 @@ std::optional<LevelInfo> SimSession::ReadLevelFile(const std::string& path, std:
   return Checked(*text, path, problem);
 }
 
+std::optional<LevelInfo> SimSession::ReadLevelText(const std::string& text, const std::string& where,
+                                                   std::string& problem) {
+  if (text.size() > engine::Resources::kMaxFileBytes) {
+    problem = where + ": larger than " + std::to_string(engine::Resources::kMaxFileBytes >> 20) +
+              " MiB, the limit of a data file";
+    return std::nullopt;
+  }
+  return Checked(text, where, problem);
+}
+
 std::optional<LevelInfo> SimSession::ReadLevelAsset(int level, std::string& problem) {
   const std::string file = engine::Resources::FilePath(LevelInfo::ResourcePath(level));
   return ReadLevelFile(file, problem);

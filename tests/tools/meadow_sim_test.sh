@@ -239,5 +239,50 @@ rm -f "$botlog"
 "$sim" bot --level-file "$levels/bad_json.json" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "a bad level file is not exit 1 for the bot"
 
+# Record and replay: a session with taps, the back key, a close and a reopen,
+# recorded and played back, ends on the same dump byte for byte; the data
+# folder's store as the recording began comes along in the file.
+rec=$(mktemp -d)
+"$sim" session --data-dir "$rec/data" --level-file "$levels/two_blues.json" --seed 3 \
+  --steps "wait 1.5; press ButtonPlay; press ButtonPlay; wait 2; tap 0,0; wait 20; press buttonContinue; close" >/dev/null \
+  || fail "the session that makes progress exited $?"
+recorded=$("$sim" session --data-dir "$rec/data" --level-file "$levels/one_move.json" --seed 5 \
+  --record "$rec/play.jsonl" \
+  --steps "wait 1.5; press ButtonPlay; press ButtonPlay; wait 2; tap 0,0; wait 3; back; wait 1; close; reopen 600; wait 1; dump") \
+  || fail "session --record exited $?"
+replayed=$("$sim" session --replay "$rec/play.jsonl" --steps "dump") || fail "session --replay exited $?"
+[ -n "$recorded" ] && [ "$recorded" = "$replayed" ] ||
+  fail "the replay ends elsewhere: $(printf '%s' "$recorded" | cut -c1-300) / $(printf '%s' "$replayed" | cut -c1-300)"
+case "$recorded" in *'"MaxLevelPlayed":2,'*) ;; *) fail "the recording did not start on the stored progress" ;; esac
+head -n 1 "$rec/play.jsonl" | grep -q '"format":"meadow-recording","version":1' || fail "no versioned header"
+head -n 1 "$rec/play.jsonl" | grep -q '"persistent":true,"store":\[{"key":"GameData".*"legacyFile":"0001000000ffffffff' ||
+  fail "the header does not carry the store on disk and the legacy file"
+grep -q '"event":"reopen","seconds":600' "$rec/play.jsonl" || fail "the reopen is not recorded"
+tail -n 1 "$rec/play.jsonl" | grep -q '"event":"end"' || fail "the recording has no end line"
+# Broken recordings: exit 1, one line naming the file.
+printf '%s\n' '{"format":"meadow-recording","version":9}' >"$rec/future.jsonl"
+head -n 2 "$rec/play.jsonl" >"$rec/cut.jsonl"
+printf '%s\n' '{"frame": 1, "event": "jump"}' >>"$rec/cut.jsonl"
+for bad in future cut missing; do
+  err=$("$sim" session --replay "$rec/$bad.jsonl" --steps dump 2>&1 >/dev/null)
+  code=$?
+  [ "$code" -eq 1 ] || fail "replay of $bad exited $code, not 1"
+  [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "replay of $bad printed more than one line: $err"
+  case "$err" in *"$bad.jsonl"*) ;; *) fail "replay of $bad: the error does not name the file: $err" ;; esac
+done
+# A stored record at the top of the coins and the stars takes a win without
+# wrapping (the recording's store is the start: edit it, replay on it).
+"$sim" session --level-file "$levels/two_blues.json" --seed 3 --record "$rec/win.jsonl" \
+  --steps "wait 1.5; press ButtonPlay; press ButtonPlay; wait 2; tap 0,0; wait 20; press buttonContinue; wait 3" >/dev/null \
+  || fail "the winning session exited $?"
+store='"store":[{"key":"GameData","text":"{\\"Coin\\":2147483640,\\"CountStars\\":2147483647}"}]'
+sed "1s/\"store\":\[\]/$store/" "$rec/win.jsonl" >"$rec/rich.jsonl"
+rich=$("$sim" session --replay "$rec/rich.jsonl" --steps dump) || fail "the replay on a rich record exited $?"
+case "$rich" in *'"Coin":2147483647,'*'"CountStars":2147483647,'*) ;;
+  *) fail "a win on coins and stars at the top did not stay there: $(printf '%s' "$rich" | cut -c1-400)" ;; esac
+"$sim" session --replay "$rec/play.jsonl" --seed 2 --steps dump >/dev/null 2>&1
+[ $? -eq 2 ] || fail "--seed beside --replay is not a usage error"
+rm -rf "$rec"
+
 if [ "$failures" -eq 0 ]; then echo "meadow-sim contract: all passed"; fi
 exit "$failures"

@@ -482,14 +482,14 @@ std::vector<ArtEntry> ObstacleArt::Entries() {
   out.push_back({"item_coconut", item, Coconut, 0, 0});
   const char* const jars[] = {"candy", "candy2", "candy3"};
   for (int v = 0; v < 3; ++v) {
-    out.push_back({jars[v], kBigSize, CandyJar, v * 3, 0, kBigPivot});
-    out.push_back({std::string(jars[v]) + "_2", kBigSize, CandyJar, v * 3 + 1, 0, kBigPivot});
-    out.push_back({std::string(jars[v]) + "_3", kBigSize, CandyJar, v * 3 + 2, 0, kBigPivot});
+    out.push_back({jars[v], kBigSize, CandyJar, v * 3, 0, 0.0f, kBigPivot});
+    out.push_back({std::string(jars[v]) + "_2", kBigSize, CandyJar, v * 3 + 1, 0, 0.0f, kBigPivot});
+    out.push_back({std::string(jars[v]) + "_3", kBigSize, CandyJar, v * 3 + 2, 0, 0.0f, kBigPivot});
   }
-  out.push_back({"item_bigtennis", kBigSize, Tennis, 0, 0, kBigPivot});
-  out.push_back({"milk", kBigSize, MilkCrate, 0, 0, kBigPivot});
+  out.push_back({"item_bigtennis", kBigSize, Tennis, 0, 0, 0.0f, kBigPivot});
+  out.push_back({"milk", kBigSize, MilkCrate, 0, 0, 0.0f, kBigPivot});
   out.push_back({"milk_bottle", {0.36f, 0.72f}, MilkBottle, 0, 0});
-  out.push_back({"bookshelf", kBigSize, Bookshelf, 0, 0, kBigPivot});
+  out.push_back({"bookshelf", kBigSize, Bookshelf, 0, 0, 0.0f, kBigPivot});
   for (int k = 0; k < 4; ++k) out.push_back({"book_" + std::to_string(k), {0.5f, 0.68f}, Book, k, 0});
   out.push_back({"effect_crumb", {0.4f, 0.4f}, Crumb, 0, 0});
   out.push_back({"effect_leaf", {0.4f, 0.4f}, Leaf, 1, 0});

@@ -6,6 +6,7 @@
 #include "board/tile.h"
 #include "engine/sprite_info.h"
 #include "platform/sdl/art_entry.h"
+#include "platform/sdl/background_art.h"
 #include "platform/sdl/border_art.h"
 #include "platform/sdl/raster.h"
 #include "platform/sdl/level_screen_art.h"
@@ -321,6 +322,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   for (ArtEntry& e : MenuArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : ObstacleArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : RewardArt::Entries()) out.push_back(std::move(e));
+  for (ArtEntry& e : BackgroundArt::Entries()) out.push_back(std::move(e));
   std::sort(out.begin(), out.end(), [](const ArtEntry& a, const ArtEntry& b) { return a.name < b.name; });
   return out;
 }
@@ -374,18 +376,21 @@ bool SpriteArt::Has(std::string_view name) {
   return name.substr(0, 7) == "border/" && BorderArt::Parse(name.substr(7)).has_value();
 }
 
-std::optional<ArtImage> SpriteArt::Draw(std::string_view name) {
+std::optional<ArtImage> SpriteArt::Draw(std::string_view name) { return Draw(name, 1.0f); }
+
+std::optional<ArtImage> SpriteArt::Draw(std::string_view name, float scale) {
   if (name.substr(0, 7) == "border/") {
     const auto piece = BorderArt::Parse(name.substr(7));
     if (!piece) return std::nullopt;
-    ArtImage image = BorderArt::Draw(*piece, kPixelsPerUnit);
+    ArtImage image = BorderArt::Draw(*piece, kPixelsPerUnit * scale);
     image.name = std::string(name);
     return image;
   }
   const ArtEntry* entry = FindEntry(name);
   if (entry == nullptr) return std::nullopt;
-  Raster r(static_cast<int>(std::lround(entry->size.x * kPixelsPerUnit)),
-           static_cast<int>(std::lround(entry->size.y * kPixelsPerUnit)));
+  const float ppu = (entry->pixelsPerUnit > 0.0f ? entry->pixelsPerUnit : kPixelsPerUnit) * scale;
+  Raster r(std::max(1, static_cast<int>(std::lround(entry->size.x * ppu))),
+           std::max(1, static_cast<int>(std::lround(entry->size.y * ppu))));
   entry->draw(r, entry->param);
   ArtImage image = Finish(name, r, entry->size, entry->border);
   image.pivot = entry->pivot;
