@@ -13,6 +13,15 @@ std::optional<AdsBackend> AdsManager::ParseBackend(std::string_view name) {
   return std::nullopt;
 }
 
+const char* AdsManager::BackendName(AdsBackend backend) {
+  switch (backend) {
+    case AdsBackend::None: return "none";
+    case AdsBackend::House: return "house";
+    case AdsBackend::Fill: return "fill";
+  }
+  return "house";
+}
+
 void AdsManager::Awake() {
   switch (Backend) {
     case AdsBackend::None:

@@ -27,6 +27,7 @@ class AdsManager : public ManualSingleton<AdsManager> {
   static inline AdsBackend Backend = AdsBackend::House;
   // "none", "house" or "fill"; nothing for another word.
   static std::optional<AdsBackend> ParseBackend(std::string_view name);
+  static const char* BackendName(AdsBackend backend);
 
   std::vector<std::unique_ptr<IAds>> listAds;
 

@@ -407,6 +407,7 @@ int Session(const Args& args) {
       header.levelText = engine::Resources::ReadFile(*header.levelFile, problem).value_or("");
     }
     if (args.Has("--data-dir")) header.dataDir = args.Get("--data-dir");
+    if (args.Has("--ads")) header.ads = args.Get("--ads");
     InputRecorder::SnapshotData(header);
     recorder = std::make_unique<InputRecorder>(args.Get("--record"), header);
     if (!recorder->ok()) {

@@ -219,6 +219,12 @@ out=$("$sim" session --ads none --steps "wait 2; press ButtonSpin; press _button
 case "$out" in *'"wheel":{"spins":0,"adSpin":"ready"'*) ;; *) fail "no advertisement still gave a spin: $out" ;; esac
 "$sim" session --ads google --steps "dump" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "an unknown --ads is not a usage error"
+adsrec=$(mktemp)
+a=$("$sim" session --ads fill --seed 4 --record "$adsrec" \
+  --steps "wait 2; press ButtonSpin; press _buttonFreeSpin; press _buttonWatchAds; press _buttonSpin; wait 8; dump" | grep -o '"wheel":.*')
+b=$("$sim" session --replay "$adsrec" --steps dump | grep -o '"wheel":.*')
+[ -n "$a" ] && [ "$a" = "$b" ] || fail "a replay does not use the recorded advertising: $a vs $b"
+rm -f "$adsrec"
 
 # bot: many plays; the same seed gives the same figures whatever the jobs.
 strip_seconds() { sed 's/"seconds":[0-9.e+-]*//g'; }
