@@ -181,6 +181,16 @@ bool RewardShown(const SpinConfig& config, int k) { return k >= 0 && k < static_
 
 void SpinPopup::Awake() { I = this; }
 
+void SpinPopup::OnDisable() {
+  if (!IsRunning) return;
+  phase1_.Kill();
+  phase2_.Kill();
+  StopRoutine(blink_);
+  IsRunning = false;
+  if (SoundController* sound = SoundController::I(); sound != nullptr && sound->currentBackgroundSource != nullptr)
+    sound->currentBackgroundSource->volume = musicVolume_;
+}
+
 void SpinPopup::OnDestroy() {
   if (I == this) I = nullptr;
 }

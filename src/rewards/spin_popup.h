@@ -11,7 +11,8 @@
 // the popup is closed: a crash or a quit in between brings the prize back
 // at the next opening; closing the popup forfeits it. While the wheel turns
 // (IsRunning) spin, advertisement and close are refused; so is a spin while a
-// won prize is on show.
+// won prize is on show. Closed from outside mid-turn (a full screen pushed
+// over it), the turn ends there and the next opening shows the prize.
 //
 // Claiming grants the prize: booster stock, coins, or RewardValue minutes of
 // unlimited lives (GameData::SetUnLimitLive); a losing segment grants
@@ -107,6 +108,7 @@ class SpinPopup : public mProject::BaseUIMenu {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

@@ -256,6 +256,24 @@ TEST_F(SpinPopupTest, TheGuideOpensOnTheFirstUseOnlyAndItsTabsSwitchPages) {
 
 namespace {
 
+TEST_F(SpinPopupTest, AWheelClosedFromOutsideMidTurnShowsThePrizeAtTheNextOpening) {
+  data->SetNumFreeSpin(1);
+  SpinPopup* wheel = &Open();
+  Force(*wheel, 0);
+  const int coins = data->Coin(), value = wheel->_spinConfig.Items[0].RewardValue;
+  Tap(*wheel->_buttonSpin);
+  scene->RunFor(1.0);
+  CanvasManager::PopAllLayer(mProject::eUILayer::Popup);
+  EXPECT_FALSE(wheel->IsRunning);
+  wheel = &Open();
+  EXPECT_FALSE(wheel->IsRunning);
+  ASSERT_TRUE(wheel->_objRewardPanel->activeSelf());
+  Tap(*wheel->_buttonClaim);
+  EXPECT_EQ(data->Coin(), coins + value);
+  Tap(*wheel->ButtonClose);
+  EXPECT_NE(Front(), GlobalInfo::UISpinPopup) << "the wheel closes again";
+}
+
 TEST_F(SpinPopupTest, TheLevelBarTellsWhichLevelGivesTheNextSpin) {
   for (const auto& [maxLevel, text] :
        {std::pair{21, "Reach Level 40 to get 1 Spin"}, std::pair{0, "Reach Level 20 to get 1 Spin"},
