@@ -68,6 +68,7 @@ bench: build
 	$(BUILD)/bench/board_bench
 	$(BUILD)/bench/map_bench
 	$(BUILD)/bench/bot_bench
+	$(BUILD)/bench/wheel_bench
 	$(BUILD)/bench/render_bench
 
 clean:

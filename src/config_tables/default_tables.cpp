@@ -185,3 +185,21 @@ StartBoosterInfo BuildDefaultStartBoosterInfo() {
   };
   return table;
 }
+
+SpinConfig BuildDefaultSpinConfig() {
+  using T = SpinItemType;
+  using B = BOOSTER_TYPE;
+  SpinConfig config;
+  // Weights out of 100; the losing segment sits between the two small prizes.
+  config.Items = {
+      {24, 50, T::Coin, B::NONE, "ui_coin"},
+      {12, 1, T::Booster, B::SINGLE_BREAKER, "ui_booster_hammer"},
+      {16, 100, T::Coin, B::NONE, "ui_coin"},
+      {18, 0, T::Live, B::NONE, "wheel_nowin"},
+      {10, 1, T::Booster, B::BEGIN_ROCKET, "rocket_row"},
+      {6, 60, T::UnlimitLive, B::NONE, "wheel_unlimited"},
+      {6, 250, T::Coin, B::NONE, "ui_coin"},
+      {8, 1, T::Booster, B::BEGIN_BOMB_BREAKER, "bomb"},
+  };
+  return config;
+}

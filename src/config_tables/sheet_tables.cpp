@@ -158,6 +158,7 @@ std::vector<std::pair<std::string, std::string>> Shipped() {
       {"TutorialInfo.json", AssetText(BuildDefaultTutorialInfo())},
       {"PopupContent.json", AssetText(BuildDefaultPopupContent())},
       {"LevelRef.json", AssetText(BuildDefaultLevelRef())},
+      {"SpinConfig.json", AssetText(BuildDefaultSpinConfig())},
   };
 }
 

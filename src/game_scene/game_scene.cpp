@@ -23,6 +23,8 @@
 #include "progress/game_data.h"
 #include "progress/local_count_down.h"
 #include "progress/notify_manager.h"
+#include "services/ads_manager.h"
+#include "services/api.h"
 #include "services/sound_controller.h"
 #include "services/tracking_manager.h"
 
@@ -56,6 +58,8 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
   scene.CreateObject("SoundController").AddComponent<SoundController>();
   scene.CreateObject("TrackingManager").AddComponent<TrackingManager>();
   scene.CreateObject("NotifyManager").AddComponent<NotifyManager>();
+  scene.CreateObject("API").AddComponent<API>();
+  scene.CreateObject("AdsManager").AddComponent<AdsManager>();
   scene.CreateObject("GameConfig").AddComponent<GameConfig>();
   scene.CreateObject("GameReferences").AddComponent<GameReferences>();
   engine::GameObject& pools = scene.CreateObject("GamePool");

@@ -26,6 +26,7 @@
 #include "progress/game_data.h"
 #include "progress/live_popup.h"
 #include "progress/live_view.h"
+#include "rewards/prize_wheel_button.h"
 
 namespace {
 
@@ -70,9 +71,27 @@ void BuildTopBar(engine::GameObject& root, MainMenu& menu) {
   menu.ButtonSetting->GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
 }
 
+// The wheel button's two bars and its advertisement timer.
+void AddWheelProgress(engine::Button& button) {
+  auto& wheel = button.gameObject().AddComponent<PrizeWheelButton>();
+  wheel._buttonSpin = &button;
+  const auto bar = [&](const char* name, const char* sprite, float y) {
+    engine::Image& fill = UiLayout::AddImage(button.gameObject(), name, sprite, {0, y}, {170, 12});
+    fill.type = engine::Image::Type::Filled;
+    fill.fillMethod = engine::Image::FillMethod::Horizontal;
+    fill.fillOrigin = 0;
+    fill.raycastTarget = false;
+    return &fill;
+  };
+  wheel._imgYellowProgress = bar("_imgYellowProgress", "wheel_bar_yellow", -44);
+  wheel._imgBlueProgress = bar("_imgBlueProgress", "wheel_bar_blue", -58);
+  wheel._txtTime = &UiLayout::AddText(button.gameObject(), "_txtTime", "", {0, 78}, {200, 44}, 34);
+}
+
 void BuildBottomRow(engine::GameObject& root, MainMenu& menu) {
   menu.ButtonRank = &IconButton(root, "ButtonRank", "ui_trophy", "Ranks", {-420, -800});
   menu.ButtonSpin = &IconButton(root, "ButtonSpin", "ui_wheel", "Wheel", {420, -800});
+  AddWheelProgress(*menu.ButtonSpin);
   menu.ButtonPom = &IconButton(root, "ButtonPom", "ui_megaphone", "News", {420, -560});
   menu.ButtonPlay = &UiLayout::AddButton(root, "ButtonPlay", "ui_button_green", {0, -800}, {520, 190});
   menu.txtPlay = &UiLayout::AddText(menu.ButtonPlay->gameObject(), "txtPlay", "Level 1", {0, 4}, {480, 140}, 78);
@@ -117,7 +136,9 @@ void MainMenu::Awake() {
   if (_subLife != nullptr) _subLife->SetActive(false);
   if (ButtonPom != nullptr) pom_ = ButtonPom->onClick.Subscribe([this] { ButtonPomClick(); });
   if (ButtonRank != nullptr) rank_ = ButtonRank->onClick.Subscribe([this] { ButtonRankClick(); });
-  if (ButtonSpin != nullptr) spin_ = ButtonSpin->onClick.Subscribe([this] { ButtonSpinClick(); });
+  // A wheel button with its progress opens the wheel itself.
+  if (ButtonSpin != nullptr && ButtonSpin->GetComponent<PrizeWheelButton>() == nullptr)
+    spin_ = ButtonSpin->onClick.Subscribe([this] { ButtonSpinClick(); });
   if (ButtonPlay != nullptr) play_ = ButtonPlay->onClick.Subscribe([this] { ButtonPlayClick(); });
 }
 

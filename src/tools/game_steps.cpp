@@ -26,8 +26,11 @@
 #include "menus/global_info.h"
 #include "menus/story_menu.h"
 #include "engine/scroll_rect.h"
+#include "progress/countdown_manager.h"
 #include "progress/game_data.h"
+#include "progress/local_count_down.h"
 #include "progress/recording_notification_service.h"
+#include "rewards/spin_popup.h"
 #include "services/session_tracking.h"
 #include "services/tracking_manager.h"
 #include "sim_session.h"
@@ -143,6 +146,29 @@ std::optional<std::int64_t> GameSteps::ParseWallClock(const std::string& text) {
   const std::int64_t days = static_cast<std::int64_t>(era) * 146097 + doe - 719468;
   return days * 86400 + h * 3600 + mi * 60 + s;
 }
+
+namespace {
+// The wheel as the player sees it: spins, the advertisement spin ("ready"
+// or the time left on its countdown) and the segment of the last turn.
+nlohmann::ordered_json WheelJson() {
+  using nlohmann::ordered_json;
+  const GameData* data = GameData::Instance();
+  if (data == nullptr) return nullptr;
+  ordered_json adSpin = "ready";
+  if (data->NumOfAdsSpin() <= 0) {
+    const CountdownManager* countdowns = CountdownManager::Instance();
+    adSpin = countdowns != nullptr && countdowns->SpinCountdown != nullptr ? countdowns->SpinCountdown->GetTime() : "";
+  }
+  ordered_json picked = nullptr;
+  if (const SpinPopup* wheel = SpinPopup::I;
+      wheel != nullptr && wheel->lastPicked >= 0 &&
+      wheel->lastPicked < static_cast<int>(wheel->_spinConfig.Items.size())) {
+    const SpinItemInfo& item = wheel->_spinConfig.Items[static_cast<std::size_t>(wheel->lastPicked)];
+    picked = {{"segment", wheel->lastPicked}, {"type", SpinItemTypeName(item.Type)}, {"value", item.RewardValue}};
+  }
+  return {{"spins", data->NumFreeSpin()}, {"adSpin", adSpin}, {"picked", picked}};
+}
+}  // namespace
 
 // --- the hosts ---------------------------------------------------------------------------
 
@@ -353,5 +379,6 @@ nlohmann::ordered_json GameSteps::Dump() {
   for (const ScheduledNotification& n : RecordingNotificationService::Pending())
     notifications.push_back({{"id", n.id}, {"title", n.title}, {"text", n.text}, {"fire", WallClock::Iso8601(n.fireUnixSeconds)}});
   out["notifications"] = notifications;
+  out["wheel"] = WheelJson();
   return out;
 }

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "services/ads_manager.h"
+
 #include "engine/json_record.h"
 #include "engine/key_code.h"
 #include "game_steps.h"
@@ -180,8 +182,13 @@ bool ReadHeader(const Json& line, InputRecording& r, std::string& problem) {
   }
   std::optional<std::string> by;
   if (!OptionalText(line, "by", by, problem) || !OptionalText(line, "levelFile", r.levelFile, problem) ||
-      !OptionalText(line, "levelText", r.levelText, problem) || !OptionalText(line, "dataDir", r.dataDir, problem))
+      !OptionalText(line, "levelText", r.levelText, problem) || !OptionalText(line, "dataDir", r.dataDir, problem) ||
+      !OptionalText(line, "ads", r.ads, problem))
     return false;
+  if (r.ads && !AdsManager::ParseBackend(*r.ads)) {
+    problem = "\"ads\" is not none, house or fill";
+    return false;
+  }
   r.by = by.value_or("");
   if (r.levelFile.has_value() != r.levelText.has_value()) {
     problem = "\"levelFile\" and \"levelText\" come together";
@@ -298,6 +305,7 @@ std::string InputRecording::HeaderLine() const {
   line["levelFile"] = levelFile ? Json(*levelFile) : Json(nullptr);
   line["levelText"] = levelText ? Json(*levelText) : Json(nullptr);
   line["dataDir"] = dataDir ? Json(*dataDir) : Json(nullptr);
+  if (ads) line["ads"] = *ads;
   Json values = Json::array();
   for (const StoredValue& v : store) {
     if (v.integer)

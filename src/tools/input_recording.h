@@ -78,6 +78,7 @@ struct InputRecording {
   std::optional<std::string> levelFile;
   std::optional<std::string> levelText;
   std::optional<std::string> dataDir;
+  std::optional<std::string> ads;  // the advertising back-end of the run ("none", "house", "fill")
   bool persistent = false;
   std::vector<StoredValue> store;
   std::optional<std::string> legacyFile;  // the bytes

@@ -4,6 +4,7 @@
 
 #include "common/player_store.h"
 #include "engine/data_folder.h"
+#include "services/ads_manager.h"
 #include "engine/memory_preference_store.h"
 #include "engine/player_prefs.h"
 #include "engine/pointer_input.h"
@@ -15,6 +16,7 @@
 
 bool InputReplayer::UseRecordedData(const InputRecording& recording, const std::string& where,
                                     std::string& problem) {
+  if (recording.ads) AdsManager::Backend = AdsManager::ParseBackend(*recording.ads).value_or(AdsManager::Backend);
   engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPreferenceStore>());
   if (recording.persistent) {
     std::string why = "no data folder for the replay";

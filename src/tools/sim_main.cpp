@@ -14,7 +14,7 @@
 //       run uses are granted when the stock is short; --coins sets the coins
 //       first. A won level runs to its win screen.
 //   session [--seed S] [--wall-clock ISO8601] [--level-file PATH] (--steps "..." | --steps-file FILE)
-//           [--record FILE]
+//           [--record FILE] [--ads none|house|fill]
 //   session --replay FILE [--steps "..." | --steps-file FILE]
 //       the whole game as a player drives it (see game_steps.h); every dump
 //       step prints one JSON line. --record writes every input of the run with
@@ -76,6 +76,7 @@
 #include "menus/zone_layout.h"
 #include "scratch_data_folder.h"
 #include "sheet_commands.h"
+#include "services/ads_manager.h"
 #include "sim_session.h"
 
 namespace {
@@ -98,7 +99,7 @@ const char* UsageText() {
       "       meadow-sim play (--level N | --level-file PATH) [--seed S] [--boosters rocket,bomb,disc]\n"
       "                       [--coins N] --taps \"STEP;STEP;...\"   STEP: i,j | hammer@i,j | boulder@i,j |\n"
       "                       tornado@i,j | reset@i,j | buy5\n"
-      "       meadow-sim session [--seed S] [--wall-clock 2026-01-01T00:00:00Z] [--level-file PATH]\n"
+      "       meadow-sim session [--seed S] [--wall-clock 2026-01-01T00:00:00Z] [--level-file PATH] [--ads none|house|fill]\n"
       "                       (--steps \"STEP; ...\" | --steps-file FILE)   STEP: wait S | press NAME |\n"
       "                       tap I,J | back | dump | close | reopen S   [--record FILE]\n"
       "       meadow-sim session --replay FILE [--steps \"STEP; ...\" | --steps-file FILE]\n"
@@ -390,6 +391,11 @@ int Session(const Args& args) {
       return 1;
     }
   }
+  if (args.Has("--ads")) {
+    const auto ads = AdsManager::ParseBackend(args.Get("--ads"));
+    if (!ads) return Usage("--ads is none, house or fill");
+    AdsManager::Backend = *ads;
+  }
   std::unique_ptr<InputRecorder> recorder;
   if (args.Has("--record")) {
     InputRecording header;
@@ -401,6 +407,7 @@ int Session(const Args& args) {
       header.levelText = engine::Resources::ReadFile(*header.levelFile, problem).value_or("");
     }
     if (args.Has("--data-dir")) header.dataDir = args.Get("--data-dir");
+    if (args.Has("--ads")) header.ads = args.Get("--ads");
     InputRecorder::SnapshotData(header);
     recorder = std::make_unique<InputRecorder>(args.Get("--record"), header);
     if (!recorder->ok()) {

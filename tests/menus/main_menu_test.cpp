@@ -15,6 +15,10 @@
 #include "menus/main_menu.h"
 #include "menus/start_loading.h"
 #include "menus/ui_manager.h"
+#include "config_tables/popup_content.h"
+#include "engine/image.h"
+#include "engine/resources.h"
+#include "rewards/unlock_character_popup.h"
 #include "progress/game_screen_test_env.h"
 
 namespace {
@@ -26,10 +30,6 @@ class MainMenuTest : public GameScreenTest {
   void SetUp() override {
     GameScreenTest::SetUp();
     if (!engine::AudioClipRegistry::Has("menu")) engine::AudioClipRegistry::Register("menu", {.length = 90.0f});
-  }
-  void TearDown() override {
-    engine::TemplateRegistry::Unregister(Path(GlobalInfo::UIUnlockCharacterPopup));
-    GameScreenTest::TearDown();
   }
   MainMenu& OpenMenu() {
     auto* menu = dynamic_cast<MainMenu*>(CanvasManager::Push(GlobalInfo::UIMenuMain));
@@ -66,7 +66,7 @@ TEST_F(MainMenuTest, EachButtonOpensItsScreenAndTheBackKeyDoesNothing) {
   };
   const Case cases[] = {{"ButtonPlay", GlobalInfo::UIStartPopup},     {"ButtonSetting", GlobalInfo::UISettingPopup},
                         {"_buttonAddLive", GlobalInfo::UILivePopup},  {"ButtonPom", GlobalInfo::UIPomPopup},
-                        {"ButtonRank", nullptr},                      {"ButtonSpin", nullptr}};
+                        {"ButtonRank", nullptr},                      {"ButtonSpin", GlobalInfo::UISpinPopup}};
   data->SetCurLevelIndex(6);
   MainMenu& menu = OpenMenu();
   for (const Case& c : cases) {
@@ -109,41 +109,32 @@ TEST_F(MainMenuTest, TheLifeNumberFollowsEveryChangeWhileShown) {
 TEST_F(MainMenuTest, AFirstWinBonusIsCreditedOnceOnTheNextPush) {
   itemGrid::Instance()->bonus = 30;
   const int coins = data->Coin();
-  // No coin show in this build: the coins arrive without it.
   OpenMenu();
-  EXPECT_EQ(data->Coin(), coins + 30);
+  EXPECT_EQ(Front(), GlobalInfo::UIRewardEffectPopup) << "the coins fly into the counter";
   EXPECT_EQ(itemGrid::Instance()->bonus, 0);
+  scene->RunFor(2.0);
+  EXPECT_EQ(data->Coin(), coins + 30);
+  EXPECT_EQ(Front(), GlobalInfo::UIMenuMain);
   CanvasManager::PopAllLayer(mProject::eUILayer::Menu);
   OpenMenu();
   EXPECT_EQ(data->Coin(), coins + 30) << "a replayed level leaves no bonus";
 }
 
 TEST_F(MainMenuTest, ANewCharacterIsPresentedOnceWithItsIndex) {
-  int shownWith = 0, pushes = 0;
-  engine::TemplateRegistry::Register(Path(GlobalInfo::UIUnlockCharacterPopup), [&](engine::GameObject& root) {
-    struct Probe : mProject::BaseUIMenu {
-      int* with = nullptr;
-      int* count = nullptr;
-      void Init(const mProject::UIParams& p) override {
-        *with = p.empty() ? 0 : p[0].AsInt();
-        ++*count;
-      }
-    };
-    root.AddComponent<engine::RectTransform>();
-    auto& probe = root.AddComponent<Probe>();
-    probe._UILayer = mProject::eUILayer::Popup;
-    probe.with = &shownWith;
-    probe.count = &pushes;
-  });
   MainMenu& menu = OpenMenu();
   MainMenu::CharacterUnlockedIndex = 2;
   menu.ShowUnlockCharacter();
-  EXPECT_EQ(pushes, 1);
-  EXPECT_EQ(shownWith, 2);
+  auto* popup = dynamic_cast<UnlockCharacterPopup*>(CanvasManager::IsSpecificUIShown(GlobalInfo::UIUnlockCharacterPopup));
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Icon->sprite, "character_2") << "picture 2";
+  const auto* table = engine::Resources::Load<PopupContent>(PopupContent::kResourcePath);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(popup->TextContent->text, table->dataArray[2].Content) << "text row 2";
   EXPECT_EQ(MainMenu::CharacterUnlockedIndex, -1);
-  CanvasManager::PopAllLayer(mProject::eUILayer::Popup);
+  Tap(*popup->ButtonClose);
+  EXPECT_EQ(Front(), GlobalInfo::UIMenuMain);
   menu.ShowUnlockCharacter();
-  EXPECT_EQ(pushes, 1) << "a second return shows nothing";
+  EXPECT_EQ(Front(), GlobalInfo::UIMenuMain) << "a second return shows nothing";
 }
 
 TEST_F(MainMenuTest, TheLifeLostMarkShowsForOnePlayOfItsAnimation) {

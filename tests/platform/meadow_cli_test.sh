@@ -56,6 +56,14 @@ check $? 4 "a press of a button that is not there"
 "$meadow" --screenshot "$work/steps.png" --frames 2 --steps "fly" 2>"$work/err"
 check $? 2 "a malformed step"
 
+# The advertising back-end of a run: a filled advertisement gives its spin at once.
+"$meadow" --screenshot "$work/ads.png" --frames 1 --ads fill \
+  --steps "wait 2; press ButtonSpin; press _buttonFreeSpin; press _buttonWatchAds; dump" >"$work/out" 2>"$work/err"
+check $? 0 "a screenshot with filled advertisements"
+grep -q '"wheel":{"spins":1' "$work/out" || { echo "FAIL: the filled advertisement gave no spin"; cat "$work/out"; fail=1; }
+"$meadow" --screenshot "$work/ads.png" --frames 1 --ads sometimes 2>"$work/err"
+check $? 2 "an unknown advertising back-end"
+
 # A recorded window play (SIGINT is SDL's quit: the player closes the window)
 # and its replay, drawn offscreen; a broken recording is exit 1 naming it.
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -s INT 3 \

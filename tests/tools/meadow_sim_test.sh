@@ -165,9 +165,9 @@ case "$out" in *32*|*34*) ;; *) fail "no pre-level rocket on the board: $out" ;;
 "$sim" play --help | grep -q 'buy5' || fail "--help does not list the steps"
 
 # session: the whole game from the splash through the main menu to the win
-# screen and back to the main menu.
+# screen and back to the main menu, once the first win's coins have landed.
 out=$("$sim" session --level-file "$levels/two_blues.json" --seed 3 \
-      --steps "dump; wait 1.5; dump; press ButtonPlay; press ButtonPlay; wait 2; tap 0,0; wait 20; dump; press buttonContinue; wait 2; dump") \
+      --steps "dump; wait 1.5; dump; press ButtonPlay; press ButtonPlay; wait 2; tap 0,0; wait 20; dump; press buttonContinue; wait 4; dump") \
   || fail "session exited $?"
 [ "$(printf '%s\n' "$out" | wc -l)" -eq 4 ] || fail "session printed not one line per dump: $out"
 splash=$(printf '%s\n' "$out" | sed -n 1p)
@@ -207,6 +207,24 @@ err=$("$sim" session --steps "scroll 0.5" 2>&1 >/dev/null)
 case "$err" in *"step 1 (scroll 0.5)"*"no level map"*"StartLoading"*) ;; *) fail "the scroll error names no step: $err" ;; esac
 "$sim" session --steps "scroll 1.5" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "a scroll past the top is a usage error"
+
+# session: the prize wheel with an advertisement that always fills; a spin
+# turns and stops on its segment, the claim pays.
+out=$("$sim" session --ads fill --seed 4 --steps "wait 2; press ButtonSpin; press _buttonFreeSpin; press _buttonWatchAds; dump; press _buttonSpin; wait 8; dump") \
+  || fail "session with the wheel exited $?"
+case "$(printf '%s\n' "$out" | sed -n 1p)" in *'"wheel":{"spins":1,"adSpin":"'*'"picked":null}'*) ;; *) fail "the watched advertisement gave no spin: $out" ;; esac
+case "$(printf '%s\n' "$out" | sed -n 2p)" in *'"wheel":{"spins":0,'*'"picked":{"segment":'*) ;; *) fail "the turn shows no picked segment: $out" ;; esac
+out=$("$sim" session --ads none --steps "wait 2; press ButtonSpin; press _buttonFreeSpin; press _buttonWatchAds; dump") \
+  || fail "session without advertisements exited $?"
+case "$out" in *'"wheel":{"spins":0,"adSpin":"ready"'*) ;; *) fail "no advertisement still gave a spin: $out" ;; esac
+"$sim" session --ads google --steps "dump" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "an unknown --ads is not a usage error"
+adsrec=$(mktemp)
+a=$("$sim" session --ads fill --seed 4 --record "$adsrec" \
+  --steps "wait 2; press ButtonSpin; press _buttonFreeSpin; press _buttonWatchAds; press _buttonSpin; wait 8; dump" | grep -o '"wheel":.*')
+b=$("$sim" session --replay "$adsrec" --steps dump | grep -o '"wheel":.*')
+[ -n "$a" ] && [ "$a" = "$b" ] || fail "a replay does not use the recorded advertising: $a vs $b"
+rm -f "$adsrec"
 
 # bot: many plays; the same seed gives the same figures whatever the jobs.
 strip_seconds() { sed 's/"seconds":[0-9.e+-]*//g'; }

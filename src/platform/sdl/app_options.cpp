@@ -19,6 +19,7 @@ bool ParseNumber(std::string_view text, T& out) {
 const char* AppOptions::Usage() {
   static const std::string text =
       "usage: meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH] [--record FILE [--seed S]]\n"
+      "              [--ads none|house|fill]\n"
       "       meadow --replay FILE\n"
       "       meadow --screenshot OUT.png --frames K [--level N | --level-file PATH] [--seed S]\n"
       "              [--taps \"i,j;...\" | --steps \"STEP; ...\"] [--size WxH]\n"
@@ -83,6 +84,10 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
       auto taps = ParseTaps(value);
       if (!taps) return std::string("--taps needs cells as \"i,j;i,j\"");
       o.taps = std::move(*taps);
+    } else if (key == "--ads") {
+      const auto ads = AdsManager::ParseBackend(value);
+      if (!ads) return std::string("--ads is none, house or fill");
+      o.ads = *ads;
     } else if (key == "--steps") {
       o.steps = value;
     } else if (key == "--record") {

@@ -1,4 +1,5 @@
 // The command line of the desktop app:
+//   meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH] [--ads none|house|fill]
 //   meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH] [--record FILE [--seed S]]
 //   meadow --replay FILE
 //   meadow --screenshot OUT.png --frames K [--level N | --level-file PATH]
@@ -12,6 +13,8 @@
 // recording names the level, seed, screen size and data it started from,
 // so those options do not go with it.
 #pragma once
+
+#include "services/ads_manager.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,6 +38,7 @@ struct AppOptions {
   std::uint64_t seed = 1;
   std::vector<Cell> taps;
   std::string steps;  // the runner's session steps, carried out before the frames
+  AdsBackend ads = AdsBackend::House;
   std::string record;  // the window's play written here
   std::string replay;  // a recorded play to replay
   int width = 540;

@@ -42,5 +42,6 @@ int main(int argc, char** argv) {
     std::cerr << "meadow: " << *problem << "\n" << platform::AppOptions::Usage();
     return 2;
   }
+  AdsManager::Backend = options.ads;
   return options.offscreen() ? platform::OffscreenApp::Run(options) : platform::WindowApp::Run(options);
 }

@@ -71,6 +71,7 @@ InputRecording RecordingHeader(const AppOptions& options, const Layout& layout) 
     header.levelText = engine::Resources::ReadFile(options.levelFile, ignored).value_or("");
   }
   if (!options.dataDir.empty()) header.dataDir = options.dataDir;
+  header.ads = AdsManager::BackendName(options.ads);
   InputRecorder::SnapshotData(header);
   return header;
 }
