@@ -193,6 +193,9 @@ void itemGrid::StartGame() {
   canPressSetting = true;
   countClick = 0;
   ListTutorialItems.clear();  // the last level's items went back to the pool
+  // A step the last level left open closes with it.
+  if (TutorialManager* overlay = TutorialManager::Instance(); overlay != nullptr && overlay->inGameTutorial1 != nullptr)
+    overlay->inGameTutorial1->Hide();
   isNextStep = false;
   isFirstTouch = false;
   tutorialPending_ = false;

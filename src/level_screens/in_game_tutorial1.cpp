@@ -85,3 +85,13 @@ bool InGameTutorial1::OnTutorialRayCastClick(engine::Vec2 world) {
   itemGrid::canPressSetting = true;
   return true;
 }
+
+void InGameTutorial1::Hide() {
+  if (!isShow) return;
+  isShow = false;
+  if (popup != nullptr) popup->SetActive(false);
+  if (Manager != nullptr) {
+    Manager->state = TutorialState::None;
+    Manager->HideTutorial();
+  }
+}

@@ -27,6 +27,8 @@ class InGameTutorial1 : public BaseTutorial {
   void Show(TutorialState state);
   // A tap at a world point: true when it hit a highlighted item and was taken.
   bool OnTutorialRayCastClick(engine::Vec2 world);
+  // Closes a shown step without recording it (its level ended).
+  void Hide();
   // The item the hand points at: the first listed one when only one is
   // listed, else the second; null when none.
   static Item* PointedItem();
