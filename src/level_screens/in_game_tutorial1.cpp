@@ -55,6 +55,21 @@ void InGameTutorial1::Show(TutorialState state) {
   } else if (hand != nullptr) {
     hand->SetActive(false);
   }
+  // The highlighted items stay bright: the dim goes round them.
+  if (const itemGrid* board = itemGrid::Instance(); board != nullptr && camera != nullptr && !board->ListTutorialItems.empty()) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Item* item : board->ListTutorialItems) {
+      const engine::Vec3 c = item->transform().position();
+      for (const engine::Vec3 corner : {c + engine::Vec3{-board->Width / 2, -board->Height / 2, 0},
+                                        c + engine::Vec3{board->Width / 2, board->Height / 2, 0}}) {
+        const engine::Vec3 s = camera->WorldToScreenPoint(corner);
+        x0 = std::min(x0, s.x), y0 = std::min(y0, s.y), x1 = std::max(x1, s.x), y1 = std::max(y1, s.y);
+      }
+    }
+    Manager->SetCutOut(engine::Rect::MinMax(x0, y0, x1, y1));
+  } else {
+    Manager->ClearCutOut();
+  }
   if (itemGrid* board = itemGrid::Instance()) board->isNextStep = row != nullptr && row->IsNextStep;
 }
 

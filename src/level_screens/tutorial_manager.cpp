@@ -74,9 +74,16 @@ const engine::TemplateRegistrar kTemplate(TutorialManager::kTemplate, [](engine:
   engine::GameObject& popup = UiLayout::AddRect(root, "popup", {0, 0}, {0, 0});
   Stretch(popup);
   manager.popup = &popup;
-  manager.black = &UiLayout::AddImage(popup, "black", "tutorial_dim", {0, 0}, {0, 0});
+  manager.black = &UiLayout::AddImage(popup, "black", "", {0, 0}, {0, 0});
   Stretch(manager.black->gameObject());
   manager.black->color = {0, 0, 0, 0};
+  for (std::size_t k = 0; k < manager.dimPieces.size(); ++k) {
+    engine::Image& piece = UiLayout::AddImage(popup, "dim" + std::to_string(k + 1), "", {0, 0}, {0, 0});
+    Stretch(piece.gameObject());
+    piece.color = {0, 0, 0, 0};
+    piece.gameObject().SetActive(false);
+    manager.dimPieces[k] = &piece;
+  }
   BuildMenuView(popup, manager);
   BuildLevelView(popup, manager);
 });
@@ -85,8 +92,9 @@ const engine::TemplateRegistrar kTemplate(TutorialManager::kTemplate, [](engine:
 
 TutorialManager* TutorialManager::I() {
   if (instance_ != nullptr) return instance_;
-  engine::GameObject* parent = mProject::CanvasManager::UIRoot();
-  if (parent == nullptr) return nullptr;
+  engine::Canvas* canvas = mProject::CanvasManager::UICanvas();
+  if (canvas == nullptr) return nullptr;
+  engine::GameObject* parent = &canvas->gameObject();
   engine::GameObject* made = engine::TemplateRegistry::Instantiate(parent->scene(), kTemplate, parent);
   return made != nullptr ? made->GetComponent<TutorialManager>() : nullptr;
 }
@@ -95,6 +103,45 @@ void TutorialManager::Awake() {
   instance_ = this;
   if (info == nullptr) info = Database::Default().GetData<TutorialInfo>();
   if (popup != nullptr) popup->SetActive(false);
+}
+
+void TutorialManager::LateUpdate() {
+  if (black == nullptr) return;
+  for (engine::Image* piece : dimPieces)
+    if (piece != nullptr && piece->gameObject().activeSelf()) {
+      piece->color = black->color;
+      piece->raycastTarget = black->raycastTarget;
+    }
+}
+
+void TutorialManager::SetCutOut(const engine::Rect& screen) {
+  const auto* rect = GetComponent<engine::RectTransform>();
+  if (rect == nullptr || black == nullptr) return;
+  const engine::Rect all = rect->GetWorldRect();
+  if (all.width <= 0.0f || all.height <= 0.0f) return;
+  const auto u = [&all](float x) { return engine::mathf::Clamp01((x - all.x) / all.width); };
+  const auto v = [&all](float y) { return engine::mathf::Clamp01((y - all.y) / all.height); };
+  const float u0 = u(screen.x), u1 = u(screen.x + screen.width);
+  const float v0 = v(screen.y), v1 = v(screen.y + screen.height);
+  const auto place = [](engine::Image* image, engine::Vec2 min, engine::Vec2 max) {
+    if (image == nullptr) return;
+    auto* r = image->GetComponent<engine::RectTransform>();
+    r->anchorMin = min;
+    r->anchorMax = max;
+    r->SetOffsets({0, 0}, {0, 0});
+    image->gameObject().SetActive(true);
+  };
+  place(black, {0, v1}, {1, 1});
+  place(dimPieces[0], {0, 0}, {1, v0});
+  place(dimPieces[1], {0, v0}, {u0, v1});
+  place(dimPieces[2], {u1, v0}, {1, v1});
+  LateUpdate();
+}
+
+void TutorialManager::ClearCutOut() {
+  if (black != nullptr) Stretch(black->gameObject()).SetOffsets({0, 0}, {0, 0});
+  for (engine::Image* piece : dimPieces)
+    if (piece != nullptr) piece->gameObject().SetActive(false);
 }
 
 void TutorialManager::OnDestroy() {
@@ -113,6 +160,7 @@ TutorialState TutorialManager::InGameStep() const {
 
 void TutorialManager::ShowPopup() {
   if (IsShown() || popup == nullptr) return;
+  ClearCutOut();
   if (uiTutorial1 != nullptr) uiTutorial1->gameObject().SetActive(false);
   if (inGameTutorial1 != nullptr) inGameTutorial1->gameObject().SetActive(false);
   popup->SetActive(true);

@@ -10,9 +10,11 @@
 // in GameData once and never shown again.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/rect.h"
 #include "level_screens/tutorial_state.h"
 #include "menus/base_ui_comp.h"
 
@@ -42,6 +44,9 @@ class TutorialManager : public mProject::BaseUIComp {
   TutorialState state = TutorialState::None;
   const TutorialInfo* info = nullptr;
   engine::GameObject* popup = nullptr;
+  // With a cut-out the dim is four pieces around it: black above, these
+  // below, left and right; they take black's colour every frame.
+  std::array<engine::Image*, 3> dimPieces{};
 
   // The menu tutorial from the current state.
   void CheckUITutorial();
@@ -49,6 +54,9 @@ class TutorialManager : public mProject::BaseUIComp {
   void ShowPopup();
   void HideTutorial();
   bool IsShown() const;
+  // Leaves a screen rectangle (a world rect's coordinates) undimmed, or dims all.
+  void SetCutOut(const engine::Rect& screen);
+  void ClearCutOut();
   // The shown in-level step, or None.
   TutorialState InGameStep() const;
 
@@ -59,6 +67,7 @@ class TutorialManager : public mProject::BaseUIComp {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:

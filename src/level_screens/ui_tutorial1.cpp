@@ -49,6 +49,7 @@ void UiTutorial1::Show() {
     return;
   }
   Manager->ShowPopup();
+  Manager->ClearCutOut();
   gameObject().SetActive(true);
   if (arrow != nullptr) arrow->gameObject().SetActive(false);
   if (isShow) {

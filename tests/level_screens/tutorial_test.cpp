@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/image.h"
 #include "level_screens/in_game_test_env.h"
 #include "level_screens/in_game_tutorial1.h"
 #include "level_screens/tutorial_manager.h"

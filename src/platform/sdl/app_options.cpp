@@ -18,7 +18,7 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* AppOptions::Usage() {
   static const std::string text =
-      "usage: meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH] [--record FILE [--seed S]]\n"
+      "usage: meadow [--level N | --level-file PATH] [--data-dir DIR] [--tutorials on|off] [--size WxH] [--record FILE [--seed S]]\n"
       "       meadow --replay FILE\n"
       "       meadow --screenshot OUT.png --frames K [--level N | --level-file PATH] [--seed S]\n"
       "              [--taps \"i,j;...\" | --steps \"STEP; ...\"] [--size WxH]\n"
@@ -89,6 +89,9 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
       o.record = value;
     } else if (key == "--replay") {
       o.replay = value;
+    } else if (key == "--tutorials") {
+      if (value != "on" && value != "off") return std::string("--tutorials is on or off");
+      o.tutorials = value == "on";
     } else if (key == "--size") {
       sizeGiven = true;
       const std::size_t x = value.find('x');

@@ -37,6 +37,7 @@ struct AppOptions {
   std::string steps;  // the runner's session steps, carried out before the frames
   std::string record;  // the window's play written here
   std::string replay;  // a recorded play to replay
+  bool tutorials = false;  // the menu and level tutorials of a new player
   int width = 540;
   int height = 960;
 

@@ -26,6 +26,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "board/game_controller.h"
 #include "platform/sdl/app_options.h"
 #include "platform/sdl/offscreen_app.h"
 #include "platform/sdl/window_app.h"
@@ -41,5 +42,6 @@ int main(int argc, char** argv) {
     std::cerr << "meadow: " << *problem << "\n" << platform::AppOptions::Usage();
     return 2;
   }
+  GameController::DefaultUseTutorial = options.tutorials;
   return options.offscreen() ? platform::OffscreenApp::Run(options) : platform::WindowApp::Run(options);
 }
