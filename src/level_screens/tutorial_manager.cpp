@@ -74,6 +74,11 @@ const engine::TemplateRegistrar kTemplate(TutorialManager::kTemplate, [](engine:
   engine::GameObject& popup = UiLayout::AddRect(root, "popup", {0, 0}, {0, 0});
   Stretch(popup);
   manager.popup = &popup;
+  // Takes the presses a cut-out lets through: only the overlay's own buttons
+  // answer while it shows.
+  manager.blocker = &UiLayout::AddImage(popup, "blocker", "", {0, 0}, {0, 0});
+  Stretch(manager.blocker->gameObject());
+  manager.blocker->color = {0, 0, 0, 0};
   manager.black = &UiLayout::AddImage(popup, "black", "", {0, 0}, {0, 0});
   Stretch(manager.black->gameObject());
   manager.black->color = {0, 0, 0, 0};
@@ -107,6 +112,7 @@ void TutorialManager::Awake() {
 
 void TutorialManager::LateUpdate() {
   if (black == nullptr) return;
+  if (blocker != nullptr) blocker->raycastTarget = black->raycastTarget;
   for (engine::Image* piece : dimPieces)
     if (piece != nullptr && piece->gameObject().activeSelf()) {
       piece->color = black->color;

@@ -47,6 +47,7 @@ class TutorialManager : public mProject::BaseUIComp {
   // With a cut-out the dim is four pieces around it: black above, these
   // below, left and right; they take black's colour every frame.
   std::array<engine::Image*, 3> dimPieces{};
+  engine::Image* blocker = nullptr;  // invisible, under the dim, over the screens
 
   // The menu tutorial from the current state.
   void CheckUITutorial();

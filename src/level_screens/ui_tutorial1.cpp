@@ -99,6 +99,7 @@ void UiTutorial1::ShowTutorial(TutorialState state) {
   auto* bubble = popup != nullptr ? popup->GetComponent<engine::RectTransform>() : nullptr;
   const auto* target = targetRect != nullptr ? targetRect->GetComponent<engine::RectTransform>() : nullptr;
   if (target == nullptr || arrow == nullptr || Manager == nullptr) {
+    if (Manager != nullptr) Manager->ClearCutOut();
     if (arrow != nullptr) arrow->gameObject().SetActive(false);
     if (bubble != nullptr)
       tweens.Float([bubble] { return bubble->anchoredPosition().y; },
@@ -106,6 +107,8 @@ void UiTutorial1::ShowTutorial(TutorialState state) {
                    0.0f, 0.3f).SetLink(gameObject());
     return;
   }
+  // The target stands out of the dim.
+  Manager->SetCutOut(target->GetWorldRect());
   const int side = row != nullptr && row->ArrowScale < 0 ? -1 : 1;
   arrow->transform().localScale = {1.0f, static_cast<float>(side), 1.0f};
   arrow->gameObject().SetActive(true);
@@ -126,6 +129,7 @@ void UiTutorial1::OnClickTutorial() {
   if (isAnimRunning || Manager == nullptr) return;
   PlayScreenSound(scene(), "click");
   targetRect = nullptr;
+  Manager->ClearCutOut();
   if (GameData* data = GameData::Instance()) data->AddDoneTutorial(Manager->state);
   NextState();
 }
