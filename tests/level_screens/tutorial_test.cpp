@@ -1,17 +1,24 @@
 // The board tutorials: which levels open one, the highlighted items that
 // alone take a tap, the step recorded once, and the steps the board starts
-// itself (the power-up a step waits for, the first box collected).
+// itself (the power-up a step waits for, the first box collected); and the
+// menu bubbles along their chain.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "config_tables/tutorial_info.h"
 #include "engine/image.h"
+#include "engine/rect_transform.h"
+#include "engine/text.h"
 #include "level_screens/in_game_test_env.h"
 #include "level_screens/in_game_tutorial1.h"
+#include "level_screens/tutorial_item.h"
 #include "level_screens/tutorial_manager.h"
 #include "level_screens/ui_tutorial1.h"
+#include "menus/canvas_manager.h"
+#include "menus/ui_layout.h"
 #include "progress/game_data.h"
 
 namespace {
@@ -134,6 +141,29 @@ TEST_F(Tutorials, AMenuChainAllDoneShowsNothing) {
   scene->RunFor(2.0);
   EXPECT_EQ(overlay->state, TutorialState::None);
   EXPECT_FALSE(overlay->IsShown());
+}
+
+TEST_F(Tutorials, AStepFromBelowFlipsTheArrowUnderItsTargetAndTheBubbleUnderThat) {
+  for (const TutorialState done : {TutorialState::Welcome, TutorialState::PrizeWheel, TutorialState::Leaderboard,
+                                   TutorialState::Pom})
+    data->AddDoneTutorial(done);
+  engine::GameObject& lives = UiLayout::AddRect(*mProject::CanvasManager::UIRoot(), "Lives", {-300, 800}, {150, 140});
+  lives.AddComponent<TutorialItem>().State = TutorialState::Live;
+  TutorialManager* overlay = TutorialManager::I();
+  overlay->state = TutorialState::Welcome;
+  overlay->CheckUITutorial();
+  scene->RunFor(3.0);
+  ASSERT_EQ(overlay->state, TutorialState::Live);
+  const UiTutorial1& view = *overlay->uiTutorial1;
+  EXPECT_EQ(view.targetRect, lives.GetComponent<TutorialItem>());
+  ASSERT_TRUE(view.arrow->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(view.arrow->transform().localScale.y, -1.0f);
+  const engine::Vec2 target = overlay->ToOverlay(lives.GetComponent<engine::RectTransform>()->GetWorldRect().center());
+  const float arrowY = view.arrow->GetComponent<engine::RectTransform>()->anchoredPosition().y;
+  EXPECT_NEAR(arrowY, target.y - (140.0f / 2 + UiTutorial1::kArrowGap), 0.5f);
+  EXPECT_NEAR(view.popup->GetComponent<engine::RectTransform>()->anchoredPosition().y,
+              arrowY - UiTutorial1::kBubbleOffset, 0.5f);
+  EXPECT_EQ(view.contentBorder->text, overlay->info->Find(TutorialState::Live)->Content);
 }
 
 }  // namespace
