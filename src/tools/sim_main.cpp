@@ -348,6 +348,9 @@ int Session(const Args& args) {
   if (args.Has("--tutorials")) {
     const std::string tutorials = args.Get("--tutorials");
     if (tutorials != "on" && tutorials != "off") return Usage("--tutorials is on or off");
+    // Recordings do not carry the switch yet: a replay would play another game.
+    if (tutorials == "on" && (args.Has("--record") || args.Has("--replay")))
+      return Usage("--tutorials on excludes --record and --replay");
     GameController::DefaultUseTutorial = tutorials == "on";
   }
   const std::string wallText = args.Get("--wall-clock", "2026-01-01T00:00:00Z");

@@ -108,6 +108,9 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
   if (!o.offscreen() && (o.frames > 0 || !o.taps.empty() || !o.steps.empty()))
     return std::string("--frames, --taps and --steps go with --screenshot");
   if (!o.steps.empty() && !o.taps.empty()) return std::string("--steps and --taps exclude each other");
+  // Recordings do not carry the switch yet: a replay would play another game.
+  if (o.tutorials && (!o.record.empty() || !o.replay.empty()))
+    return std::string("--tutorials on excludes --record and --replay");
   if (!o.record.empty() && !o.replay.empty()) return std::string("--record and --replay exclude each other");
   if (!o.record.empty() && o.offscreen()) return std::string("--record goes with the window, not --screenshot");
   if (!o.replay.empty() &&
