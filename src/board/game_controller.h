@@ -21,7 +21,10 @@ class GameController : public ManualSingleton<GameController> {
   static inline engine::Event<bool> OnShowSkillFinish;
   static inline engine::Event<> OnUseBoosterCompleted;
 
-  bool IsUseTutorial = false;
+  // Whether the menu and level tutorials run: a setting, which every new
+  // controller takes from DefaultUseTutorial (off unless a command line asks).
+  static inline bool DefaultUseTutorial = false;
+  bool IsUseTutorial = DefaultUseTutorial;
   int gamePlaySoundIndex = -1;
 
   // Preference-store switches of the level-editor launch.

@@ -15,11 +15,16 @@
 #include "engine/time.h"
 #include "items/above_of_item.h"
 #include "items/cage.h"
+#include "items/char_controller.h"
 #include "items/game_pool.h"
 #include "items/item.h"
 #include "items/special_item.h"
 #include "items/normal_item.h"
+#include "level_screens/in_game_tutorial1.h"
 #include "level_screens/start_anim_finsh_popup.h"
+#include "level_screens/tutorial_manager.h"
+#include "level_screens/ui_tutorial1.h"
+#include "progress/game_data.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
 #include "services/tracking_manager.h"
@@ -185,7 +190,15 @@ void itemGrid::StartGame() {
   delayDrop = 0.0f;
   DelayMatchedBlockSound = 0.0f;
   canTouch = true;
+  canPressSetting = true;
   countClick = 0;
+  ListTutorialItems.clear();  // the last level's items went back to the pool
+  // A step the last level left open closes with it.
+  if (TutorialManager* overlay = TutorialManager::Instance(); overlay != nullptr && overlay->inGameTutorial1 != nullptr)
+    overlay->inGameTutorial1->Hide();
+  isNextStep = false;
+  isFirstTouch = false;
+  tutorialPending_ = false;
   mushroomList.clear();
   numOfMushroomCleared = 0;
   canSpawnMushroom = true;
@@ -342,12 +355,61 @@ engine::Routine itemGrid::DelayStart() {
   if (GameController* controller = GameController::Instance()) controller->PlayInGameBackgroundMusic();
 }
 
-// --- hooks of later features ----------------------------------------------------------------
-// The tutorials and hints fill these in; until then they keep the board
-// consistent and do nothing more.
+// --- hints and board tutorial hooks ---------------------------------------------------------
 
-void itemGrid::CheckFirstCombine(Item* /*item*/) {}
-void itemGrid::CheckFirstCollectItem() {}
+namespace {
+
+// The levels that open with a board tutorial, and its first step.
+TutorialState FirstTutorialStep(int level) {
+  switch (level) {
+    case 1: return TutorialState::Level1;
+    case 2: return TutorialState::Level2;
+    case 3: return TutorialState::Level3;
+    case 4: return TutorialState::Level4;
+    case 5: return TutorialState::Level5;
+    case 6: return TutorialState::Level6;
+    case 11: return TutorialState::Level11;
+    case 21: return TutorialState::Level21;
+    case 31: return TutorialState::Level31;
+    case 41: return TutorialState::Level41;
+    case 51: return TutorialState::Level51;
+    case 61: return TutorialState::Level61;
+    default: return TutorialState::None;
+  }
+}
+
+// Tutorials are a setting of the game controller; scenes without the
+// interface have no overlay to show them on.
+TutorialManager* TutorialOverlay() {
+  const GameController* controller = GameController::Instance();
+  return controller != nullptr && controller->IsUseTutorial ? TutorialManager::I() : nullptr;
+}
+
+}  // namespace
+
+TutorialState itemGrid::TutorialStepOfLevel(int level) { return FirstTutorialStep(level); }
+
+void itemGrid::CheckFirstCombine(Item* item) {
+  if (!isNextStep || item == nullptr) return;
+  TutorialManager* overlay = TutorialOverlay();
+  if (overlay == nullptr) return;
+  // Once per step: a second power-up of the same pass must not skip a step.
+  isNextStep = false;
+  ListTutorialItems.push_back(item);
+  item->SetTutorialState();
+  overlay->state = static_cast<TutorialState>(static_cast<int>(overlay->state) + 1);
+  StartRoutine(DelayShowTutorial());
+}
+
+void itemGrid::CheckFirstCollectItem() {
+  if (!isFirstTouch) return;
+  isFirstTouch = false;
+  TutorialManager* overlay = TutorialOverlay();
+  if (overlay == nullptr || overlay->uiTutorial1 == nullptr) return;
+  overlay->state = TutorialState::Level1Goal;
+  overlay->uiTutorial1->Show();
+}
+
 void itemGrid::FindSpecialHint() {
   for (Node* n : nodes) {
     auto* power = n != nullptr ? dynamic_cast<SpecialItem*>(n->item) : nullptr;
@@ -356,4 +418,45 @@ void itemGrid::FindSpecialHint() {
     power->ShowGlow(hintGroup_.size() >= 2);
   }
 }
-engine::Routine itemGrid::CheckInGameTutorial(float /*delay*/) { co_return; }
+
+engine::Routine itemGrid::CheckInGameTutorial(float delay) {
+  const GameData* data = GameData::Instance();
+  const TutorialState step = FirstTutorialStep(data != nullptr ? data->CurLevelView() : 0);
+  if (step == TutorialState::None || data->IsDoneTutorialState(step)) co_return;
+  if (TutorialOverlay() == nullptr) co_return;
+  canTouch = false;
+  canPressSetting = false;
+  tutorialPending_ = true;
+  co_await engine::WaitForSeconds(delay);
+  tutorialPending_ = false;
+  SetItemToTutorialState();
+  if (TutorialManager* overlay = TutorialOverlay(); overlay != nullptr && overlay->inGameTutorial1 != nullptr)
+    overlay->inGameTutorial1->Show(step);
+}
+
+void itemGrid::SetItemToTutorialState() {
+  const StageLoader* loader = StageLoader::instance();
+  if (loader == nullptr || !loader->HasTutorial) return;
+  for (const TutorialCell& cell : loader->ListTutorialCells) {
+    Node* n = GetNode(cell.Row, cell.Col);
+    Item* item = n != nullptr ? n->item : nullptr;
+    if (item == nullptr) continue;
+    item->SetTutorialState();
+    ListTutorialItems.push_back(item);
+  }
+}
+
+void itemGrid::RemoveItemFromTutorial() {
+  for (Item* item : ListTutorialItems)
+    if (item != nullptr) item->RemoveTutorialState();
+  ListTutorialItems.clear();
+}
+
+engine::Routine itemGrid::DelayShowTutorial() {
+  for (int k = 0; k < 3; ++k) co_await engine::WaitForEndOfFrame();
+  while (droppingCount > 0) co_await engine::WaitForEndOfFrame();
+  TutorialManager* overlay = TutorialOverlay();
+  if (overlay != nullptr && overlay->inGameTutorial1 != nullptr) overlay->inGameTutorial1->Show(overlay->state);
+}
+
+void itemGrid::ChangeCharAniToCollect() { CharController::OnCharPlayAnim.Raise(eCharState::Collection); }

@@ -24,6 +24,7 @@
 #include "board/board_enums.h"
 #include "board/item_list_pool.h"
 #include "board/target_info.h"
+#include "level_screens/tutorial_state.h"
 #include "common/manual_singleton.h"
 #include "engine/event.h"
 #include "engine/math.h"
@@ -297,12 +298,26 @@ class itemGrid : public engine::Component {
   // the offer again when the coins are short.
   void PlayOnWhenAdd5Moves();
 
-  // --- hooks of later features: placeholders that keep the board consistent -----------
+  // --- hints and board tutorial hooks (item_grid.cpp) ----------------------------------
+  // A power-up made from a group while a level step waits for one: it joins
+  // the highlighted items and the next step shows once nothing falls.
   void CheckFirstCombine(Item* item);
+  // The first box collected on level 1 hands Level1Goal to the menu view.
   void CheckFirstCollectItem();
   void FindSpecialHint();
   engine::Routine DelayStart();
+  // With tutorials on, a level of the table whose first step is not done
+  // blocks taps and the settings button, waits delay seconds, highlights the
+  // level's tutorial cells and shows the step.
   engine::Routine CheckInGameTutorial(float delay);
+  void SetItemToTutorialState();
+  void RemoveItemFromTutorial();
+  engine::Routine DelayShowTutorial();
+  void ChangeCharAniToCollect();
+  // The first step of a level's board tutorial; None for levels without one.
+  static TutorialState TutorialStepOfLevel(int level);
+  // Between the level's start and its first tutorial step showing.
+  bool IsTutorialPending() const { return tutorialPending_; }
 
  protected:
   void Update() override;
@@ -333,6 +348,7 @@ class itemGrid : public engine::Component {
   bool Visit(int order);
 
   static inline itemGrid* instance_ = nullptr;
+  bool tutorialPending_ = false;
 
   ItemListPool listPool_;  // before everything that holds its leases
   std::vector<Combine> combines_;

@@ -14,7 +14,7 @@ TutorialInfo BuildDefaultTutorialInfo() {
       {S::Live, S::Coins, "These are your lives. A lost level costs one, and they grow back over time.", -1, false},
       {S::Coins, S::None, "Coins buy boosters and extra moves. Win levels to earn more!", -1, false},
       {S::FirstTimePlay, S::None, "Tap the first level on the map to start playing!", 1, false},
-      {S::Level1, S::None, "Tap two or more boxes of one colour that touch to clear them.", 1, true},
+      {S::Level1, S::None, "Tap two or more boxes of one colour that touch to clear them.", 1, false},
       {S::Level1Goal, S::None, "Clear the goals at the top before your moves run out.", 1, false},
       {S::Level2, S::None, "Tap a group of five or six boxes to make a rocket.", 1, true},
       {S::Level2UseRocket, S::None, "Now tap the rocket to blast a whole line!", 1, false},

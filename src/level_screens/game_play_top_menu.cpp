@@ -106,10 +106,11 @@ void GamePlayTopMenu::OnEnable() {
   movesChanged_ = GameController::OnNumMoveChanged.Subscribe([this] { UpdateMoves(); });
   scoreChanged_ = GameController::OnScoreChanged.Subscribe([this](int score) { UpdateScore(score); });
   targetUpdated_ = GameController::OnUpdateTarget.Subscribe([this](int index, bool isSound) {
-    const itemGrid* board = itemGrid::Instance();
+    itemGrid* board = itemGrid::Instance();
     InGameTargetItem* target = slot(index);
     if (board == nullptr || target == nullptr || index >= static_cast<int>(board->Targets.size())) return;
     target->SetAmount(board->Targets[static_cast<std::size_t>(index)], isSound);
+    board->ChangeCharAniToCollect();  // the character beside the board cheers the count
   });
   UpdateStartInfo();
   // Shown mid-level: the level as it stands, without replaying its stars.

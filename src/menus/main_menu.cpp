@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "board/game_controller.h"
 #include "board/item_grid.h"
 #include "engine/animator.h"
 #include "engine/animator_controller.h"
@@ -15,6 +16,8 @@
 #include "engine/text.h"
 #include "level_screens/screen_sound.h"
 #include "level_screens/start_popup.h"
+#include "level_screens/tutorial_item.h"
+#include "level_screens/tutorial_manager.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
 #include "menus/menu_controller.h"
@@ -67,6 +70,8 @@ void BuildTopBar(engine::GameObject& root, MainMenu& menu) {
   bar.IsMain = true;
   bar.txtCoin = &coinText;
 
+  heart.gameObject().AddComponent<TutorialItem>().State = TutorialState::Live;
+  coins.AddComponent<TutorialItem>().State = TutorialState::Coins;
   menu.ButtonSetting = &UiLayout::AddButton(top, "ButtonSetting", "ui_hud_gear", {430, 10}, {150, 150});
   menu.ButtonSetting->GetComponent<engine::Image>()->type = engine::Image::Type::Simple;
 }
@@ -93,6 +98,9 @@ void BuildBottomRow(engine::GameObject& root, MainMenu& menu) {
   menu.ButtonSpin = &IconButton(root, "ButtonSpin", "ui_wheel", "Wheel", {420, -800});
   AddWheelProgress(*menu.ButtonSpin);
   menu.ButtonPom = &IconButton(root, "ButtonPom", "ui_megaphone", "News", {420, -560});
+  menu.ButtonRank->gameObject().AddComponent<TutorialItem>().State = TutorialState::Leaderboard;
+  menu.ButtonSpin->gameObject().AddComponent<TutorialItem>().State = TutorialState::PrizeWheel;
+  menu.ButtonPom->gameObject().AddComponent<TutorialItem>().State = TutorialState::Pom;
   menu.ButtonPlay = &UiLayout::AddButton(root, "ButtonPlay", "ui_button_green", {0, -800}, {520, 190});
   menu.txtPlay = &UiLayout::AddText(menu.ButtonPlay->gameObject(), "txtPlay", "Level 1", {0, 4}, {480, 140}, 78);
 }
@@ -143,7 +151,11 @@ void MainMenu::Awake() {
 }
 
 void MainMenu::Start() {
-  // The tutorial overlay joins here once the game has its tutorials.
+  if (const GameController* controller = GameController::Instance(); controller != nullptr && controller->IsUseTutorial)
+    if (TutorialManager* tutorial = TutorialManager::I()) {
+      tutorial->state = TutorialState::Welcome;
+      tutorial->CheckUITutorial();
+    }
   ShowLife();
   lifeChanged_ = GameData::OnLifeChanged.Subscribe([this](bool) { ShowLife(); });
   if (ButtonSetting != nullptr) setting_ = ButtonSetting->onClick.Subscribe([this] { ButtonSettingClick(); });

@@ -22,6 +22,7 @@
 #include "engine/text.h"
 #include "game_scene/game_scene.h"
 #include "items/item.h"
+#include "level_screens/tutorial_manager.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
 #include "menus/story_menu.h"
@@ -248,6 +249,17 @@ GameSteps::Outcome GameSteps::Run(const GameStep& step, const std::function<void
 bool GameSteps::Press(const std::string& name, std::string& problem) {
   using mProject::CanvasManager;
   std::vector<engine::Button*> buttons;
+  // The tutorial overlay sits over every screen while it shows.
+  if (const TutorialManager* tutorial = TutorialManager::Instance(); tutorial != nullptr && tutorial->IsShown()) {
+    tutorial->gameObject().GetComponentsInChildren<engine::Button>(buttons);
+    for (engine::Button* b : buttons) {
+      const auto* rect = b->GetComponent<engine::RectTransform>();
+      if (!b->gameObject().activeInHierarchy() || rect == nullptr || StepName(b->gameObject().name()) != name) continue;
+      host_.scene().Service<engine::PointerInput>().Tap(rect->GetWorldRect().center());
+      host_.scene().Step();
+      return true;
+    }
+  }
   for (int layer = mProject::kUILayerCount - 1; layer >= 0; --layer) {
     const auto& shown = CanvasManager::OpenedMenus(static_cast<mProject::eUILayer>(layer));
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
@@ -288,7 +300,7 @@ GameSteps::Outcome GameSteps::Tap(int i, int j, std::string& problem) {
   // A player taps once the board has settled and the start or finish banner,
   // which covers it, has gone.
   const auto ready = [&board] {
-    return board.IsSettled() &&
+    return board.IsSettled() && !board.IsTutorialPending() &&
            mProject::CanvasManager::IsSpecificUIShown(GlobalInfo::UIStartAnimFinshPopup) == nullptr;
   };
   if (!host_.scene().RunUntil(ready, kSettleSeconds)) {
@@ -333,6 +345,19 @@ void GameSteps::Back() {
 
 // --- the dump ---------------------------------------------------------------------------
 
+namespace {
+// The shown in-level step and the cells of the items it highlights, or null.
+nlohmann::ordered_json TutorialJson(const itemGrid& board) {
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  const TutorialState step = tutorial != nullptr ? tutorial->InGameStep() : TutorialState::None;
+  if (step == TutorialState::None) return nullptr;
+  nlohmann::ordered_json cells = nlohmann::ordered_json::array();
+  for (const Item* item : board.ListTutorialItems)
+    if (item != nullptr && item->node != nullptr) cells.push_back({item->node->i, item->node->j});
+  return {{"step", TutorialStateName(step)}, {"cells", cells}};
+}
+}  // namespace
+
 nlohmann::ordered_json GameSteps::Dump() {
   using mProject::CanvasManager;
   using nlohmann::ordered_json;
@@ -364,6 +389,7 @@ nlohmann::ordered_json GameSteps::Dump() {
   if (stored.empty() && GameData::Instance() != nullptr) stored = engine::JsonRecord::ToJson(GameData::Instance()->Data);
   ordered_json progress = ordered_json::parse(stored, nullptr, false);
   out["progress"] = progress.is_discarded() ? ordered_json(nullptr) : progress;
+  out["tutorial"] = TutorialJson(host_.board());
   out["board"] = GameController::IsPlaying && !host_.board().nodes.empty() ? SimSession::BoardJson(host_.board())
                                                                             : ordered_json(nullptr);
   ordered_json sounds = ordered_json::array();

@@ -77,6 +77,7 @@
 #include "scratch_data_folder.h"
 #include "sheet_commands.h"
 #include "services/ads_manager.h"
+#include "board/game_controller.h"
 #include "sim_session.h"
 
 namespace {
@@ -99,7 +100,8 @@ const char* UsageText() {
       "       meadow-sim play (--level N | --level-file PATH) [--seed S] [--boosters rocket,bomb,disc]\n"
       "                       [--coins N] --taps \"STEP;STEP;...\"   STEP: i,j | hammer@i,j | boulder@i,j |\n"
       "                       tornado@i,j | reset@i,j | buy5\n"
-      "       meadow-sim session [--seed S] [--wall-clock 2026-01-01T00:00:00Z] [--level-file PATH] [--ads none|house|fill]\n"
+      "       meadow-sim session [--tutorials on|off] [--seed S] [--wall-clock 2026-01-01T00:00:00Z] [--level-file PATH]\n"
+      "                       [--ads none|house|fill]\n"
       "                       (--steps \"STEP; ...\" | --steps-file FILE)   STEP: wait S | press NAME |\n"
       "                       tap I,J | back | dump | close | reopen S   [--record FILE]\n"
       "       meadow-sim session --replay FILE [--steps \"STEP; ...\" | --steps-file FILE]\n"
@@ -345,6 +347,14 @@ int Session(const Args& args) {
       if (args.Has(fixed)) return Usage(std::string(fixed) + " comes from the recording with --replay");
   long long seed = 1;
   if (args.Has("--seed") && !ParseInt(args.Get("--seed"), seed)) return Usage("--seed needs a number");
+  if (args.Has("--tutorials")) {
+    const std::string tutorials = args.Get("--tutorials");
+    if (tutorials != "on" && tutorials != "off") return Usage("--tutorials is on or off");
+    // Recordings do not carry the switch yet: a replay would play another game.
+    if (tutorials == "on" && (args.Has("--record") || args.Has("--replay")))
+      return Usage("--tutorials on excludes --record and --replay");
+    GameController::DefaultUseTutorial = tutorials == "on";
+  }
   const std::string wallText = args.Get("--wall-clock", "2026-01-01T00:00:00Z");
   const auto wallClock = GameSteps::ParseWallClock(wallText);
   if (!wallClock) return Usage("--wall-clock is a UTC time like 2026-05-01T08:00:00Z");

@@ -60,6 +60,18 @@ TEST_F(Hints, AGroupThatShrinksShowsItsNewLookAfterTheNextPass) {
   EXPECT_EQ(LookAt(0, 4), NormalItem::kPlainLook);
 }
 
+TEST_F(Hints, ACoveredGroupShowsNoLookOfItsSize) {
+  // Five blues under webs that take no taps: no rocket look, while the open
+  // greens below still show theirs.
+  Start({"Bx Bx Bx Bx Bx",
+         "G  G  Y  P  R",
+         "Y  P  G  G  G"});
+  for (int j = 0; j < 5; ++j) EXPECT_EQ(LookAt(0, j), NormalItem::kPlainLook) << "column " << j;
+  EXPECT_EQ(LookAt(1, 0), NormalItem::kPlainLook);
+  ASSERT_TRUE(TapAndSettle(0, 0));
+  EXPECT_EQ(ItemAt(0, 0)->color, 0) << "a tap on a covered box makes nothing";
+}
+
 TEST_F(Hints, TouchingPowerUpsGlowAndALoneOneDoesNot) {
   Start({"@34 @34 G",
          "Y   P   @33"});

@@ -180,6 +180,16 @@ case "$won" in *'"front":"Popup/WinPopup"'*'"result":"won"'*) ;; *) fail "sessio
 case "$won" in *'"events":[{"name":"PLAYING","params":{"level":1}},{"name":"PLAYING_TIME","params":{"Level":"1","Time":"'*'","Result":"Win"}}]'*) ;;
   *) fail "the won level's analytics are not its start and its play time: $won" ;; esac
 case "$back" in *'"front":"MainMenu"'*'"CurLevel":1,'*'"board":null'*) ;; *) fail "Continue did not lead back to the menu: $back" ;; esac
+# A first start with tutorials on: the menu bubbles, then level 1 takes only
+# its highlighted tap, records the step, and a replay shows no tutorial.
+out=$("$sim" session --tutorials on --seed 3 \
+      --steps "wait 4; press buttonNext; wait 1; press buttonNext; wait 1; press buttonNext; wait 1; press buttonNext; wait 1; press buttonNext; wait 1; press buttonNext; wait 2; press ButtonPlay; press ButtonPlay; wait 6; dump; tap 0,0; dump; tap 5,2; wait 3; dump") \
+  || fail "the tutorial session exited $?"
+case "$(printf '%s\n' "$out" | sed -n 1p)" in *'"TutorialDoneState":[0,2,3,4,5,6]'*'"tutorial":{"step":"Level1","cells":[[5,1],[5,2],[5,3]]}'*) ;;
+  *) fail "level 1 did not open its tutorial after the menu steps: $out" ;; esac
+case "$(printf '%s\n' "$out" | sed -n 2p)" in *'"tutorial":{"step":"Level1"'*'"moves":20'*) ;; *) fail "a tap beside the highlight went through: $out" ;; esac
+case "$(printf '%s\n' "$out" | sed -n 3p)" in *'"TutorialDoneState":[0,2,3,4,5,6,8]'*'"tutorial":null'*'"moves":19'*) ;;
+  *) fail "the highlighted tap was not taken and recorded: $out" ;; esac
 # A lost level takes a life; closed for one life's interval, the game gives it back.
 out=$("$sim" session --level-file "$levels/one_move.json" --seed 3 \
       --steps "wait 1.5; press ButtonPlay; press ButtonPlay; wait 2; tap 0,0; wait 3; press ButtonClose; press buttonSure; dump; close; reopen 1800; dump") \

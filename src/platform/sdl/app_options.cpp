@@ -18,8 +18,8 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* AppOptions::Usage() {
   static const std::string text =
-      "usage: meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH] [--record FILE [--seed S]]\n"
-      "              [--ads none|house|fill]\n"
+      "usage: meadow [--level N | --level-file PATH] [--data-dir DIR] [--tutorials on|off] [--size WxH]\n"
+      "              [--record FILE [--seed S]] [--ads none|house|fill]\n"
       "       meadow --replay FILE\n"
       "       meadow --screenshot OUT.png --frames K [--level N | --level-file PATH] [--seed S]\n"
       "              [--taps \"i,j;...\" | --steps \"STEP; ...\"] [--size WxH]\n"
@@ -94,6 +94,10 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
       o.record = value;
     } else if (key == "--replay") {
       o.replay = value;
+    } else if (key == "--tutorials") {
+      if (value != "on" && value != "off") return std::string("--tutorials is on or off");
+      o.tutorials = value == "on";
+      o.tutorialsGiven = true;
     } else if (key == "--size") {
       sizeGiven = true;
       const std::size_t x = value.find('x');
@@ -110,6 +114,9 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
   if (!o.offscreen() && (o.frames > 0 || !o.taps.empty() || !o.steps.empty()))
     return std::string("--frames, --taps and --steps go with --screenshot");
   if (!o.steps.empty() && !o.taps.empty()) return std::string("--steps and --taps exclude each other");
+  // Recordings do not carry the switch yet: a replay would play another game.
+  if (o.tutorials && (!o.record.empty() || !o.replay.empty()))
+    return std::string("--tutorials on excludes --record and --replay");
   if (!o.record.empty() && !o.replay.empty()) return std::string("--record and --replay exclude each other");
   if (!o.record.empty() && o.offscreen()) return std::string("--record goes with the window, not --screenshot");
   if (!o.replay.empty() &&

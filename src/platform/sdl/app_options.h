@@ -41,6 +41,14 @@ struct AppOptions {
   AdsBackend ads = AdsBackend::House;
   std::string record;  // the window's play written here
   std::string replay;  // a recorded play to replay
+  bool tutorials = false;  // the menu and level tutorials of a new player
+  bool tutorialsGiven = false;  // --tutorials was on the command line
+  // A player's window guides a new player; pictures, recordings and a level
+  // opened by name start without, unless --tutorials says otherwise.
+  bool UseTutorials() const {
+    return tutorialsGiven ? tutorials
+                          : !offscreen() && record.empty() && replay.empty() && level == 0 && levelFile.empty();
+  }
   int width = 540;
   int height = 960;
 

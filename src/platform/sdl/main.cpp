@@ -27,6 +27,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "board/game_controller.h"
 #include "platform/sdl/app_options.h"
 #include "platform/sdl/offscreen_app.h"
 #include "platform/sdl/window_app.h"
@@ -43,5 +44,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   AdsManager::Backend = options.ads;
+  GameController::DefaultUseTutorial = options.UseTutorials();
   return options.offscreen() ? platform::OffscreenApp::Run(options) : platform::WindowApp::Run(options);
 }
