@@ -19,6 +19,7 @@
 #include "progress/game_data.h"
 #include "progress/local_count_down.h"
 #include "progress/notify_manager.h"
+#include "rankings/ranking_manager.h"
 #include "services/sound_controller.h"
 #include "services/tracking_manager.h"
 
@@ -52,6 +53,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
   scene.CreateObject("SoundController").AddComponent<SoundController>();
   scene.CreateObject("TrackingManager").AddComponent<TrackingManager>();
   scene.CreateObject("NotifyManager").AddComponent<NotifyManager>();
+  scene.CreateObject("RankingManager").AddComponent<RankingManager>().UseSettings();
   scene.CreateObject("GameConfig").AddComponent<GameConfig>();
   scene.CreateObject("GameReferences").AddComponent<GameReferences>();
   engine::GameObject& pools = scene.CreateObject("GamePool");
