@@ -115,6 +115,10 @@ void HttpClient::Poll() {
   auto* multi = static_cast<CURLM*>(multi_);
   int running = 0;
   curl_multi_perform(multi, &running);
+  while (lockstep && running > 0) {
+    curl_multi_poll(multi, nullptr, 0, 100, nullptr);
+    curl_multi_perform(multi, &running);
+  }
   int left = 0;
   while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
     if (message->msg != CURLMSG_DONE) continue;

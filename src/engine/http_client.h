@@ -63,7 +63,13 @@ class HttpClient final : public Component {
   static std::string Redacted(const std::string& url);
 
   // Hands finished transfers to their callbacks; Update calls it every frame.
+  // In lockstep every transfer in flight is finished first (bounded by its
+  // timeouts), so an answer always arrives in the frame after its request:
+  // the headless runner's output then does not depend on the network's speed.
   void Poll();
+  // Lockstep for clients made from now on (off by default).
+  static void SetLockstep(bool value) { lockstepDefault_ = value; }
+  bool lockstep = lockstepDefault_;
 
   struct Transfer;  // one request in flight (defined with the client)
 
@@ -71,6 +77,7 @@ class HttpClient final : public Component {
   void Update() override { Poll(); }
 
  private:
+  static inline bool lockstepDefault_ = false;
   void* multi_ = nullptr;  // CURLM
   std::map<void*, std::unique_ptr<Transfer>> transfers_;  // by easy handle
 };

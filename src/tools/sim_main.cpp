@@ -13,9 +13,13 @@
 //       booster) or "buy5", the out-of-moves offer's buy button. Boosters the
 //       run uses are granted when the stock is short; --coins sets the coins
 //       first. A won level runs to its win screen.
-//   session [--seed S] [--wall-clock ISO8601] [--level-file PATH] (--steps "..." | --steps-file FILE)
+//   session [--seed S] [--wall-clock ISO8601] [--level-file PATH] [--backend URL [--social-token-file F]]
+//           (--steps "..." | --steps-file FILE)
 //       the whole game as a player drives it (see game_steps.h); every dump
-//       step prints one JSON line
+//       step prints one JSON line. --backend: the game backend to sign in to
+//       (none by default: no network); each answer arrives in the frame after
+//       its request. --social-token-file: a social access token (as
+//       meadow-backend add-user prints it) that the next social login uses.
 //   tables --out DIR
 //       write the shipped tables (BlockConfigInfo, BgConfigInfor, StartBoosterInfo, TargetData) into DIR
 //   map --out DIR
@@ -63,6 +67,9 @@
 #include "level_bot.h"
 #include "menus/zone_layout.h"
 #include "sim_session.h"
+#include "engine/http_client.h"
+#include "rankings/ranking_manager.h"
+#include "rankings/social_network.h"
 
 namespace {
 
@@ -85,6 +92,7 @@ const char* UsageText() {
       "                       [--coins N] --taps \"STEP;STEP;...\"   STEP: i,j | hammer@i,j | boulder@i,j |\n"
       "                       tornado@i,j | reset@i,j | buy5\n"
       "       meadow-sim session [--seed S] [--wall-clock 2026-01-01T00:00:00Z] [--level-file PATH]\n"
+      "                       [--backend http://127.0.0.1:8765 [--social-token-file FILE]]\n"
       "                       (--steps \"STEP; ...\" | --steps-file FILE)   STEP: wait S | press NAME |\n"
       "                       tap I,J | back | dump | close | reopen S\n"
       "       meadow-sim bot (--level N | --levels A-B | --level-file PATH) [--plays K] [--seed S] [--jobs J]\n"
@@ -350,6 +358,21 @@ int Session(const Args& args) {
       std::cerr << problem << "\n";
       return 1;
     }
+  }
+  if (args.Has("--backend")) {
+    const std::string url = args.Get("--backend");
+    if (!engine::HttpClient::Allowed(url)) return Usage("--backend is an https address, or http on 127.0.0.1");
+    RankingManager::BackendAddress = url;
+    engine::HttpClient::SetLockstep(true);
+  }
+  if (args.Has("--social-token-file")) {
+    std::ifstream in(args.Get("--social-token-file"), std::ios::binary);
+    std::string token;
+    if (!in || !std::getline(in, token) || token.empty()) {
+      std::cerr << args.Get("--social-token-file") << ": no token in the file\n";
+      return 1;
+    }
+    SocialNetwork::OfferLogin(token);
   }
   SimStepHost host;
   GameSteps game(host, static_cast<std::uint64_t>(seed), *wallClock, std::move(level));
