@@ -33,6 +33,7 @@
 namespace {
 
 constexpr int kDefaultPort = 8765;
+constexpr std::size_t kWorkers = 16;
 
 int Usage(const std::string& problem) {
   if (!problem.empty()) std::cerr << "meadow-backend: " << problem << "\n";
@@ -99,6 +100,10 @@ int Serve(int port, const std::string& dir, const std::string& settingsPath) {
 
   httplib::Server server;
   server.set_payload_max_length(backend::BackendService::kMaxBodyBytes);
+  server.set_tcp_nodelay(true);
+  // An idle kept-alive connection holds a worker, so there are workers to spare and idling is short.
+  server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+  server.set_keep_alive_timeout(1);  // small answers go out at once, not after a delayed ACK
   server.set_read_timeout(5, 0);
   server.set_write_timeout(5, 0);
   server.Post(R"(/Client/([A-Za-z]{1,64}))", [&](const httplib::Request& req, httplib::Response& res) {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kSchema = R"sql(
 PRAGMA journal_mode = WAL;
-PRAGMA synchronous = FULL;
+PRAGMA synchronous = NORMAL;
 CREATE TABLE IF NOT EXISTS players (
   id TEXT PRIMARY KEY, custom_id TEXT UNIQUE, social_id TEXT UNIQUE, display_name TEXT NOT NULL DEFAULT '');
 CREATE TABLE IF NOT EXISTS sessions (ticket_digest TEXT PRIMARY KEY, player_id TEXT NOT NULL);

@@ -1,6 +1,8 @@
 // The local backend's storage: players, sessions, statistics, user data and
 // the social network's users, in one SQLite file (or in memory for tests).
 //
+// The WAL is synced at checkpoints only (synchronous NORMAL): a power cut may
+// lose the last scores, never corrupt the file.
 // Every statement binds its values; no outside text is ever pasted into SQL.
 // Tokens and session tickets are kept as SHA-256 digests only, so the file
 // alone does not let anyone sign in. Leaderboards read the index on

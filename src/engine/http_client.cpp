@@ -44,6 +44,8 @@ HttpClient::HttpClient() {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   multi_ = curl_multi_init();
+  // A few connections per server, reused: requests beyond them wait their turn inside curl.
+  curl_multi_setopt(static_cast<CURLM*>(multi_), CURLMOPT_MAX_HOST_CONNECTIONS, 4L);
 }
 
 HttpClient::~HttpClient() {

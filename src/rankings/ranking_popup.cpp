@@ -106,10 +106,9 @@ void RankingPopup::Start() {
   }
   RankingManager* manager = RankingManager::Instance();
   if (manager == nullptr) return;
-  if (manager->IsLoggedOnPlayFab) {
-    GlobalLoadingText->SetActive(true);
-    GetGlobalLeaderboard();
-  }
+  // Without a sign-in yet the global board waits for one, and says it is loading meanwhile.
+  GlobalLoadingText->SetActive(true);
+  GetGlobalLeaderboard();
   if (manager->social().IsLoggedIn()) {
     _objLoginGroup->SetActive(false);
     _objGroupLeaderboard->SetActive(true);
