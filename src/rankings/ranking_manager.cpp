@@ -203,7 +203,15 @@ void RankingManager::UpdateStat(const std::string& statisticName, std::function<
     engine::Log::Info("Facebook is not login!");
     return;
   }
+  // Each upload reads what the backend holds and writes the larger value, so two
+  // uploads in flight together could write back a value read before the other's
+  // write and lower it. A call during an upload runs once that one has finished.
+  if (statUploadsRunning_ > 0) {
+    queuedStat_ = QueuedStat{statisticName, std::move(successCallback)};
+    return;
+  }
   const int local = GetTotalScore();
+  statUploadsRunning_ = 1;
   playFab_.Call(
       "GetPlayerStatistics", Json::object(),
       [this, local, statisticName, successCallback = std::move(successCallback)](const Json& data) {
@@ -216,27 +224,56 @@ void RankingManager::UpdateStat(const std::string& statisticName, std::function<
                                                                 INT32_MIN, INT32_MAX));
           }
         }
-        GetUserData(PlayFabUserId, [this](const Json& userData) {
-          const GameData* game = GameData::Instance();
-          int level = game != nullptr ? game->MaxLevelPlayed() : 0;
-          if (const auto it = userData.find(LevelLeaderboardName); it != userData.end() && it->is_object()) {
-            if (const auto stored = ParseLevel(JsonString(*it, "Value"))) level = std::max(level, *stored);
-          }
-          playFab_.Call(
-              "UpdateUserData", {{"Data", {{LevelLeaderboardName, std::to_string(level)}}}, {"Permission", "Public"}},
-              [](const Json&) { engine::Log::Info("Update successed"); },
-              [](const PlayFabError&) { engine::Log::Info("Update failed"); });
-        });
+        statUploadsRunning_ = 2;  // the level and the statistic, side by side
+        playFab_.Call(
+            "GetUserData", {{"PlayFabId", PlayFabUserId}},
+            [this](const Json& answer) {
+              const auto found = answer.find("Data");
+              const Json userData = found != answer.end() && found->is_object() ? *found : Json::object();
+              const GameData* game = GameData::Instance();
+              int level = game != nullptr ? game->MaxLevelPlayed() : 0;
+              if (const auto it = userData.find(LevelLeaderboardName); it != userData.end() && it->is_object()) {
+                if (const auto stored = ParseLevel(JsonString(*it, "Value"))) level = std::max(level, *stored);
+              }
+              playFab_.Call(
+                  "UpdateUserData",
+                  {{"Data", {{LevelLeaderboardName, std::to_string(level)}}}, {"Permission", "Public"}},
+                  [this](const Json&) {
+                    engine::Log::Info("Update successed");
+                    StatUploadEnded();
+                  },
+                  [this](const PlayFabError&) {
+                    engine::Log::Info("Update failed");
+                    StatUploadEnded();
+                  });
+            },
+            [this](const PlayFabError&) { StatUploadEnded(); });
         playFab_.Call(
             "UpdatePlayerStatistics",
             {{"Statistics", Json::array({{{"StatisticName", TotalScoreLeaderBoardName}, {"Value", total}}})}},
-            [statisticName, total, successCallback](const Json&) {
+            [this, statisticName, total, successCallback](const Json&) {
               if (successCallback) successCallback();
               engine::Log::Info(statisticName, ": ", total);
+              StatUploadEnded();
             },
-            [this](const PlayFabError& error) { ReportError(error); });
+            [this](const PlayFabError& error) {
+              ReportError(error);
+              StatUploadEnded();
+            });
       },
-      nullptr);
+      [this](const PlayFabError&) {
+        statUploadsRunning_ = 1;
+        StatUploadEnded();
+      });
+}
+
+void RankingManager::StatUploadEnded() {
+  if (--statUploadsRunning_ > 0) return;
+  statUploadsRunning_ = 0;
+  if (!queuedStat_) return;
+  QueuedStat next = std::move(*queuedStat_);
+  queuedStat_.reset();
+  UpdateStat(next.statisticName, std::move(next.successCallback));
 }
 
 void RankingManager::GetUserData(const std::string& playFabId, UserDataCallback successCallback) {

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,8 +92,15 @@ class RankingManager final : public ManualSingleton<RankingManager> {
 
  private:
   void SetUserPicture(const std::string& sprite);
+  void StatUploadEnded();
   void ReportError(const PlayFabError& error) const;
 
+  struct QueuedStat {
+    std::string statisticName;
+    std::function<void()> successCallback;
+  };
+  int statUploadsRunning_ = 0;  // requests of the upload in flight
+  std::optional<QueuedStat> queuedStat_;  // the latest call made during an upload
   engine::HttpClient* http_ = nullptr;
   PlayFabClient playFab_;
   SocialNetwork social_;

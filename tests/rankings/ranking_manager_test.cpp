@@ -156,3 +156,21 @@ TEST_F(RankingManagerTest, TheAccessTokenNeverReachesTheLog) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RankingManagerTest, UploadsStartedTogetherNeverLowerEachOther) {
+  StartGame(backend.url());
+  ASSERT_TRUE(Login(backend.AddUser("Ann")));
+  Upload();  // the login's own upload is done
+  SetLocalScores(5000);
+  manager->UpdateStat("BestScore", nullptr);
+  SetLocalScores(100);  // a second upload asked for while the first is in flight
+  bool second = false;
+  engine::LogCapture log;
+  manager->UpdateStat("BestScore", [&] { second = true; });
+  ASSERT_TRUE(WaitFor([&] { return second && log.Contains("Update successed"); }));
+  EXPECT_EQ(ReadBack().score, 5000);
+}
+
+}  // namespace
