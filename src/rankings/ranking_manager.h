@@ -58,6 +58,9 @@ class RankingManager final : public ManualSingleton<RankingManager> {
   void LoginPlayFabWithFacebook(std::function<void()> callBack);
   void LoginWithDeviceId();
   void UpdateStat(const std::string& statisticName, std::function<void()> successCallback);
+  // A call during an upload runs after it (the latest call only, with the
+  // local total of that moment).
+  bool IsUploadingStats() const { return statUploadsRunning_ > 0 || queuedStat_.has_value(); }
   void UpdateDisplayName(const std::string& playerName);
   void UpdateUserData(const std::string& dataName, const std::string& value);
   void UpdatePlayFabDisplayUserName();

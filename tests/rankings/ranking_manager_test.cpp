@@ -33,7 +33,7 @@ class RankingManagerTest : public RankingTest {
     bool done = false;
     engine::LogCapture log;  // the level upload runs beside the statistic's and only logs its end
     manager->UpdateStat("BestScore", [&] { done = true; });
-    ASSERT_TRUE(WaitFor([&] { return done && log.Contains("Update successed"); }));
+    ASSERT_TRUE(WaitFor([&] { return done && !manager->IsUploadingStats(); }));
   }
 
   LocalBackend backend;
@@ -169,7 +169,7 @@ TEST_F(RankingManagerTest, UploadsStartedTogetherNeverLowerEachOther) {
   bool second = false;
   engine::LogCapture log;
   manager->UpdateStat("BestScore", [&] { second = true; });
-  ASSERT_TRUE(WaitFor([&] { return second && log.Contains("Update successed"); }));
+  ASSERT_TRUE(WaitFor([&] { return second && !manager->IsUploadingStats(); }));
   EXPECT_EQ(ReadBack().score, 5000);
 }
 
