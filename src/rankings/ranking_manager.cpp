@@ -51,6 +51,12 @@ void RankingManager::Awake() {
   if (http_ == nullptr) http_ = &gameObject().AddComponent<engine::HttpClient>();
 }
 
+std::string RankingManager::DefaultBackendAddress() {
+  const Json* settings =
+      engine::Resources::Exists("Data/BackendSettings") ? engine::Resources::LoadJson("Data/BackendSettings") : nullptr;
+  return settings != nullptr && settings->is_object() ? JsonString(*settings, "BackendUrl") : std::string();
+}
+
 void RankingManager::UseSettings() {
   const Json* settings =
       engine::Resources::Exists("Data/BackendSettings") ? engine::Resources::LoadJson("Data/BackendSettings") : nullptr;

@@ -79,6 +79,8 @@ class RankingManager final : public ManualSingleton<RankingManager> {
   // The backend every new manager talks to ("" for none, the default; the
   // app and the runner set it); the social graph is served under "/graph".
   static inline std::string BackendAddress;
+  // The settings' "BackendUrl": the local backend the desktop app talks to by default.
+  static std::string DefaultBackendAddress();
   // The title id and the shared account from the data asset "Data/BackendSettings",
   // and the addresses from BackendAddress. Call before the first frame.
   void UseSettings();

@@ -195,7 +195,7 @@ void RankingPopup::ShowResult(const GetLeaderboardResult& result, bool friends) 
       row->gameObject().SetAsLastSibling();
     }
     if (auto* rect = row->GetComponent<engine::RectTransform>())
-      rect->SetAnchoredPosition({0, 590 - kRowPitch * static_cast<float>(shown)});
+      rect->SetAnchoredPosition({0, 540 - kRowPitch * static_cast<float>(shown)});
     row->Init(entry);
     ++shown;
   }

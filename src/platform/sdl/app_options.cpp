@@ -18,7 +18,7 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* AppOptions::Usage() {
   static const std::string text =
-      "usage: meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH]\n"
+      "usage: meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH] [--backend URL|none]\n"
       "       meadow --screenshot OUT.png --frames K [--level N | --level-file PATH] [--seed S]\n"
       "              [--taps \"i,j;...\" | --steps \"STEP; ...\"] [--size WxH]\n"
       "steps (as meadow-sim session's): wait S, press NAME, tap I,J, back, dump, close, reopen S;\n"
@@ -69,6 +69,8 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
       o.levelFile = value;
     } else if (key == "--data-dir") {
       o.dataDir = value;
+    } else if (key == "--backend") {
+      o.backend = value;
     } else if (key == "--screenshot") {
       o.screenshot = value;
     } else if (key == "--frames") {

@@ -1,11 +1,12 @@
 // The command line of the desktop app:
-//   meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH]
+//   meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH] [--backend URL|none]
 //   meadow --screenshot OUT.png --frames K [--level N | --level-file PATH]
 //          [--seed S] [--taps "i,j;i,j;..."] [--steps "STEP; ..."] [--size WxH]
 // Without --screenshot a window opens; with it K frames run offscreen on the
 // fixed clock and the last one is written as a PNG. --size is from 90x160 to
 // kMaxSide a side; a tap off the level's board is a bad command line too
-// (TapOffBoard, checked once the level is read).
+// (TapOffBoard, checked once the level is read). --backend: the game backend
+// (the window's default is the settings' local backend; offscreen, none).
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,7 @@ struct AppOptions {
   int level = 0;  // 0: none asked for
   std::string levelFile;
   std::string dataDir;
+  std::optional<std::string> backend;  // "none": play offline
   std::string screenshot;
   int frames = 0;
   std::uint64_t seed = 1;

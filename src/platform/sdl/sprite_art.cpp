@@ -11,6 +11,7 @@
 #include "platform/sdl/level_screen_art.h"
 #include "platform/sdl/map_art.h"
 #include "platform/sdl/menu_art.h"
+#include "platform/sdl/rankings_art.h"
 #include "platform/sdl/ui_art.h"
 
 namespace platform {
@@ -317,6 +318,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   for (ArtEntry& e : LevelScreenArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : MapArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : MenuArt::Entries()) out.push_back(std::move(e));
+  for (ArtEntry& e : RankingsArt::Entries()) out.push_back(std::move(e));
   std::sort(out.begin(), out.end(), [](const ArtEntry& a, const ArtEntry& b) { return a.name < b.name; });
   return out;
 }
