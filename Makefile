@@ -42,6 +42,7 @@ bench: build
 	$(BUILD)/bench/board_bench
 	$(BUILD)/bench/map_bench
 	$(BUILD)/bench/bot_bench
+	$(BUILD)/bench/backend_bench
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -106,6 +106,17 @@ std::unique_ptr<BackendStore> BackendStore::Open(const std::string& path, std::s
 
 BackendStore::~BackendStore() { sqlite3_close(db_); }
 
+void BackendStore::InTransaction(const std::function<void()>& f) {
+  sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+  try {
+    f();
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 std::string BackendStore::RandomHex(int bytes) {
   std::string raw(static_cast<std::size_t>(bytes), '\0');
   if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), bytes) != 1)

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ class BackendStore {
   ~BackendStore();
   BackendStore(const BackendStore&) = delete;
   BackendStore& operator=(const BackendStore&) = delete;
+
+  // Runs f as one transaction (bulk loads: the benchmark's million players).
+  void InTransaction(const std::function<void()>& f);
 
   // Random hex text of 2 * bytes characters from the system's generator.
   static std::string RandomHex(int bytes);
