@@ -7,7 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/png_writer.h"
+#include "engine/png_codec.h"
+#include "engine/texture_2d.h"
 #include "backend/json_text.h"
 
 namespace backend {
@@ -122,28 +123,21 @@ bool ValidName(const std::string& name) {
          std::all_of(name.begin(), name.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
 }
 
-// A picture of one colour per social id with a lighter disc, so that players tell each other apart.
+// A picture of one colour per social id with a lighter head, so that players tell each other apart.
 std::string PictureOf(const std::string& id, int width, int height) {
   const std::size_t hash = std::hash<std::string>{}(id);
-  const auto r = static_cast<std::uint8_t>(60 + (hash & 0x7F));
-  const auto g = static_cast<std::uint8_t>(60 + ((hash >> 8) & 0x7F));
-  const auto b = static_cast<std::uint8_t>(60 + ((hash >> 16) & 0x7F));
-  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-  const float cx = static_cast<float>(width) / 2, cy = static_cast<float>(height) * 0.4f;
+  const auto tone = [&](int shift) { return static_cast<float>(60 + ((hash >> shift) & 0x7F)) / 255.0f; };
+  const engine::Color back{tone(0), tone(8), tone(16), 1.0f}, head{0.94f, 0.9f, 0.82f, 1.0f};
+  engine::Texture2D picture(width, height);
+  const float cx = static_cast<float>(width) / 2, cy = static_cast<float>(height) * 0.6f;  // rows from the bottom
   const float radius = static_cast<float>(std::min(width, height)) * 0.25f;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const float dx = static_cast<float>(x) - cx, dy = static_cast<float>(y) - cy;
-      const bool head = dx * dx + dy * dy < radius * radius;
-      const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                              static_cast<std::size_t>(x)) * 4;
-      rgba[at + 0] = head ? 240 : r;
-      rgba[at + 1] = head ? 230 : g;
-      rgba[at + 2] = head ? 210 : b;
-      rgba[at + 3] = 255;
+      picture.SetPixel(x, y, dx * dx + dy * dy < radius * radius ? head : back);
     }
   }
-  return EncodePng(width, height, rgba);
+  return engine::PngCodec::Encode(picture);
 }
 
 }  // namespace
