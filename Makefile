@@ -3,7 +3,7 @@ BUILD ?= build
 CONFIG ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test test-asan play play-sim bench clean
+.PHONY: deps configure build test test-asan fuzz play play-sim bench clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -28,6 +28,32 @@ test-asan: deps
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# libFuzzer on the files the game reads from outside (tests/fuzz, one target a
+# file), built by clang with AddressSanitizer and UndefinedBehaviorSanitizer in
+# its own folder; each target runs FUZZ_SECONDS on its seeds in
+# tests/fuzz/corpus/<target>/ (new inputs go to $(FUZZ_BUILD)/corpus/, never
+# into the seeds), with the format's tokens from tests/fuzz/<target>.dict. A
+# crash, a sanitizer report or a leak stops the run with the input kept in
+# $(FUZZ_BUILD)/artifacts/. FUZZ_TARGETS picks some of them.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= level_file saved_record legacy_progress recording
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+fuzz:
+	bash scripts/install-deps.sh fuzz
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEADOW_WERROR=OFF -DMEADOW_FUZZ=ON \
+	  -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/artifacts; \
+	  echo "fuzz: $$t for $(FUZZ_SECONDS) s"; \
+	  UBSAN_OPTIONS=print_stacktrace=1 $(FUZZ_BUILD)/tests/fuzz/$${t}_fuzz -max_total_time=$(FUZZ_SECONDS) \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- \
+	    $$(test -f tests/fuzz/$$t.dict && echo -dict=tests/fuzz/$$t.dict) \
+	    $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t || exit 1; \
+	done
+
 # The game in a window; LEVEL=N goes straight into level N. play-sim runs the
 # headless runner on a level instead and prints the board as JSON.
 LEVEL ?=
@@ -43,6 +69,7 @@ bench: build
 	$(BUILD)/bench/map_bench
 	$(BUILD)/bench/bot_bench
 	$(BUILD)/bench/backend_bench
+	$(BUILD)/bench/render_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

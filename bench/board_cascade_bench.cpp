@@ -13,6 +13,10 @@
 //          the goal display while the column above falls and refills
 //   discs  two touching colour discs on a full board: disc + disc, its wave
 //          reaching all 90 items, then the whole board falls in anew
+//   obstacles  two touching colour discs on a board of obstacles (layered
+//          ice, ice cubes, cookies, bamboo, globes, coloured ice, waffles
+//          and webs, a candy jar, a milk crate and a bookshelf): the wave
+//          hits every one of them
 //   finish two blues meet the level's goal with 20 moves left: the finishing
 //          show turns the moves into rockets, fires every power-up and opens
 //          the win screen (its banners and pauses included)
@@ -116,6 +120,30 @@ LevelInfo FinishLevel() {
   return level;
 }
 
+LevelInfo ObstacleLevel() {
+  LevelInfo level = DiscLevel();
+  // The top two rows hold the three big items and a filler-free column.
+  const ITEM_TYPE big[] = {CANDY, MILK, Bookshelf};
+  for (int k = 0; k < 3; ++k) {
+    auto& top = level.RowItems[0].Cells;
+    auto& below = level.RowItems[1].Cells;
+    const auto j = static_cast<std::size_t>(3 * k);
+    top[j].SlotIndex = big[k];
+    top[j + 1].SlotIndex = below[j].SlotIndex = below[j + 1].SlotIndex = BLANK;
+  }
+  const ITEM_TYPE kinds[] = {BREAKABLE_LAYER3, IceCube, COOKIES1, Bamboo1, GLOBAL_LIGHT, ICEBLUE, ITEM_COCONUT};
+  int next = 0;
+  for (std::size_t i = 2; i + 1 < static_cast<std::size_t>(kRows); ++i)
+    for (std::size_t j = (i % 2); j < static_cast<std::size_t>(kColumns); j += 3) {
+      CellBoardInfo& cell = level.RowItems[i].Cells[j];
+      if ((i + j) % 4 == 0)
+        cell.Over1Index = (i + j) % 8 == 0 ? 1 : static_cast<int>(WAFFLE_TYPE::SpiderWeb);
+      else
+        cell.SlotIndex = kinds[next++ % 7];
+    }
+  return level;
+}
+
 struct Cascade {
   std::unique_ptr<engine::Scene> scene;
   itemGrid* board = nullptr;
@@ -128,9 +156,10 @@ struct Cascade {
     engine::PlayerPrefs::Reset();
     scene = std::make_unique<engine::Scene>();
     board = BuildGameScene(*scene).board;
-    level = kind == 0 ? GroupLevel() : kind == 1 ? GoalLevel() : kind == 2 ? DiscLevel() : FinishLevel();
+    level = kind == 0 ? GroupLevel() : kind == 1 ? GoalLevel() : kind == 2 ? DiscLevel() : kind == 3 ? FinishLevel()
+                                                                                          : ObstacleLevel();
     tapRow = kRows - 1;
-    tapColumn = kind == 0 ? 0 : kind == 1 ? 4 : kind == 2 ? 3 : 0;
+    tapColumn = kind == 0 ? 0 : kind == 1 ? 4 : kind == 2 || kind == 4 ? 3 : 0;
   }
 
   void Restart() {
@@ -209,7 +238,7 @@ void BM_BoardCascade(benchmark::State& state) {
   state.counters["score"] = cascade.board->Score();
 }
 
-BENCHMARK(BM_BoardCascade)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->ArgName("kind")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoardCascade)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->ArgName("kind")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

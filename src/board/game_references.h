@@ -56,6 +56,20 @@ class GameReferences : public ManualSingleton<GameReferences> {
   std::vector<ITEM_TYPE> ColorItemType = {BLUEBOX, GREENBOX, YELLOWBOX, PINKBOX, REDBOX};
   LevelUiRefs LevelUiRef;
 
+  // The in-level screen's backgrounds, one per block of 20 levels (300 levels).
+  static inline const std::vector<std::string> kGamePlayBgSprites = {
+      "bg_meadow_00", "bg_meadow_01", "bg_meadow_02", "bg_meadow_03", "bg_meadow_04",
+      "bg_meadow_05", "bg_meadow_06", "bg_meadow_07", "bg_meadow_08", "bg_meadow_09",
+      "bg_meadow_10", "bg_meadow_11", "bg_meadow_12", "bg_meadow_13", "bg_meadow_14"};
+  // The glade behind the board, one per range of levels.
+  static inline const std::vector<std::string> kWorldBgSprites = {"bg_glade_0", "bg_glade_1", "bg_glade_2",
+                                                                  "bg_glade_3", "bg_glade_4", "bg_glade_5",
+                                                                  "bg_glade_6", "bg_glade_7"};
+  // What drifts up beside the board.
+  static inline const std::vector<std::string> kDecorationSprites = {"deco_seed", "deco_butterfly", "deco_petal"};
+  std::vector<std::string> GamePlayBgSprites = kGamePlayBgSprites;
+  std::vector<std::string> WorldBgSprites = kWorldBgSprites;
+
   // A score pop-up from the effect pool (the big one when isBig).
   engine::GameObject* GetScoreUp(bool isBig) const;
 };

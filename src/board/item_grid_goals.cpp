@@ -94,6 +94,10 @@ void itemGrid::CollectCollectible() {
     Item* item = cell != nullptr ? cell->item : nullptr;
     if (item == nullptr || !item->IsCollectible()) continue;
     if (std::find(columns.begin(), columns.end(), j) == columns.end()) continue;
+    // An ice cube that still has hit points to lose stays, and asks for no
+    // fall pass: else every pass would ask for the next and the board would
+    // never settle.
+    if (item->type == IceCube && item->HitPoints() > 1) continue;
     isDrop = true;
     int index = 0;
     for (std::size_t k = 0; k < _targetInfors.size() && k < Targets.size(); ++k)
@@ -137,7 +141,6 @@ void itemGrid::CollectCollectible() {
       collected = true;
       continue;
     } else if (item->type == IceCube) {
-      if (item->HitPoints() > 1) continue;
       PlaySound("fish");
       cell->item = nullptr;
     } else {

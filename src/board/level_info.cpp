@@ -35,6 +35,41 @@ std::string OverProblem(const BlockConfigInfoItem& over, int index) {
          (path.empty() ? std::string() : " " + path);
 }
 
+// "" when every big item has a BLANK filler right of, below and below-right
+// of it, and every filler is covered by exactly one big item; else the first
+// cell that breaks it. The cells are known to hold rows by now.
+std::string BigItemProblem(const LevelInfo& level, const BlockConfigInfo& palette) {
+  const auto slot = [&](int i, int j) -> const BlockConfigInfoItem* {
+    if (i < 0 || j < 0 || i >= level.NumRow || j >= level.NumCol) return nullptr;
+    const CellBoardInfo& c = level.RowItems[static_cast<std::size_t>(i)].Cells[static_cast<std::size_t>(j)];
+    return c.SlotIndex <= 0 ? nullptr : palette.FindItemById(c.SlotIndex);
+  };
+  const auto where = [](int i, int j) { return "cell (" + std::to_string(i) + ", " + std::to_string(j) + ")"; };
+  const auto isBig = [&](int i, int j) {
+    const BlockConfigInfoItem* row = slot(i, j);
+    return row != nullptr && row->isBig && row->ItemType != BLANK;
+  };
+  const auto isFiller = [&](int i, int j) {
+    const BlockConfigInfoItem* row = slot(i, j);
+    return row != nullptr && row->ItemType == BLANK;
+  };
+  for (int i = 0; i < level.NumRow; ++i) {
+    for (int j = 0; j < level.NumCol; ++j) {
+      if (isBig(i, j)) {
+        if (!isFiller(i, j + 1) || !isFiller(i + 1, j) || !isFiller(i + 1, j + 1))
+          return where(i, j) + ": big item " + ItemTypeName(slot(i, j)->ItemType) +
+                 " needs BLANK fillers right of, below and below-right of it";
+      } else if (isFiller(i, j)) {
+        const int hosts = static_cast<int>(isBig(i, j - 1)) + static_cast<int>(isBig(i - 1, j)) +
+                          static_cast<int>(isBig(i - 1, j - 1));
+        if (hosts == 0) return where(i, j) + ": filler BLANK has no big item above or left of it";
+        if (hosts > 1) return where(i, j) + ": filler BLANK is covered by " + std::to_string(hosts) + " big items";
+      }
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string LevelInfo::Validate(const BlockConfigInfo& palette) const {
@@ -80,5 +115,5 @@ std::string LevelInfo::Validate(const BlockConfigInfo& palette) const {
           return where + ": " + problem;
     }
   }
-  return {};
+  return BigItemProblem(*this, palette);
 }

@@ -48,8 +48,9 @@ struct LevelInfo {
   // "" when the level keeps every precondition the board relies on (sizes up
   // to kMaxSide, at least one move, weights and star steps that are not
   // negative and whose sums fit an int, goals, palette rows, a registered
-  // template for every kind a cell starts with); else what is wrong, in one
-  // line.
+  // template for every kind a cell starts with, every big item with its three
+  // BLANK fillers and every filler under exactly one big item); else what is
+  // wrong, in one line.
   std::string Validate(const BlockConfigInfo& palette) const;
 };
 MEADOW_JSON_RECORD(LevelInfo, NumRow, NumCol, NumOfMove, ItemsWeight, Stars, Targets, RowItems)

@@ -3,12 +3,19 @@
 // A row's template is the resource "Prefabs/Items/" + PrefabName for Items and
 // "Prefabs/AboveItem/" + PrefabName for ItemsOvers; an empty PrefabName, or a
 // template that is not registered, means the row creates nothing.
+//
+// Filled at design time from two sheets of one document, Items from the
+// first and ItemsOvers from the second (BaseItems is not imported); an Items
+// row's Name is then its ItemType's name. A row's Sprite is the block picture
+// named ImageName and its Prefab the template above, both looked up by name
+// where they are drawn and built, so the asset keeps only the names.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "board/board_enums.h"
+#include "config_tables/read_google_sheet.h"
 #include "engine/json_record.h"
 
 struct BlockConfigInfoItem {
@@ -32,6 +39,8 @@ struct BlockConfigInfoItem {
 MEADOW_JSON_RECORD(BlockConfigInfoItem, Name, ImageName, Id, ChoosingItem, TargetId, TargetType, ItemType,
                    TargetColor, DrawLayer, IsUsed, PrefabName, isMovable, AroundCanBreak, isBreaker, isBig,
                    canThrough)
+MEADOW_SHEET_ROW(BlockConfigInfoItem, Name, ImageName, Id, ChoosingItem, TargetId, TargetType, ItemType, TargetColor,
+                 DrawLayer, IsUsed, PrefabName, isMovable, AroundCanBreak, isBreaker, isBig, canThrough)
 
 struct BlockConfigInfo {
   std::vector<BlockConfigInfoItem> Items;
@@ -50,5 +59,14 @@ struct BlockConfigInfo {
   // "Prefabs/Items/<PrefabName>", or "" when the row names no template.
   static std::string ItemTemplatePath(const BlockConfigInfoItem& row);
   static std::string OverTemplatePath(const BlockConfigInfoItem& row);
+
+  // Design time: fills Items from sheet itemsSheet and ItemsOvers from sheet
+  // oversSheet of document docId. False, both lists kept and the reason in
+  // *error, unless both sheets fill.
+  bool LoadDataFromGoogleSheet(const ReadGoogleSheet& sheet, std::string_view docId, std::string_view itemsSheet,
+                               std::string_view oversSheet, std::string* error = nullptr);
+  // The two filled lists in place of Items and ItemsOvers, each Items row
+  // named after its ItemType.
+  void TakeSheetRows(std::vector<BlockConfigInfoItem> items, std::vector<BlockConfigInfoItem> overs);
 };
 MEADOW_JSON_RECORD(BlockConfigInfo, Items, ItemsOvers, BaseItems)

@@ -89,7 +89,7 @@ Traits TraitsOf(ITEM_TYPE t) {
     case PANDA_CAKE: return {TARGET_TYPE::COLLECTIBLE, 0, true, false, false, true};
     case COCO: return {TARGET_TYPE::COCO, 0, true, true};
     case IceStalactite: return {TARGET_TYPE::ICE_STALACTITE, 0, false, true};
-    case IceCube: return {TARGET_TYPE::COLLECTIBLE, 0, true};
+    case IceCube: return {TARGET_TYPE::COLLECTIBLE, 0, true, true};
     case Volcano: return {TARGET_TYPE::VOLCANO, 0, false, true};
     case PINE_TREE: return {TARGET_TYPE::PINE_TREE, 0, false, true};
     case PINE_TREE_BALL: return {TARGET_TYPE::PINE_TREE, 0, true, true};
@@ -106,6 +106,9 @@ Traits TraitsOf(ITEM_TYPE t) {
     case BambooHorizontal: return {TARGET_TYPE::Bamboo, 0, false, true};
     case Bookshelf: return {TARGET_TYPE::Bookshelf, 0, false, true, false, true};
     case Item_Candle: return {TARGET_TYPE::Item_Candle, 0, false, true};
+    case Item_Ghost: return {TARGET_TYPE::NONE, 0, true};
+    // A big item's other cells pass neighbour hits on to it (when it takes them).
+    case BLANK: return {TARGET_TYPE::NONE, 0, false, true};
     default: return r;
   }
 }

@@ -1,5 +1,8 @@
 #include "engine/camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/screen.h"
@@ -30,12 +33,22 @@ Camera* Camera::MainOf(const Scene& scene) {
   return nullptr;
 }
 
-int Camera::pixelWidth() const { return scene().Service<Screen>().width(); }
-int Camera::pixelHeight() const { return scene().Service<Screen>().height(); }
+Rect Camera::pixelRect() const {
+  const Screen& screen = scene().Service<Screen>();
+  const float w = static_cast<float>(screen.width()), h = static_cast<float>(screen.height());
+  // Clamped to the screen, as an engine does with a viewport reaching past it.
+  const float x0 = mathf::Clamp01(rect.x), y0 = mathf::Clamp01(rect.y);
+  const float x1 = mathf::Clamp01(rect.x + rect.width), y1 = mathf::Clamp01(rect.y + rect.height);
+  return Rect::MinMax(x0 * w, y0 * h, x1 * w, y1 * h);
+}
+
+int Camera::pixelWidth() const { return std::max(1, static_cast<int>(std::lround(pixelRect().width))); }
+int Camera::pixelHeight() const { return std::max(1, static_cast<int>(std::lround(pixelRect().height))); }
 
 float Camera::aspect() const {
   if (aspectOverride > 0.0f) return aspectOverride;
-  return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+  const Rect r = pixelRect();
+  return std::max(r.width, 1.0f) / std::max(r.height, 1.0f);
 }
 
 Rect Camera::worldRect() const {
@@ -45,11 +58,13 @@ Rect Camera::worldRect() const {
 }
 
 Vec3 Camera::ScreenToViewportPoint(const Vec3& screen) const {
-  return {screen.x / static_cast<float>(pixelWidth()), screen.y / static_cast<float>(pixelHeight()), screen.z};
+  const Rect r = pixelRect();
+  return {(screen.x - r.x) / std::max(r.width, 1.0f), (screen.y - r.y) / std::max(r.height, 1.0f), screen.z};
 }
 
 Vec3 Camera::ViewportToScreenPoint(const Vec3& viewport) const {
-  return {viewport.x * static_cast<float>(pixelWidth()), viewport.y * static_cast<float>(pixelHeight()), viewport.z};
+  const Rect r = pixelRect();
+  return {r.x + viewport.x * std::max(r.width, 1.0f), r.y + viewport.y * std::max(r.height, 1.0f), viewport.z};
 }
 
 Vec3 Camera::ViewportToWorldPoint(const Vec3& viewport) const {

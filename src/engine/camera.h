@@ -3,8 +3,14 @@
 // its centre, and aspect() times that sideways. The aspect follows the
 // Screen unless aspectOverride is above zero.
 //
-// Screen points are pixels from the lower left; viewport points go 0..1
-// across the view. A point's z is its distance in front of the camera:
+// rect is the part of the screen the camera draws into, as fractions of the
+// screen (x, y of its lower left, width, height; the whole screen by
+// default); pixelRect is the same in pixels. The aspect, pixelWidth and
+// pixelHeight are those of that part, so a letterboxed camera keeps its
+// proportions.
+//
+// Screen points are pixels from the screen's lower left; viewport points go
+// 0..1 across the camera's rect (a screen point on a bar lies outside 0..1). A point's z is its distance in front of the camera:
 // ScreenToWorldPoint puts the world point at camera z + screen z, and
 // WorldToScreenPoint reports world z - camera z.
 //
@@ -26,6 +32,7 @@ class Camera : public Component {
   static Camera* MainOf(const Scene& scene);
 
   float aspect() const;
+  Rect pixelRect() const;
   int pixelWidth() const;
   int pixelHeight() const;
   // What it shows, in world units.
@@ -40,6 +47,7 @@ class Camera : public Component {
 
   float orthographicSize = 5.0f;
   float aspectOverride = 0.0f;
+  Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
   Color backgroundColor{0.0f, 0.0f, 0.0f, 1.0f};
   // How see-through sprites are ordered; the renderer sorts by depth either way.
   enum class TransparencySortMode { Default, Perspective, Orthographic };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/pointer_input.h"
 #include "engine/rect_transform.h"
@@ -30,10 +31,16 @@ bool Canvas::isRootCanvas() const {
   return parent == nullptr || parent->GetComponentInParent<Canvas>() == nullptr;
 }
 
-float Canvas::scaleFactor() const {
+Rect Canvas::area() const {
+  if (worldCamera != nullptr) return worldCamera->pixelRect();
   const Screen& screen = scene().Service<Screen>();
-  const float sx = static_cast<float>(screen.width()) / std::max(referenceResolution.x, 1.0f);
-  const float sy = static_cast<float>(screen.height()) / std::max(referenceResolution.y, 1.0f);
+  return {0.0f, 0.0f, static_cast<float>(screen.width()), static_cast<float>(screen.height())};
+}
+
+float Canvas::scaleFactor() const {
+  const Rect a = area();
+  const float sx = std::max(a.width, 1.0f) / std::max(referenceResolution.x, 1.0f);
+  const float sy = std::max(a.height, 1.0f) / std::max(referenceResolution.y, 1.0f);
   switch (screenMatchMode) {
     case ScreenMatchMode::Expand:
       return std::min(sx, sy);
@@ -48,14 +55,14 @@ float Canvas::scaleFactor() const {
 
 void Canvas::Refresh() const {
   if (rect_ == nullptr || rect_->drivingCanvas_ != this) return;
-  const Screen& screen = scene().Service<Screen>();
-  const float w = static_cast<float>(screen.width());
-  const float h = static_cast<float>(screen.height());
+  const Rect a = area();
+  const float w = std::max(a.width, 1.0f);
+  const float h = std::max(a.height, 1.0f);
   const float s = scaleFactor();
   rect_->anchorMin = rect_->anchorMax = rect_->pivot = {0.5f, 0.5f};
   rect_->sizeDelta = {w / s, h / s};
   Transform& t = transform();
-  t.localPosition = {w * 0.5f, h * 0.5f, 0.0f};
+  t.localPosition = {a.x + w * 0.5f, a.y + h * 0.5f, 0.0f};
   t.localEulerAngles = {};
   t.localScale = {s, s, 1.0f};
 }

@@ -14,6 +14,12 @@
 // The screen is read lazily: any rectangle query below a canvas sees the
 // current Screen resolution.
 //
+// Area. A root canvas covers the whole screen, or with worldCamera set the
+// part of the screen that camera draws into (its pixelRect), as a canvas
+// rendered by a camera does: a letterboxed camera keeps the interface inside
+// its bars. The scale factor then uses that part's size. It is still drawn
+// over the world. The camera must outlive the canvas (both live with the scene).
+//
 // Order. Enabled root canvases are drawn by sortingOrder, then scene order;
 // within one, later siblings and children are drawn over earlier ones.
 // A canvas below another canvas is a plain part of its parent's tree, except
@@ -27,9 +33,11 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/rect.h"
 
 namespace engine {
 
+class Camera;
 class RectTransform;
 
 enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
@@ -42,6 +50,10 @@ class Canvas : public Component {
   int sortingOrder = 0;
   bool overrideSorting = false;             // a nested canvas only
   std::string sortingLayerName = "Default";  // with overrideSorting
+  const Camera* worldCamera = nullptr;       // a root canvas only, see Area
+
+  // The screen pixels the canvas covers (see Area).
+  Rect area() const;
 
   float scaleFactor() const;
   bool isRootCanvas() const;

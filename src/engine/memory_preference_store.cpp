@@ -49,4 +49,11 @@ bool MemoryPreferenceStore::EraseAll() {
   return true;
 }
 
+std::vector<std::string> MemoryPreferenceStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values_.size());
+  for (const auto& entry : values_) keys.push_back(entry.first);
+  return keys;
+}
+
 }  // namespace engine

@@ -16,6 +16,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
 
   std::size_t size() const { return values_.size(); }
   bool IsPersistent() const override { return false; }
+  std::vector<std::string> Keys() const override;
 
  protected:
   std::optional<Value> Find(std::string_view key) const override;

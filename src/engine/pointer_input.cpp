@@ -85,17 +85,22 @@ std::int64_t PointerInput::frame() const { return scene_->time().frameCount; }
 
 // --- platform side -------------------------------------------------------------
 
-void PointerInput::PointerDown(int id, Vec2 screen) { queue_.push_back({Kind::Down, id, screen, {}, {}, false}); }
-void PointerInput::PointerMove(int id, Vec2 screen) { queue_.push_back({Kind::Move, id, screen, {}, {}, false}); }
-void PointerInput::PointerUp(int id, Vec2 screen) { queue_.push_back({Kind::Up, id, screen, {}, {}, false}); }
-void PointerInput::Scroll(Vec2 screen, Vec2 delta) { queue_.push_back({Kind::Scroll, 0, screen, delta, {}, false}); }
+void PointerInput::Queue(const InputEvent& event) {
+  if (listener_ != nullptr) listener_->OnInput(event, frame());
+  queue_.push_back(event);
+}
+
+void PointerInput::PointerDown(int id, Vec2 screen) { Queue({Kind::Down, id, screen, {}, {}, false}); }
+void PointerInput::PointerMove(int id, Vec2 screen) { Queue({Kind::Move, id, screen, {}, {}, false}); }
+void PointerInput::PointerUp(int id, Vec2 screen) { Queue({Kind::Up, id, screen, {}, {}, false}); }
+void PointerInput::Scroll(Vec2 screen, Vec2 delta) { Queue({Kind::Scroll, 0, screen, delta, {}, false}); }
 void PointerInput::Tap(Vec2 screen, int id) {
   PointerDown(id, screen);
   PointerUp(id, screen);
 }
-void PointerInput::KeyDown(KeyCode key) { queue_.push_back({Kind::KeyDown, 0, {}, {}, key, true}); }
-void PointerInput::KeyUp(KeyCode key) { queue_.push_back({Kind::KeyUp, 0, {}, {}, key, false}); }
-void PointerInput::SetFocused(bool focused) { queue_.push_back({Kind::Focus, 0, {}, {}, KeyCode::None, focused}); }
+void PointerInput::KeyDown(KeyCode key) { Queue({Kind::KeyDown, 0, {}, {}, key, true}); }
+void PointerInput::KeyUp(KeyCode key) { Queue({Kind::KeyUp, 0, {}, {}, key, false}); }
+void PointerInput::SetFocused(bool focused) { Queue({Kind::Focus, 0, {}, {}, KeyCode::None, focused}); }
 
 void PointerInput::OnFrame(FramePhase phase) {
   if (phase != FramePhase::Input || queue_.empty()) return;

@@ -26,6 +26,11 @@
 // also came up in that frame, so a quick press is never lost; GetKeyDown and
 // GetKeyUp are true in the frame of the change. The queue and the pointer
 // table keep their capacity: steady input allocates nothing.
+//
+// Recording. Every event the platform hands in goes through Queue as an
+// InputEvent, and a listener (one at a time) hears each as it is queued, in
+// the frame it was queued in (the scene's frameCount then; the next Step
+// handles it). Queue is also how a replay hands recorded events back.
 #pragma once
 
 #include <array>
@@ -44,6 +49,23 @@ class Collider2D;
 class GameObject;
 class Graphic;
 
+// One event as the platform hands it in.
+struct InputEvent {
+  enum class Kind : std::uint8_t { Down, Move, Up, Scroll, KeyDown, KeyUp, Focus };
+  Kind kind = Kind::Down;
+  int id = 0;         // pointer id (Down, Move, Up)
+  Vec2 position;      // screen point (Down, Move, Up, Scroll)
+  Vec2 delta;         // Scroll
+  KeyCode key = KeyCode::None;  // KeyDown, KeyUp
+  bool flag = false;  // Focus: focused
+};
+
+class InputListener {
+ public:
+  virtual ~InputListener() = default;
+  virtual void OnInput(const InputEvent& event, std::int64_t frame) = 0;
+};
+
 class PointerInput final : public SceneService {
  public:
   static constexpr int kMaxPointers = 10;
@@ -59,6 +81,9 @@ class PointerInput final : public SceneService {
   void KeyDown(KeyCode key);
   void KeyUp(KeyCode key);
   void SetFocused(bool focused);
+  void Queue(const InputEvent& event);
+  // Null to stop listening; the listener must outlive its use.
+  void SetListener(InputListener* listener) { listener_ = listener; }
 
   // For the game, as of this frame's input phase.
   bool GetKey(KeyCode key) const;
@@ -83,15 +108,8 @@ class PointerInput final : public SceneService {
   void RemoveCanvas(Canvas& canvas);
 
  private:
-  enum class Kind : std::uint8_t { Down, Move, Up, Scroll, KeyDown, KeyUp, Focus };
-  struct Queued {
-    Kind kind;
-    int id;
-    Vec2 position;
-    Vec2 delta;
-    KeyCode key;
-    bool flag;
-  };
+  using Kind = InputEvent::Kind;
+  using Queued = InputEvent;
   struct Pointer {
     bool active = false;
     PointerEventData data;
@@ -120,6 +138,7 @@ class PointerInput final : public SceneService {
   void Focus(bool focused);
 
   Scene* scene_;
+  InputListener* listener_ = nullptr;
   std::vector<Queued> queue_;
   std::vector<Queued> handling_;
   std::array<Pointer, kMaxPointers> pointers_{};

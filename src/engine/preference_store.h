@@ -24,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -56,6 +57,9 @@ class PreferenceStore {
   bool DeleteKey(std::string_view key);
   bool DeleteAll();
   bool Save();
+  // Every key held, sorted: what a snapshot of the whole store reads. A
+  // store that cannot list its keys gives none.
+  virtual std::vector<std::string> Keys() const { return {}; }
 
  protected:
   PreferenceStore() = default;

@@ -381,6 +381,22 @@ int SqlitePreferenceStore::SyncLevel() const {
   return level;
 }
 
+std::vector<std::string> SqlitePreferenceStore::Keys() const {
+  std::vector<std::string> keys;
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db_.get(), "SELECT key FROM preferences ORDER BY key", -1, &raw, nullptr) != SQLITE_OK) {
+    Log::Error("preferences: cannot list the keys of ", path_, ": ", sqlite3_errmsg(db_.get()));
+    return keys;
+  }
+  const Statement statement(raw);
+  while (sqlite3_step(raw) == SQLITE_ROW) {
+    const auto* text = sqlite3_column_text(raw, 0);
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(raw, 0));
+    if (text != nullptr) keys.emplace_back(reinterpret_cast<const char*>(text), size);
+  }
+  return keys;
+}
+
 bool SqlitePreferenceStore::CheckIntegrity(std::string* report) const {
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(db_.get(), "PRAGMA integrity_check", -1, &raw, nullptr) != SQLITE_OK) {

@@ -67,6 +67,7 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // synchronous level (2 FULL, 3 EXTRA); empty and -1 when they cannot be read.
   std::string JournalMode() const;
   int SyncLevel() const;
+  std::vector<std::string> Keys() const override;
 
  protected:
   std::optional<Value> Find(std::string_view key) const override;

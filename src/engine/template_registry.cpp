@@ -40,6 +40,11 @@ void TemplateRegistry::Unregister(std::string_view path) {
 
 bool TemplateRegistry::Has(std::string_view path) { return Builders().find(path) != Builders().end(); }
 
+TemplateRegistry::Builder TemplateRegistry::Find(std::string_view path) {
+  const auto it = Builders().find(path);
+  return it != Builders().end() ? it->second : Builder();
+}
+
 GameObject* TemplateRegistry::Instantiate(std::string_view path, GameObject* parent) {
   Scene* scene = parent != nullptr ? &parent->scene() : Scene::Active();
   if (scene == nullptr) {

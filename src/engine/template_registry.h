@@ -30,6 +30,9 @@ class TemplateRegistry {
   static void Register(std::string path, Builder builder);
   static void Unregister(std::string_view path);
   static bool Has(std::string_view path);
+  // The builder registered at path (empty when none), so a test that stands
+  // in for a template can put the game's own back.
+  static Builder Find(std::string_view path);
 
   // Under parent (the scene's root when null), active unless the builder left
   // the root inactive.

@@ -6,14 +6,18 @@
 #include "board/item_grid.h"
 #include "board/stage_loader.h"
 #include "common/configuration.h"
+#include "debug/debug_shortcut.h"
 #include "engine/camera.h"
+#include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/player_prefs.h"
 #include "engine/scene.h"
 #include "items/effect_manager.h"
 #include "items/game_pool.h"
 #include "menus/interface_canvas.h"
+#include "menus/scale_camera.h"
 #include "menus/ui_manager.h"
+#include "menus/world_background.h"
 #include "progress/core_data.h"
 #include "progress/countdown_manager.h"
 #include "progress/game_data.h"
@@ -63,15 +67,20 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
   scene.CreateObject("GameController").AddComponent<GameController>();
   GameSceneObjects objects;
   objects.board = &scene.CreateObject("Board").AddComponent<itemGrid>();
+  CreateWorldBackground(scene);
 
-  // The world camera looks at the board; the display fitting moves it later.
+  // The world camera looks at the board, letterboxed to 9:16 on any screen.
   engine::GameObject& eye = scene.CreateObject("Main Camera");
   eye.tag = "MainCamera";
   eye.transform().localPosition = {0.0f, -1.0f, -10.0f};
   objects.camera = &eye.AddComponent<engine::Camera>();
   objects.camera->orthographicSize = kBoardViewHalfHeight;
+  eye.AddComponent<ScaleCamera>();
 
   objects.canvas = &mProject::CreateInterfaceCanvas(scene);
+  scene.CreateObject("DebugShortcut").AddComponent<DebugShortcut>();
+  // The interface keeps to the camera's 9:16 area, between the same bars.
+  objects.canvas->GetComponent<engine::Canvas>()->worldCamera = objects.camera;
   if (startInterface) objects.canvas->AddComponent<UiManager>();
   return objects;
 }

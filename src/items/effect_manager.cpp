@@ -35,6 +35,19 @@ constexpr SimpleEffect kSimpleEffects[] = {
     {"Effects/ExplosionIcepink", "effect_shard", 0.6f},
     {"Effects/ExplosionIcered", "effect_shard", 0.6f},
     {"Effects/ExplosionVines", "effect_shard", 0.6f},
+    // obstacles
+    {"Effects/ExplosionWaffle", "effect_crumb", 0.6f},
+    {"Effects/ExplosionLeaf", "effect_leaf", 0.6f},
+    {"Effects/ExplosionWeb", "effect_thread", 0.6f},
+    {"Effects/ExplosionSpider", "effect_smoke", 0.6f},
+    {"Effects/ExplosionIceCube", "effect_shard", 0.6f},
+    {"Effects/ExplosionBamboo", "effect_splinter", 0.6f},
+    {"Effects/ExplosionCandle", "effect_smoke", 0.6f},
+    {"Effects/BreakGlobe", "effect_spark", 0.6f},
+    {"Effects/Milkdrop", "effect_milk", 0.6f},
+    {"Effects/ExplosionMilk", "effect_milk", 0.8f},
+    {"Effects/BookDrop", "effect_book", 0.8f},
+    {"Effects/ExplosionBookshelf", "effect_splinter", 0.8f},
 };
 struct SimpleEffectTemplates {
   SimpleEffectTemplates() {
@@ -78,7 +91,9 @@ void EffectManager::Awake() {
   };
 }
 
-engine::TemplateRef EffectManager::GetEffect(std::string_view efName) {
+namespace {
+// The cached entry itself: spawning through it copies no path.
+const engine::TemplateRef& CachedEffect(std::string_view efName) {
   auto& cache = EffectCache();
   if (auto it = cache.find(efName); it != cache.end()) return it->second;
   std::string path = "Effects/" + std::string(efName);
@@ -86,9 +101,12 @@ engine::TemplateRef EffectManager::GetEffect(std::string_view efName) {
   if (engine::TemplateRegistry::Has(path)) ref.path = std::move(path);
   return cache.emplace(std::string(efName), ref).first->second;
 }
+}  // namespace
+
+engine::TemplateRef EffectManager::GetEffect(std::string_view efName) { return CachedEffect(efName); }
 
 engine::GameObject* EffectManager::SpawnEffect(std::string_view efName, const engine::Vec3& position) {
-  const engine::TemplateRef ref = GetEffect(efName);
+  const engine::TemplateRef& ref = CachedEffect(efName);
   if (ref.empty() || GamePool::EffectPool == nullptr) return nullptr;
   return GamePool::EffectPool->Spawn(ref.path, position);
 }

@@ -16,6 +16,7 @@
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/sprite_renderer.h"
+#include "engine/template_registry.h"
 #include "engine/time.h"
 #include "engine/tween_manager.h"
 #include "items/above_of_item.h"
@@ -283,8 +284,10 @@ void Item::SpawnDestroyEffect() {
   }
   const auto it = EffectManager::ItemExplosiveEffect.find(type);
   if (it == EffectManager::ItemExplosiveEffect.end()) return;
-  const engine::TemplateRef ref = Configuration::GetPrefab(it->second);
-  if (!ref.empty() && GamePool::EffectPool != nullptr) GamePool::EffectPool->Spawn(ref.path, transform().position());
+  // Spawned by the table's own path: obstacles go in crowds, and a copied
+  // path would cost an allocation each.
+  if (GamePool::EffectPool != nullptr && engine::TemplateRegistry::Has(it->second))
+    GamePool::EffectPool->Spawn(it->second, transform().position());
 }
 
 void Item::OnDestroyNeighbor(int /*itemColor*/) { DestroyItem(false); }

@@ -20,6 +20,7 @@
 #include "engine/tween_manager.h"
 #include "level_screens/screen_number.h"
 #include "level_screens/screen_sound.h"
+#include "menus/game_play_bg_controller.h"
 #include "menus/global_info.h"
 #include "menus/ui_layout.h"
 
@@ -75,6 +76,7 @@ const engine::TemplateRegistrar kTemplate(
     std::string(GlobalInfo::UIDefaultPath) + GlobalInfo::UIGamePlayMenu, [](engine::GameObject& root) {
       // No picture of its own: presses between the menus reach the board.
       root.AddComponent<engine::RectTransform>().Stretch();
+      GamePlayBGController::Build(root);  // behind the board and everything else
       auto& menu = root.AddComponent<InGameMenu>();
       menu._UILayer = mProject::eUILayer::Menu;
       menu.GamePlayTopMenu = &GamePlayTopMenu::Build(BuildBackground(root));

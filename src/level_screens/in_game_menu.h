@@ -21,6 +21,9 @@
 //
 // The skip button: "click", the panel hides, itemGrid::SetSkipFinish.
 //
+// Its first child is the level's background picture (GamePlayBGController),
+// drawn behind the world.
+//
 // The top menu sits in the child canvas "Background", drawn among the world
 // (kBackgroundLayer, kBackgroundOrder): collected items fly over it into
 // their slots. The board's top and bottom bands (kTopShare, kBottomShare of the screen's

@@ -81,7 +81,7 @@ void WinPopup::UpdateInfo() {
   for (engine::Image* star : imgStars)
     if (star != nullptr) star->gameObject().SetActive(false);
   StartRoutine(ShowStars(stars));
-  if (data != nullptr && stars > 0) data->SetCountStars(data->CountStars() + stars);
+  if (data != nullptr && stars > 0) data->AddCountStars(stars);
   ShowScore(0.0f);
   const int score = board != nullptr ? board->Score() : 0;
   scene()

@@ -146,7 +146,7 @@ void MainMenu::Init(const mProject::UIParams& initParams) {
   board->bonus = 0;
   if (!PushIfPresent(GlobalInfo::UIRewardEffectPopup, {bonus})) {
     // No reward show in this build: the coins arrive without it.
-    if (GameData* data = GameData::Instance()) data->SetCoin(data->Coin() + bonus);
+    if (GameData* data = GameData::Instance()) data->AddCoin(bonus);
   }
 }
 

@@ -23,7 +23,11 @@ bool ReadInt(const Json& object, const char* name, int& out, std::string* error)
   const auto it = object.find(name);
   if (it == object.end()) return true;
   std::optional<int> value;
-  if (it->is_number_integer()) {
+  if (it->is_number_unsigned()) {
+    // Read as signed, a number past the signed range would wrap (2^64 - 1 as -1).
+    const auto v = it->get<std::uint64_t>();
+    if (v <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) value = static_cast<int>(v);
+  } else if (it->is_number_integer()) {
     const auto v = it->get<std::int64_t>();
     if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) value = static_cast<int>(v);
   } else if (it->is_string()) {
@@ -156,7 +160,10 @@ void CoreData::SavePlayerCoin(int coin) {
 }
 
 void CoreData::AddCoin(int coin) {
-  playerCoin += coin;
+  // A file already at the top stays there rather than wrapping.
+  const long long sum = static_cast<long long>(playerCoin) + coin;
+  playerCoin = static_cast<int>(
+      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
   SaveFile();
 }
 

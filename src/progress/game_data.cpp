@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <chrono>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -112,7 +113,15 @@ void GameData::Write(int& member, int value, engine::Event<>& changed) {
   changed.Raise();
 }
 
+namespace {
+int AddWithinInt(int value, int amount) {
+  const long long sum = static_cast<long long>(value) + amount;
+  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 void GameData::SetCoin(int value) { Write(Data.Coin, value, OnCoinChanged); }
+void GameData::AddCoin(int amount) { SetCoin(AddWithinInt(Data.Coin, amount)); }
 void GameData::SetNumFreeSpin(int value) { Write(Data.NumFreeSpin, value, OnNumFreeSpinChanged); }
 void GameData::SetNumOfAdsSpin(int value) { Write(Data.AmountOfAdsSpin, value, OnNumAdsSpinChanged); }
 
@@ -126,6 +135,8 @@ void GameData::SetCountStars(int value) {
   Data.CountStars = value;
   Save();
 }
+
+void GameData::AddCountStars(int amount) { SetCountStars(AddWithinInt(Data.CountStars, amount)); }
 
 void GameData::SetIsFirstUseSpin(int value) {
   Data.IsFirstUseSpin = value;
@@ -318,6 +329,14 @@ void GameData::LoadLevelUnlockInfo() {
     Data.Levels.resize(static_cast<std::size_t>(GameConfig::MaxLevel));
   }
   Data.Levels[0].IsOpen = true;  // the first level is always playable
+}
+
+void GameData::ResetLevels() {
+  for (LevelUnlockInfoItem& entry : Data.Levels) entry = {};
+  Data.CurLevel = 0;
+  Data.MaxLevelPlayed = 0;
+  LoadLevelUnlockInfo();
+  Save();
 }
 
 void GameData::ResetGameData() { engine::PlayerPrefs::DeleteKey(kPrefsKey); }

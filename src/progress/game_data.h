@@ -86,6 +86,9 @@ class GameData : public ManualSingleton<GameData> {
   void SetLife(int value);
   int Coin() const { return Data.Coin; }
   void SetCoin(int value);
+  // Adds to the coins, staying within an int: a record already at the top
+  // (a damaged or edited save) stays there rather than wrapping.
+  void AddCoin(int amount);
   int NumFreeSpin() const { return Data.NumFreeSpin; }
   void SetNumFreeSpin(int value);
   int NumOfAdsSpin() const { return Data.AmountOfAdsSpin; }
@@ -94,6 +97,7 @@ class GameData : public ManualSingleton<GameData> {
   void SetIsUnLimitLive(bool value);
   int CountStars() const { return Data.CountStars; }
   void SetCountStars(int value);
+  void AddCountStars(int amount);  // within an int, as AddCoin
   int IsFirstUseSpin() const { return Data.IsFirstUseSpin; }
   void SetIsFirstUseSpin(int value);
 
@@ -138,6 +142,10 @@ class GameData : public ManualSingleton<GameData> {
   void SetComplete(int levelIndex);
   bool IsUnlocked(int levelIndex) const;
   bool IsCompleted(int levelIndex) const;
+  // Every level closed, starless and unplayed again but the first, which is
+  // always open; the chosen and highest level go back to the first; saves.
+  // Stars and milestones already counted towards the prize wheel stay counted.
+  void ResetLevels();
   // The board's record of a won level, in order: SetStar; on the first win
   // UnlockLevel(next); SetComplete; UpdateStar. True on the first win, when
   // the board grants its first-win bonus.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class WallClock {
  public:
@@ -14,6 +15,8 @@ class WallClock {
   virtual std::int64_t NowUnixSeconds() const = 0;
 
   static WallClock& Current();
+  // "2026-05-01T08:00:00Z": seconds since 1970 as a UTC time of ISO 8601.
+  static std::string Iso8601(std::int64_t unixSeconds);
   static void Use(WallClock& clock);
   static void Reset();
 

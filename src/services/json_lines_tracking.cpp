@@ -11,17 +11,6 @@
 #include "engine/log.h"
 #include "progress/wall_clock.h"
 
-namespace {
-std::string IsoTime(std::int64_t seconds) {
-  const std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  gmtime_r(&t, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
-}
-}  // namespace
-
 void JsonLinesTracking::Init() {
   const auto path = engine::DataFolder::FilePath(kFileName);
   const auto older = engine::DataFolder::FilePath(kOlderFileName);
@@ -33,7 +22,7 @@ void JsonLinesTracking::TrackEvent(std::string_view eventName) { TrackEvent(even
 
 void JsonLinesTracking::TrackEvent(std::string_view eventName, std::span<const TrackingParam> parameters) {
   nlohmann::ordered_json line;
-  line["time"] = IsoTime(WallClock::Current().NowUnixSeconds());
+  line["time"] = WallClock::Iso8601(WallClock::Current().NowUnixSeconds());
   line["name"] = eventName;
   line["params"] = ToJson(parameters);
   Append(line.dump() + "\n");

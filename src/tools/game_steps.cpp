@@ -159,17 +159,6 @@ std::optional<std::int64_t> GameSteps::ParseWallClock(const std::string& text) {
   return days * 86400 + h * 3600 + mi * 60 + s;
 }
 
-namespace {
-std::string IsoTime(std::int64_t seconds) {
-  const auto t = static_cast<std::time_t>(seconds);
-  std::tm utc{};
-  gmtime_r(&t, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-  return text;
-}
-}  // namespace
-
 // --- the hosts ---------------------------------------------------------------------------
 
 SimStepHost::SimStepHost() = default;
@@ -182,8 +171,13 @@ itemGrid& SimStepHost::board() { return session_->board(); }
 // --- the game ---------------------------------------------------------------------------
 
 GameSteps::GameSteps(StepHost& host, std::uint64_t seed, std::int64_t wallClock, std::optional<LevelInfo> levelFile,
-                     int startLevel)
-    : host_(host), seed_(seed), wallClock_(wallClock), levelFile_(std::move(levelFile)), startLevel_(startLevel) {
+                     int startLevel, StepObserver* observer)
+    : host_(host),
+      seed_(seed),
+      wallClock_(wallClock),
+      levelFile_(std::move(levelFile)),
+      startLevel_(startLevel),
+      observer_(observer) {
   WallClock::Use(wallClock_);
   RecordingNotificationService::Clear();  // what an earlier run of this process left
   TrackingManager::KeepForSession = true;  // the dumps report the events
@@ -201,6 +195,7 @@ void GameSteps::Open() {
   host_.Close();
   engine::Random::InitState(seed_);
   host_.Open();
+  if (observer_ != nullptr) observer_->Opened(host_.scene());
   GameController::LevelFile = levelFile_ ? &*levelFile_ : nullptr;
   if (GameData* data = GameData::Instance(); data != nullptr && startLevel_ > 0)
     data->SetCurLevelIndex(startLevel_ - 1);
@@ -223,10 +218,12 @@ GameSteps::Outcome GameSteps::Run(const GameStep& step, const std::function<void
     case GameStep::Kind::Back: Back(); return Outcome::Done;
     case GameStep::Kind::Dump: out(Dump()); return Outcome::Done;
     case GameStep::Kind::Close:
+      if (observer_ != nullptr) observer_->Closing(scene);
       if (!closed_) PauseGame(true);
       closed_ = true;
       return Outcome::Done;
     case GameStep::Kind::Reopen:
+      if (observer_ != nullptr) observer_->Reopening(scene, step.seconds);
       if (!closed_) PauseGame(true);
       // The game goes before the time away passes, as a closed app's does.
       host_.Close();
@@ -369,7 +366,7 @@ nlohmann::ordered_json GameSteps::Dump() {
   out["events"] = events != nullptr ? events->Take() : ordered_json::array();
   ordered_json notifications = ordered_json::array();
   for (const ScheduledNotification& n : RecordingNotificationService::Pending())
-    notifications.push_back({{"id", n.id}, {"title", n.title}, {"text", n.text}, {"fire", IsoTime(n.fireUnixSeconds)}});
+    notifications.push_back({{"id", n.id}, {"title", n.title}, {"text", n.text}, {"fire", WallClock::Iso8601(n.fireUnixSeconds)}});
   out["notifications"] = notifications;
   out["rankings"] = RankingsJson();
   return out;

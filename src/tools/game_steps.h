@@ -62,6 +62,16 @@ class SimStepHost final : public StepHost {
   std::unique_ptr<SimSession> session_;
 };
 
+// Hears the game's life as the steps lead it: each game as it opens (before
+// its start-up), and the player's close and reopen before they happen.
+class StepObserver {
+ public:
+  virtual ~StepObserver() = default;
+  virtual void Opened(engine::Scene& scene) = 0;
+  virtual void Closing(engine::Scene& scene) = 0;
+  virtual void Reopening(engine::Scene& scene, double seconds) = 0;
+};
+
 struct GameStep {
   enum class Kind { Wait, Press, Tap, Back, Dump, Close, Reopen, Scroll };
   Kind kind = Kind::Dump;
@@ -83,9 +93,10 @@ class GameSteps {
 
   // levelFile, when given, is played in place of every level asset the run
   // opens; startLevel above 0 becomes the current level when the game first
-  // opens. The host is opened here and must outlive the steps.
+  // opens. The host is opened here and must outlive the steps; so must the
+  // observer, when given (a recorder, or a replayer).
   GameSteps(StepHost& host, std::uint64_t seed, std::int64_t wallClock, std::optional<LevelInfo> levelFile,
-            int startLevel = 0);
+            int startLevel = 0, StepObserver* observer = nullptr);
   ~GameSteps();
 
   // Runs one step; dumps go to out. On a failure problem names the step.
@@ -93,6 +104,9 @@ class GameSteps {
               std::string& problem);
 
   nlohmann::ordered_json Dump();
+
+  // The calendar the game reads (a replay moves it for the time away).
+  ManualWallClock& wallClock() { return wallClock_; }
 
  private:
   void Open();
@@ -106,6 +120,7 @@ class GameSteps {
   ManualWallClock wallClock_;
   std::optional<LevelInfo> levelFile_;
   int startLevel_ = 0;
+  StepObserver* observer_ = nullptr;
   std::size_t soundsSeen_ = 0;  // audio log calls already reported
   bool closed_ = false;
 };

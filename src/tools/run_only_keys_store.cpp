@@ -12,6 +12,12 @@ bool RunOnlyKeysStore::RunOnly(std::string_view key) const {
   return std::find(runOnlyKeys_.begin(), runOnlyKeys_.end(), key) != runOnlyKeys_.end();
 }
 
+std::vector<std::string> RunOnlyKeysStore::Keys() const {
+  std::vector<std::string> keys = player_->Keys();
+  std::erase_if(keys, [this](const std::string& key) { return RunOnly(key); });
+  return keys;
+}
+
 std::optional<engine::PreferenceStore::Value> RunOnlyKeysStore::Find(std::string_view key) const {
   if (const auto it = run_.find(key); it != run_.end()) return it->second;
   if (!player_->HasKey(key)) return std::nullopt;

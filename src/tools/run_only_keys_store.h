@@ -23,6 +23,8 @@ class RunOnlyKeysStore final : public engine::PreferenceStore {
   RunOnlyKeysStore(std::unique_ptr<engine::PreferenceStore> player, std::vector<std::string> runOnlyKeys);
 
   bool IsPersistent() const override { return player_->IsPersistent(); }
+  // The player's keys; the run's own switches are no part of the player's data.
+  std::vector<std::string> Keys() const override;
 
  protected:
   std::optional<Value> Find(std::string_view key) const override;

@@ -13,17 +13,24 @@
 //       booster) or "buy5", the out-of-moves offer's buy button. Boosters the
 //       run uses are granted when the stock is short; --coins sets the coins
 //       first. A won level runs to its win screen.
-//   session [--seed S] [--wall-clock ISO8601] [--level-file PATH] [--backend URL [--social-token-file F]]
-//           (--steps "..." | --steps-file FILE)
+//   session [--seed S] [--wall-clock ISO8601] [--level-file PATH] (--steps "..." | --steps-file FILE)
+//           [--record FILE] [--backend URL [--social-token-file F]]
+//   session --replay FILE [--steps "..." | --steps-file FILE]
 //       the whole game as a player drives it (see game_steps.h); every dump
-//       step prints one JSON line. --backend: the game backend to sign in to
-//       (none by default: no network); each answer arrives in the frame after
-//       its request. --social-token-file: a social access token (as
-//       meadow-backend add-user prints it) that the next social login uses.
-//   tables --out DIR
-//       write the shipped tables (BlockConfigInfo, BgConfigInfor, StartBoosterInfo, TargetData) into DIR
+//       step prints one JSON line. --record writes every input of the run with
+//       its frame (input_recording.h); --replay plays such a file back on the
+//       game it started from (seed, calendar, level, level file and the
+//       store as they were, in memory), then carries out the steps.
+//       --backend URL: the game backend to sign in to (none by default: no
+//       network); each answer arrives in the frame after its request.
+//       --social-token-file F: a social access token (as meadow-backend
+//       add-user prints it) that the next social login uses.
 //   map --out DIR
 //       write the level map's zone blocks (Zone0.json ..) into DIR
+//   tables --out DIR
+//       write the shipped tables (BlockConfigInfo, BgConfigInfor, StartBoosterInfo, TargetData,
+//       TutorialInfo, PopupContent, LevelRef) into DIR
+//   import-sheet, export-sheet: a table from and to its designers' sheet (sheet_commands.h)
 //   new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT ...] --out PATH
 //       write a box-only level with random boxes
 //   bot (--level N | --levels A-B | --level-file PATH) [--plays K] [--seed S] [--jobs J]
@@ -47,6 +54,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <optional>
 #include <string_view>
@@ -57,6 +65,7 @@
 #include "board/item_grid.h"
 #include "progress/game_data.h"
 #include "config_tables/default_tables.h"
+#include "config_tables/sheet_tables.h"
 #include "config_tables/target_data.h"
 #include "engine/data_folder.h"
 #include "engine/player_prefs.h"
@@ -64,8 +73,13 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "game_steps.h"
+#include "input_recorder.h"
+#include "input_recording.h"
+#include "input_replayer.h"
 #include "level_bot.h"
 #include "menus/zone_layout.h"
+#include "scratch_data_folder.h"
+#include "sheet_commands.h"
 #include "sim_session.h"
 #include "engine/http_client.h"
 #include "rankings/ranking_manager.h"
@@ -94,11 +108,14 @@ const char* UsageText() {
       "       meadow-sim session [--seed S] [--wall-clock 2026-01-01T00:00:00Z] [--level-file PATH]\n"
       "                       [--backend http://127.0.0.1:8765 [--social-token-file FILE]]\n"
       "                       (--steps \"STEP; ...\" | --steps-file FILE)   STEP: wait S | press NAME |\n"
-      "                       tap I,J | back | dump | close | reopen S\n"
+      "                       tap I,J | back | dump | close | reopen S   [--record FILE]\n"
+      "       meadow-sim session --replay FILE [--steps \"STEP; ...\" | --steps-file FILE]\n"
       "       meadow-sim bot (--level N | --levels A-B | --level-file PATH) [--plays K] [--seed S] [--jobs J]\n"
       "                       [--policy random|greedy]\n"
       "       meadow-sim tables --out DIR\n"
       "       meadow-sim map --out DIR\n"
+      "       meadow-sim import-sheet --table NAME (--csv FILE | --doc KEY --sheet ID [--host HOST]) [--out DIR]\n"
+      "       meadow-sim export-sheet --table NAME [--list Items|ItemsOvers] [--from DIR]\n"
       "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n"
       "       meadow-sim prefs get KEY\n"
       "every command also takes --data-dir DIR (default: in memory); --help prints this\n"
@@ -328,9 +345,15 @@ int Play(const Args& args) {
 }
 
 int Session(const Args& args) {
+  const bool replaying = args.Has("--replay");
+  if (replaying && args.Has("--record")) return Usage("--record and --replay exclude each other");
+  if (replaying)
+    for (const char* fixed : {"--seed", "--wall-clock", "--level-file", "--data-dir"})
+      if (args.Has(fixed)) return Usage(std::string(fixed) + " comes from the recording with --replay");
   long long seed = 1;
   if (args.Has("--seed") && !ParseInt(args.Get("--seed"), seed)) return Usage("--seed needs a number");
-  const auto wallClock = GameSteps::ParseWallClock(args.Get("--wall-clock", "2026-01-01T00:00:00Z"));
+  const std::string wallText = args.Get("--wall-clock", "2026-01-01T00:00:00Z");
+  const auto wallClock = GameSteps::ParseWallClock(wallText);
   if (!wallClock) return Usage("--wall-clock is a UTC time like 2026-05-01T08:00:00Z");
   std::string text;
   if (args.Has("--steps-file")) {
@@ -345,14 +368,30 @@ int Session(const Args& args) {
     std::replace(text.begin(), text.end(), '\n', ';');
   } else if (args.Has("--steps")) {
     text = args.Get("--steps");
-  } else {
+  } else if (!replaying) {
     return Usage("session needs --steps \"STEP; STEP; ...\" or --steps-file FILE");
   }
   std::string problem;
   const auto steps = GameSteps::Parse(text, problem);
   if (!steps) return Usage(problem);
   std::optional<LevelInfo> level;
-  if (args.Has("--level-file")) {
+  std::optional<InputRecording> recording;
+  std::optional<ScratchDataFolder> scratch;  // a replay's data, outliving its game
+  if (replaying) {
+    const std::string file = args.Get("--replay");
+    recording = InputRecording::Read(file, problem);
+    auto recorded = recording ? InputReplayer::RecordedLevel(*recording, file, problem) : std::nullopt;
+    if (!recorded) {
+      std::cerr << problem << "\n";
+      return 1;
+    }
+    level = std::move(*recorded);
+    if (recording->persistent) scratch.emplace();
+    if (!InputReplayer::UseRecordedData(*recording, file, problem)) {
+      std::cerr << problem << "\n";
+      return 1;
+    }
+  } else if (args.Has("--level-file")) {
     level = SimSession::ReadLevelFile(args.Get("--level-file"), problem);
     if (!level) {
       std::cerr << problem << "\n";
@@ -374,27 +413,63 @@ int Session(const Args& args) {
     }
     SocialNetwork::OfferLogin(token);
   }
+  std::unique_ptr<InputRecorder> recorder;
+  if (args.Has("--record")) {
+    InputRecording header;
+    header.by = "meadow-sim session";
+    header.seed = static_cast<std::uint64_t>(seed);
+    header.wallClock = *wallClock;
+    if (args.Has("--level-file")) {
+      header.levelFile = args.Get("--level-file");
+      header.levelText = engine::Resources::ReadFile(*header.levelFile, problem).value_or("");
+    }
+    if (args.Has("--data-dir")) header.dataDir = args.Get("--data-dir");
+    InputRecorder::SnapshotData(header);
+    recorder = std::make_unique<InputRecorder>(args.Get("--record"), header);
+    if (!recorder->ok()) {
+      std::cerr << recorder->error() << "\n";
+      return 1;
+    }
+  }
   SimStepHost host;
-  GameSteps game(host, static_cast<std::uint64_t>(seed), *wallClock, std::move(level));
+  std::optional<InputReplayer> replayer;
+  if (recording) replayer.emplace(*recording, host);
+  GameSteps game(host, recording ? recording->seed : static_cast<std::uint64_t>(seed),
+                 recording ? recording->wallClock : *wallClock, std::move(level), recording ? recording->level : 0,
+                 replayer ? static_cast<StepObserver*>(&*replayer) : recorder.get());
+  if (replayer) {
+    replayer->Follow(game);
+    replayer->RunToEnd();
+  }
   const auto print = [](const nlohmann::ordered_json& line) { std::cout << line.dump() << "\n"; };
+  int status = 0;
   for (std::size_t k = 0; k < steps->size(); ++k) {
     const GameStep& step = (*steps)[k];
     const GameSteps::Outcome outcome = game.Run(step, print, problem);
     if (outcome == GameSteps::Outcome::Done) continue;
     std::cerr << "step " << k + 1 << " (" << step.text << "): " << problem << "\n";
-    return outcome == GameSteps::Outcome::Unsettled ? 3 : 4;
+    status = outcome == GameSteps::Outcome::Unsettled ? 3 : 4;
+    break;
   }
-  return 0;
+  if (recorder) {
+    recorder->End(host.scene());
+    if (!recorder->ok()) {
+      std::cerr << recorder->error() << "\n";
+      return status != 0 ? status : 1;
+    }
+  }
+  return status;
 }
 
 int Tables(const Args& args) {
   const std::string dir = args.Get("--out");
   if (dir.empty()) return Usage("tables needs --out DIR");
-  const bool ok = WriteText(dir + "/BlockConfigInfo.json", engine::JsonRecord::ToJson(BuildDefaultBlockConfigInfo(), true)) &&
-                  WriteText(dir + "/BgConfigInfor.json", engine::JsonRecord::ToJson(BuildDefaultBgConfigInfor(), true)) &&
-                  WriteText(dir + "/StartBoosterInfo.json",
-                            engine::JsonRecord::ToJson(BuildDefaultStartBoosterInfo(), true)) &&
-                  WriteText(dir + "/TargetData.json", engine::JsonRecord::ToJson(BuildDefaultTargetData(), true));
+  bool ok = true;
+  for (const auto& [file, text] : sheet_tables::Shipped()) {
+    std::ofstream out(dir + "/" + file, std::ios::binary | std::ios::trunc);
+    out << text;
+    ok = ok && static_cast<bool>(out);
+  }
   if (!ok) {
     std::cerr << dir << ": cannot write the tables\n";
     return 1;
@@ -516,6 +591,8 @@ int main(int argc, char** argv) {
   if (args.command == "session") return Session(args);
   if (args.command == "tables") return Tables(args);
   if (args.command == "map") return Map(args);
+  if (args.command == "import-sheet") return ImportSheetCommand(args.options, Usage);
+  if (args.command == "export-sheet") return ExportSheetCommand(args.options, Usage);
   if (args.command == "new-level") return NewLevel(args);
   if (args.command == "bot") {
     std::vector<std::pair<std::string, std::string>> options;

@@ -48,6 +48,14 @@ namespace {
 // The game's one-shot switch that skips the start banner.
 constexpr const char* kSkipBannerKey = "showStartAnim";
 
+// Kinds whose colour means something on the board: boxes, colour discs,
+// coloured ice and coloured balloons. Other kinds carry a table colour of 0
+// that only matches their goals.
+bool HasColour(ITEM_TYPE type) {
+  return (type >= BLUEBOX && type <= REDBOX) || (type >= ITEM_BONGBAYBLUE && type <= ITEM_BONGBAYRED) ||
+         (type >= BLUERAINBOW && type <= ICERED);
+}
+
 std::optional<LevelInfo> Checked(const std::string& text, const std::string& where, std::string& problem) {
   std::string error;
   std::optional<LevelInfo> level = engine::JsonRecord::FromJson<LevelInfo>(text, &error);
@@ -90,6 +98,16 @@ std::optional<LevelInfo> SimSession::ReadLevelFile(const std::string& path, std:
     return std::nullopt;
   }
   return Checked(*text, path, problem);
+}
+
+std::optional<LevelInfo> SimSession::ReadLevelText(const std::string& text, const std::string& where,
+                                                   std::string& problem) {
+  if (text.size() > engine::Resources::kMaxFileBytes) {
+    problem = where + ": larger than " + std::to_string(engine::Resources::kMaxFileBytes >> 20) +
+              " MiB, the limit of a data file";
+    return std::nullopt;
+  }
+  return Checked(text, where, problem);
 }
 
 std::optional<LevelInfo> SimSession::ReadLevelAsset(int level, std::string& problem) {
@@ -232,12 +250,18 @@ nlohmann::ordered_json SimSession::BoardJson(const itemGrid& g) {
   out["targets"] = targets;
   out["stars"] = {loader.score_Star_1, loader.score_Star_2, loader.score_Star_3};
   ordered_json tiles = ordered_json::array(), items = ordered_json::array(), overs = ordered_json::array(),
-               cages = ordered_json::array(), borders = ordered_json::array();
+               cages = ordered_json::array(), borders = ordered_json::array(), hp = ordered_json::array(),
+               colors = ordered_json::array();
   for (int i = 0; i < g.row; ++i) {
     ordered_json tr = ordered_json::array(), ir = ordered_json::array(), orow = ordered_json::array(),
-                 cr = ordered_json::array(), br = ordered_json::array();
+                 cr = ordered_json::array(), br = ordered_json::array(), hr = ordered_json::array(),
+                 colr = ordered_json::array();
     for (int j = 0; j < g.column; ++j) {
       const Node* n = g.GetNode(i, j);
+      const Item* item = n != nullptr ? n->item : nullptr;
+      // Hits or steps left (bottles, books); null for kinds that keep none.
+      hr.push_back(item != nullptr && item->HitPoints() >= 0 ? ordered_json(item->HitPoints()) : ordered_json());
+      colr.push_back(item != nullptr && HasColour(item->type) ? item->color : -1);
       tr.push_back(n != nullptr && n->tile != nullptr ? static_cast<int>(n->tile->type) : 0);
       ir.push_back(n != nullptr && n->item != nullptr ? static_cast<int>(n->item->type) : 0);
       orow.push_back(n != nullptr && n->above != nullptr ? static_cast<int>(n->above->type) : 0);
@@ -249,12 +273,16 @@ nlohmann::ordered_json SimSession::BoardJson(const itemGrid& g) {
     overs.push_back(orow);
     cages.push_back(cr);
     borders.push_back(br);
+    hp.push_back(hr);
+    colors.push_back(colr);
   }
   out["tiles"] = tiles;
   out["items"] = items;
   out["overs"] = overs;
   out["cages"] = cages;
   out["borders"] = borders;
+  out["hp"] = hp;
+  out["colors"] = colors;
   out["collectibleColumns"] = loader.collectibleCollectColumnMarkers;
   out["result"] = Result();
   out["star"] = g.star;

@@ -33,6 +33,9 @@ class SimSession {
   // Reads and checks a level; on failure returns the problem in one line.
   // A level file is a regular file within engine::Resources::kMaxFileBytes.
   static std::optional<LevelInfo> ReadLevelFile(const std::string& path, std::string& problem);
+  // The same checks on a level file's text; where names it in the problem.
+  static std::optional<LevelInfo> ReadLevelText(const std::string& text, const std::string& where,
+                                                std::string& problem);
   static std::optional<LevelInfo> ReadLevelAsset(int level, std::string& problem);
 
   // Starts the level without the start banner and tutorials, then runs the

@@ -2,7 +2,10 @@
 //   B G Y P R   a blue, green, yellow, pink or red box     ?  a random box
 //   .           an empty playable cell                     #  a hole
 //   @T          an item of type T by its number (@25: ITEM_BIGTENNIS)
-// followed by any of: c (a cage), w (a waffle), t (a tutorial cell).
+//   @NAME       an item of type NAME (@ITEM_BIGTENNIS, @IceCube); suffixes
+//               follow a '+' (@COOKIES1+w)
+// followed by any of: c (a cage), w (a waffle), s (a spider), x (a spider
+// web), t (a tutorial cell).
 //   BoardFixture f;
 //   f.Start({"B B .",
 //            "# Gc R"});
@@ -13,10 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "board/board_enum_names.h"
 #include "board/game_controller.h"
 #include "board/item_grid.h"
 #include "board/level_info.h"
@@ -162,9 +168,18 @@ class BoardFixture : public ::testing::Test {
       case '.': cell.SlotIndex = 0; break;
       case '#': cell.SlotIndex = -1; break;
       case '@': {
-        k = token.find_first_not_of("0123456789", 1);
-        if (k == std::string::npos) k = token.size();
-        cell.SlotIndex = std::stoi(token.substr(1, k - 1));
+        if (token.size() > 1 && std::isdigit(static_cast<unsigned char>(token[1]))) {
+          k = token.find_first_not_of("0123456789", 1);
+          if (k == std::string::npos) k = token.size();
+          cell.SlotIndex = std::stoi(token.substr(1, k - 1));
+          break;
+        }
+        k = std::min(token.find('+'), token.size());
+        const std::string name = token.substr(1, k - 1);
+        cell.SlotIndex = -2;
+        for (int t = 0; t < kItemTypeCount; ++t)
+          if (name == ItemTypeName(static_cast<ITEM_TYPE>(t))) cell.SlotIndex = t;
+        if (cell.SlotIndex == -2) ADD_FAILURE() << "unknown item type " << name;
         break;
       }
       default: ADD_FAILURE() << "unknown cell token " << token;
@@ -172,6 +187,8 @@ class BoardFixture : public ::testing::Test {
     for (; k < token.size(); ++k) {
       if (token[k] == 'c') cell.Over2Index = 0;
       if (token[k] == 'w') cell.Over1Index = 1;
+      if (token[k] == 's') cell.Over1Index = static_cast<int>(WAFFLE_TYPE::Spider);
+      if (token[k] == 'x') cell.Over1Index = static_cast<int>(WAFFLE_TYPE::SpiderWeb);
       if (token[k] == 't') cell.IsTutorial = true;
     }
     return cell;

@@ -61,6 +61,10 @@ TEST_F(BoardModel, ItemCreationCopiesItsTableRow) {
   EXPECT_FALSE(box->isBreaker);
   EXPECT_EQ(box->gameObject().parent(), &Cell(0, 0)->gameObject());
   // A type whose row has no template creates nothing.
+  EditPalette([](BlockConfigInfo& p) {
+    for (BlockConfigInfoItem& row : p.Items)
+      if (row.ItemType == Item_Ghost) row.PrefabName = "Test/NotRegistered";
+  });
   EXPECT_EQ(Cell(0, 0)->InstantiateItem(Item_Ghost, 0), nullptr);
 }
 

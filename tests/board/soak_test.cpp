@@ -19,24 +19,42 @@ class Soak : public BoardFixture {
   static constexpr int kColumns = 7;
 
   // A random board drawn from the play stream: mostly random boxes, some
-  // power-ups, cages and holes.
+  // power-ups, cages, holes, obstacles and over-layers, and now and then a
+  // 2 x 2 item with its fillers.
   static std::vector<std::string> RandomBoard() {
-    static const char* const kSpecial[] = {"@32", "@33", "@34", "@14", "@16"};
-    std::vector<std::string> rows;
+    static const char* const kSpecial[] = {"@ITEM_COLUMN", "@ITEM_BOMB", "@ITEM_ROW", "@BLUERAINBOW",
+                                           "@YELLOWRAINBOW"};
+    static const char* const kObstacles[] = {"@BREAKABLE_LAYER3", "@BREAKABLE", "@IceCube",    "@ICEBLUE",
+                                             "@ICERED",           "@COOKIES1",  "@Bamboo1",    "@GLOBAL_LIGHT",
+                                             "@ITEM_COCONUT",     "@Item_Candle", "@Item_Ghost", "?w",
+                                             "?x",                "?s"};
+    static const char* const kBig[] = {"@ITEM_BIGTENNIS", "@CANDY", "@MILK", "@Bookshelf"};
+    std::vector<std::vector<std::string>> cells(kRows, std::vector<std::string>(kColumns, "?"));
     for (int i = 0; i < kRows; ++i) {
-      std::string line;
       for (int j = 0; j < kColumns; ++j) {
         const int roll = engine::Random::Range(0, 100);
-        std::string token = "?";
+        std::string& token = cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
         if (roll < 6) {
           token = kSpecial[engine::Random::Range(0, 5)];
         } else if (roll < 12) {
           token = "?c";
         } else if (roll < 15 && i > 0 && i < kRows - 1) {
           token = "#";
+        } else if (roll < 25) {
+          token = kObstacles[engine::Random::Range(0, static_cast<int>(std::size(kObstacles)))];
         }
-        line += (j > 0 ? " " : "") + token;
       }
+    }
+    if (engine::Random::Range(0, 100) < 50) {
+      const auto i = static_cast<std::size_t>(engine::Random::Range(0, kRows - 1));
+      const auto j = static_cast<std::size_t>(engine::Random::Range(0, kColumns - 1));
+      cells[i][j] = kBig[engine::Random::Range(0, static_cast<int>(std::size(kBig)))];
+      cells[i][j + 1] = cells[i + 1][j] = cells[i + 1][j + 1] = "@BLANK";
+    }
+    std::vector<std::string> rows;
+    for (const auto& row : cells) {
+      std::string line;
+      for (std::size_t j = 0; j < row.size(); ++j) line += (j > 0 ? " " : "") + row[j];
       rows.push_back(line);
     }
     return rows;
@@ -71,7 +89,10 @@ TEST_F(Soak, RandomPlayNeverBreaksTheBoard) {
     data.SetNumOfColumnBreaker(100);
     data.SetNumOfRowBreaker(100);
     data.SetNumberOfResetBreaker(100);
-    Start(RandomBoard(), 40);
+    // Collectibles are taken at the bottom row only while a goal wants them.
+    LevelInfo level = Level(RandomBoard(), 40);
+    level.Targets.push_back({1000, 0, TARGET_TYPE::COLLECTIBLE});
+    Start(level);
     ASSERT_TRUE(Settle()) << "the board never settled after its start";
     ExpectWholeBoard("start");
     int score = board->Score();

@@ -159,6 +159,29 @@ TEST_F(LevelLoading, AKindWithoutATemplateIsNamedWithItsCell) {
   }
 }
 
+TEST_F(LevelLoading, ABigItemNeedsItsThreeFillersAndAFillerItsBigItem) {
+  const BlockConfigInfo& palette = *StageLoader::Palette();
+  struct Case {
+    std::vector<std::string> rows;
+    const char* problem;  // "": a sound level
+  } const cases[] = {
+      {{"@CANDY @BLANK G", "@BLANK @BLANK Y"}, ""},
+      {{"@MILK @BLANK @Bookshelf @BLANK", "@BLANK @BLANK @BLANK @BLANK"}, ""},
+      {{"@CANDY @BLANK G", "@BLANK Y R"}, "cell (0, 0): big item CANDY needs BLANK fillers"},
+      {{"G R @ITEM_BIGTENNIS", "Y B @BLANK"}, "cell (0, 2): big item ITEM_BIGTENNIS needs BLANK fillers"},
+      {{"G @BLANK", "Y R"}, "cell (0, 1): filler BLANK has no big item above or left of it"},
+      {{"@MILK @BLANK @BLANK", "@BLANK @BLANK @BLANK"}, "cell (0, 2): filler BLANK has no big item"},
+  };
+  for (const Case& c : cases) {
+    const LevelInfo level = Level(c.rows);
+    const std::string problem = level.Validate(palette);
+    if (*c.problem == '\0')
+      EXPECT_EQ(problem, "") << c.rows[0];
+    else
+      EXPECT_EQ(problem.rfind(c.problem, 0), 0u) << c.rows[0] << ": " << problem;
+  }
+}
+
 TEST_F(LevelLoading, EveryShippedLevelPassesTheChecks) {
   const BlockConfigInfo& palette = *StageLoader::Palette();
   int levels = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/rect_transform.h"
@@ -45,6 +46,23 @@ TEST(UiLayout, CanvasScalesTheReferenceResolutionToTheScreen) {
     ExpectRect(ui.canvas->rectTransform().GetWorldRect(),
                {0, 0, static_cast<float>(c.w), static_cast<float>(c.h)}, c.name);
   }
+}
+
+// With a camera, the canvas covers the camera's part of the screen: the
+// interface stays between the same bars as the world.
+TEST(UiLayout, CanvasOverACameraCoversItsRect) {
+  UiScene ui;
+  ui.scene.Service<Screen>().SetResolution(1000, 960);
+  GameObject& eye = ui.scene.CreateObject("Main Camera");
+  Camera& cam = eye.AddComponent<Camera>();
+  cam.rect = {0.23f, 0.0f, 0.54f, 1.0f};
+  ui.canvas->worldCamera = &cam;
+  EXPECT_NEAR(ui.canvas->scaleFactor(), 0.5f, 1e-5f);
+  ExpectRect(ui.canvas->rectTransform().GetWorldRect(), {230, 0, 540, 960}, "canvas");
+  RectTransform& corner = ui.Add("corner", {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .pivot = {0, 0}, .size = {100, 100}});
+  ExpectRect(corner.GetWorldRect(), {230, 0, 50, 50}, "a child at the lower left corner");
+  cam.rect = {0.0f, 0.0f, 1.0f, 1.0f};
+  ExpectRect(corner.GetWorldRect(), {0, 0, 50, 50}, "the canvas follows the camera's rect");
 }
 
 // Screen 540 x 960: one canvas unit is half a screen pixel.

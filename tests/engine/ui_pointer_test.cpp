@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -276,6 +277,35 @@ TEST(UiCamera, ConvertsBetweenScreenAndWorld) {
   EXPECT_NEAR(back.z, 10.0f, 1e-5f);
   cam.aspectOverride = 1.0f;
   EXPECT_EQ(cam.worldRect(), (Rect{-4, -3, 10, 10}));
+}
+
+// A letterboxed camera: bars left and right on a wide screen. Screen points
+// map through the camera's part only, and its aspect is that part's.
+TEST(UiCamera, ARectLimitsTheCameraToPartOfTheScreen) {
+  Scene scene;
+  scene.Service<Screen>().SetResolution(1000, 960);
+  GameObject& o = scene.CreateObject("Main Camera");
+  o.tag = "MainCamera";
+  Camera& cam = o.AddComponent<Camera>();
+  cam.orthographicSize = 8.0f;
+  cam.rect = {0.23f, 0.0f, 0.54f, 1.0f};
+  const auto near = [](const Rect& a, const Rect& b) {
+    return std::fabs(a.x - b.x) < 1e-3f && std::fabs(a.y - b.y) < 1e-3f && std::fabs(a.width - b.width) < 1e-3f &&
+           std::fabs(a.height - b.height) < 1e-3f;
+  };
+  EXPECT_TRUE(near(cam.pixelRect(), {230, 0, 540, 960}));
+  EXPECT_EQ(cam.pixelWidth(), 540);
+  EXPECT_EQ(cam.pixelHeight(), 960);
+  EXPECT_NEAR(cam.aspect(), 0.5625f, 1e-6f);
+  const Vec3 leftEdge = cam.ScreenToWorldPoint({230, 0, 10});
+  EXPECT_NEAR(leftEdge.x, -4.5f, 1e-4f) << "the rect's lower left is the view's";
+  EXPECT_NEAR(leftEdge.y, -8.0f, 1e-4f);
+  const Vec3 centre = cam.WorldToScreenPoint({0, 0, 0});
+  EXPECT_NEAR(centre.x, 500.0f, 1e-3f);
+  EXPECT_NEAR(centre.y, 480.0f, 1e-3f);
+  EXPECT_LT(cam.ScreenToViewportPoint({100, 480, 0}).x, 0.0f) << "a point on the bar is outside the view";
+  cam.rect = {0.5f, 0.5f, 1.0f, 1.0f};
+  EXPECT_TRUE(near(cam.pixelRect(), {500, 480, 500, 480})) << "a rect past the screen is clamped to it";
 }
 
 TEST(UiKeys, KeysChangeInTheInputPhaseOfTheNextFrame) {

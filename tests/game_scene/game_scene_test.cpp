@@ -11,6 +11,12 @@
 #include "board/stage_loader.h"
 #include "common/configuration.h"
 #include "engine/camera.h"
+#include "engine/canvas.h"
+#include "engine/game_object.h"
+#include "engine/image.h"
+#include "engine/rect_transform.h"
+#include "engine/screen.h"
+#include "engine/sprite_renderer.h"
 #include "engine/data_folder.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
@@ -20,6 +26,8 @@
 #include "items/effect_manager.h"
 #include "items/game_pool.h"
 #include "menus/canvas_manager.h"
+#include "menus/global_info.h"
+#include "menus/world_background.h"
 #include "progress/core_data.h"
 #include "progress/countdown_manager.h"
 #include "progress/game_data.h"
@@ -84,6 +92,65 @@ TEST(GameScene, AFirstStartWritesTheLegacyProgressFileBesideAStoreOnDisk) {
     std::error_code ignored;
     std::filesystem::remove_all(root, ignored);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// On a wide screen the camera is letterboxed to 9:16 and the interface keeps
+// to the same area; the in-level screen's meadow is drawn behind every world
+// object and takes no presses; the glade picks its picture by level range.
+TEST(GameScene, FitsTheDisplayAndPutsTheLevelBackgroundsBehindTheBoard) {
+  engine::PlayerPrefs::Reset();
+  engine::Scene scene;
+  scene.Service<engine::Screen>().SetResolution(1000, 960);
+  const GameSceneObjects objects = BuildGameScene(scene);
+  mProject::CanvasManager::Init(GlobalInfo::UIDefaultPath, GlobalInfo::UIGamePlayMenu);
+  scene.Step();
+  const engine::Rect area = objects.camera->pixelRect();
+  EXPECT_NEAR(area.x, 230.0f, 0.01f);
+  EXPECT_NEAR(area.width, 540.0f, 0.01f);
+  const engine::Rect canvas = objects.canvas->GetComponent<engine::RectTransform>()->GetWorldRect();
+  EXPECT_NEAR(canvas.x, area.x, 0.01f);
+  EXPECT_NEAR(canvas.width, area.width, 0.01f);
+
+  engine::GameObject* menu = mProject::CanvasManager::GetCurrentMenu() != nullptr
+                                 ? &mProject::CanvasManager::GetCurrentMenu()->gameObject()
+                                 : nullptr;
+  ASSERT_NE(menu, nullptr);
+  const engine::GameObject* holder = menu->Find("BGCanvas");
+  ASSERT_NE(holder, nullptr);
+  const auto* layer = holder->GetComponent<engine::Canvas>();
+  EXPECT_TRUE(layer->overrideSorting);
+  EXPECT_EQ(layer->sortingLayerName, "Default");
+  EXPECT_LT(layer->sortingOrder, kGladeOrder) << "under the glade, the lowest of the world";
+  const auto* bg = holder->Find("BG")->GetComponent<engine::Image>();
+  EXPECT_FALSE(bg->raycastTarget) << "presses go on to the board";
+  EXPECT_EQ(bg->sprite, GameReferences::kGamePlayBgSprites[0]);
+
+  engine::GameObject* glade = scene.Find("Background/WorldBackground");
+  ASSERT_NE(glade, nullptr);
+  auto* gladeSprite = glade->GetComponent<engine::SpriteRenderer>();
+  StageLoader::instance()->Stage = 57;
+  scene.Step();
+  EXPECT_EQ(gladeSprite->sprite, GameReferences::kWorldBgSprites[3]);
+
+  // The glade frames the board of each level, and only with the in-level screen.
+  objects.board->row = 10;
+  objects.board->column = 9;
+  scene.Step();
+  EXPECT_NEAR(gladeSprite->size.x, 9 * objects.board->Width + 2 * 1.2f, 1e-4f);
+  EXPECT_NEAR(gladeSprite->size.y, 10 * objects.board->Height + 2 * 1.2f, 1e-4f);
+  objects.board->row = 4;
+  scene.Step();
+  EXPECT_NEAR(gladeSprite->size.y, 4 * objects.board->Height + 2 * 1.2f, 1e-4f) << "the next level's board";
+  EXPECT_TRUE(glade->activeInHierarchy());
+  EXPECT_TRUE(scene.Find("Background/Decoration 0")->activeInHierarchy());
+  mProject::CanvasManager::Pop(GlobalInfo::UIGamePlayMenu);
+  scene.Step();
+  EXPECT_FALSE(glade->activeInHierarchy()) << "the menus between levels do not see it";
+  EXPECT_FALSE(scene.Find("Background/Decoration 0")->activeInHierarchy());
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ class InGameTest : public GameScreenTest {
   void SetUp() override {
     GameScreenTest::SetUp();
     for (const char* id : kStandIns) {
+      own_.push_back(engine::TemplateRegistry::Find(Path(id)));
       engine::TemplateRegistry::Register(Path(id), [](engine::GameObject& root) {
         root.AddComponent<engine::RectTransform>().sizeDelta = {600, 600};
         root.AddComponent<StandInPopup>()._UILayer = mProject::eUILayer::Popup;
@@ -53,8 +54,17 @@ class InGameTest : public GameScreenTest {
     if (GameController::IsPlaying) GameController::Instance()->StopGame();
     GameController::IsPlaying = false;
     GameScreenTest::TearDown();
-    for (const char* id : kStandIns) engine::TemplateRegistry::Unregister(Path(id));
+    // The game's own screens come back for the tests after these.
+    for (std::size_t k = 0; k < std::size(kStandIns) && k < own_.size(); ++k) {
+      if (own_[k])
+        engine::TemplateRegistry::Register(Path(kStandIns[k]), std::move(own_[k]));
+      else
+        engine::TemplateRegistry::Unregister(Path(kStandIns[k]));
+    }
+    own_.clear();
   }
+
+  std::vector<engine::TemplateRegistry::Builder> own_;
 
   static constexpr const char* kStandIns[] = {GlobalInfo::UISellBoosterPopup, GlobalInfo::UIInGameSettingPopup};
 

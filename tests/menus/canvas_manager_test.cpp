@@ -80,7 +80,12 @@ class CanvasManagerTest : public ::testing::Test {
   void TearDown() override {
     subscriptions.clear();  // before the buttons they name go
     scene.reset();
-    for (const std::string& path : registered) engine::TemplateRegistry::Unregister(path);
+    // The game's own templates come back for the tests after these.
+    for (auto& [path, own] : registered)
+      if (own)
+        engine::TemplateRegistry::Register(path, std::move(own));
+      else
+        engine::TemplateRegistry::Unregister(path);
     g_journal = nullptr;
   }
 
@@ -88,7 +93,7 @@ class CanvasManagerTest : public ::testing::Test {
   // are 400 x 400 in the middle.
   void Register(const std::string& identifier, eUILayer layer, bool clickable = false) {
     const std::string path = std::string(GlobalInfo::UIDefaultPath) + identifier;
-    registered.push_back(path);
+    registered.emplace_back(path, engine::TemplateRegistry::Find(path));
     engine::TemplateRegistry::Register(path, [this, identifier, layer, clickable](engine::GameObject& root) {
       ++loads[identifier];
       engine::RectTransform& rect = root.AddComponent<engine::RectTransform>();
@@ -117,7 +122,7 @@ class CanvasManagerTest : public ::testing::Test {
   std::map<std::string, int> loads;
   std::vector<engine::Subscription> subscriptions;
   int menuClicks = 0;
-  std::vector<std::string> registered;
+  std::vector<std::pair<std::string, engine::TemplateRegistry::Builder>> registered;
   std::unique_ptr<engine::Scene> scene;
   engine::GameObject* canvas = nullptr;
   TestScreen* mainMenu = nullptr;
@@ -321,7 +326,7 @@ TEST_F(CanvasManagerTest, ClosingWhatIsNotShownChangesNothing) {
 
 TEST_F(CanvasManagerTest, MissingTemplatesAndBadLayersAreErrorsOfTheCaller) {
   Register("Broken", static_cast<eUILayer>(7));
-  registered.push_back("Prefabs/UI/NoScreen");
+  registered.emplace_back("Prefabs/UI/NoScreen", engine::TemplateRegistry::Find("Prefabs/UI/NoScreen"));
   engine::TemplateRegistry::Register("Prefabs/UI/NoScreen",
                                      [](engine::GameObject& root) { root.AddComponent<engine::Image>(); });
   const std::size_t rootsBefore = scene->rootCount();

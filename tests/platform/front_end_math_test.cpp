@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "engine/screen.h"
+#include "menus/scale_camera.h"
 #include "platform/sdl/app_options.h"
 #include "platform/sdl/board_camera.h"
 #include "platform/sdl/game_viewport.h"
@@ -74,7 +79,9 @@ TEST(AppOptions, TapsOffTheBoardAreNamed) {
   EXPECT_EQ(AppOptions::TapOffBoard(Cells{{0, 7}}, 6, 7), "tap 1 (0,7) is off the 6 x 7 board");
 }
 
-TEST(GameViewport, KeepsNineBySixteenWithBars) {
+// The game area is the main camera's rect, which the game's display fitting
+// keeps at 9:16 on whatever window it gets.
+TEST(GameViewport, TakesTheMainCamerasNineBySixteenArea) {
   const struct {
     int w, h;
     GameViewport expected;
@@ -85,18 +92,29 @@ TEST(GameViewport, KeepsNineBySixteenWithBars) {
       {0, 0, {0, 0, 1, 1}},              // minimised windows report nothing
   };
   for (const auto& c : cases) {
-    const GameViewport v = GameViewport::Fit(c.w, c.h);
+    engine::Scene scene;
+    scene.Service<engine::Screen>().SetResolution(c.w, c.h);
+    engine::GameObject& eye = scene.CreateObject("Main Camera");
+    eye.tag = "MainCamera";
+    eye.AddComponent<engine::Camera>();
+    eye.AddComponent<ScaleCamera>();
+    scene.Step();
+    const GameViewport v = GameViewport::OfScene(scene, c.w, c.h);
     EXPECT_EQ(v.x, c.expected.x) << c.w << "x" << c.h;
     EXPECT_EQ(v.y, c.expected.y) << c.w << "x" << c.h;
     EXPECT_EQ(v.width, c.expected.width) << c.w << "x" << c.h;
     EXPECT_EQ(v.height, c.expected.height) << c.w << "x" << c.h;
   }
-  const GameViewport v = GameViewport::Fit(1000, 960);
-  // Window y runs down, the game's screen up from its own lower left.
-  EXPECT_EQ(v.ToScreen({230.0f, 960.0f}), (engine::Vec2{0.0f, 0.0f}));
-  EXPECT_EQ(v.ToScreen({500.0f, 0.0f}), (engine::Vec2{270.0f, 960.0f}));
+  const GameViewport whole = GameViewport::OfCamera(nullptr, 1000, 960);
+  EXPECT_EQ(whole.width, 1000) << "no camera: the whole window";
+  GameViewport v;
+  v.x = 230, v.width = 540, v.height = 960, v.windowWidth = 1000, v.windowHeight = 960;
+  // Window y runs down, the engine's screen (the whole window) up.
+  EXPECT_EQ(v.ToScreen({230.0f, 960.0f}), (engine::Vec2{230.0f, 0.0f}));
+  EXPECT_EQ(v.ToScreen({500.0f, 0.0f}), (engine::Vec2{500.0f, 960.0f}));
   EXPECT_EQ(v.ToWindow(v.ToScreen({321.0f, 123.0f})), (engine::Vec2{321.0f, 123.0f}));
   EXPECT_FALSE(v.Contains({100.0f, 500.0f}));
+  EXPECT_TRUE(v.Contains({300.0f, 500.0f}));
 }
 
 TEST(BoardCamera, FitsTheWiderOfWidthAndHeight) {

@@ -56,6 +56,27 @@ check $? 4 "a press of a button that is not there"
 "$meadow" --screenshot "$work/steps.png" --frames 2 --steps "fly" 2>"$work/err"
 check $? 2 "a malformed step"
 
+# A recorded window play (SIGINT is SDL's quit: the player closes the window)
+# and its replay, drawn offscreen; a broken recording is exit 1 naming it.
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout -s INT 3 \
+  "$meadow" --record "$work/play.jsonl" --data-dir "$work/data" --level 2 2>"$work/err"
+head -n 1 "$work/play.jsonl" | grep -q '"format":"meadow-recording","version":1,"by":"meadow"' ||
+  { echo "FAIL: the window wrote no recording header"; fail=1; }
+grep -q '"level":2,"screen":{"width":540,"height":960}' "$work/play.jsonl" ||
+  { echo "FAIL: the recording lacks the level or the screen"; fail=1; }
+tail -n 2 "$work/play.jsonl" | tr -d '\n' | grep -q '"event":"close".*"event":"end"' ||
+  { echo "FAIL: closing the window did not end the recording"; fail=1; }
+"$meadow" --screenshot "$work/replay.png" --frames 1 --replay "$work/play.jsonl" --steps dump >"$work/out" 2>"$work/err"
+check $? 0 "the offscreen replay of a window recording"
+grep -q '"CurLevel":1,' "$work/out" || { echo "FAIL: the replay is not on the recorded level"; fail=1; }
+printf '%s\n' '{"format":"meadow-recording","version":1,"seed":1}' >"$work/broken.jsonl"
+"$meadow" --screenshot "$work/x.png" --frames 1 --replay "$work/broken.jsonl" 2>"$work/err"
+check $? 1 "a broken recording"
+[ "$(wc -l <"$work/err")" -eq 1 ] && grep -q "broken.jsonl: line 1" "$work/err" ||
+  { echo "FAIL: the broken recording's error is not one line naming it: $(cat "$work/err")"; fail=1; }
+"$meadow" --screenshot "$work/x.png" --frames 1 --replay "$work/play.jsonl" --level 3 2>/dev/null
+check $? 2 "--level beside --replay"
+
 "$meadow" --help >"$work/out" 2>&1
 check $? 0 "--help"
 grep -q "screenshot" "$work/out" || { echo "FAIL: --help prints no usage"; fail=1; }

@@ -10,8 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "board/game_references.h"
 #include "board/item_grid.h"
 #include "board/node.h"
+#include "engine/button.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/canvas_group.h"
@@ -23,9 +25,11 @@
 #include "engine/sprite_renderer.h"
 #include "engine/text.h"
 #include "items/item.h"
+#include "level_screens/game_play_bottom_menu.h"
 #include "level_screens/in_game_menu.h"
 #include "level_screens/in_game_target_item.h"
 #include "menus/canvas_manager.h"
+#include "menus/global_info.h"
 #include "platform/sdl/border_art.h"
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/offscreen_app.h"
@@ -54,8 +58,8 @@ int NearestBox(const engine::Color& c) {
 
 class OffscreenRenderTest : public ::testing::Test {
  protected:
-  void StartLevel(int level, std::uint64_t seed = 3) {
-    app = std::make_unique<OffscreenApp>(kWidth, kHeight);
+  void StartLevel(int level, std::uint64_t seed = 3, int width = kWidth) {
+    app = std::make_unique<OffscreenApp>(width, kHeight);
     ASSERT_EQ(app->error(), "");
     AppOptions options;
     options.level = level;
@@ -102,9 +106,18 @@ TEST_F(OffscreenRenderTest, DrawsTheBoardsBoxesInTheirCellsAndWritesThePng) {
   const Surface frame = Frame();
   ASSERT_NE(frame.s, nullptr);
   ExpectBoxesDrawnAsTheBoardHasThem(*frame.s);
-  // Outside the board: the camera's background, not a box.
-  const engine::Color back = engine::Camera::MainOf(app->session().scene())->backgroundColor;
-  EXPECT_LT(Distance(Screenshot::Pixel(*frame.s, 5, 5), back), 0.05f);
+  // Outside the board: the level's meadow, covering the 9:16 area by width
+  // (the picture is 1:2: 1080 pixels high here, 60 cut off above and below).
+  const auto meadow = SpriteArt::Draw(GameReferences::kGamePlayBgSprites[0]);
+  ASSERT_TRUE(meadow);
+  const auto picture = [&](float u, float v) {
+    const std::size_t at = (static_cast<std::size_t>(v * static_cast<float>(meadow->height)) * meadow->width +
+                            static_cast<std::size_t>(u * static_cast<float>(meadow->width))) * 4;
+    return engine::Color{meadow->rgba[at] / 255.0f, meadow->rgba[at + 1] / 255.0f, meadow->rgba[at + 2] / 255.0f, 1.0f};
+  };
+  EXPECT_LT(Distance(Screenshot::Pixel(*frame.s, 5, 5), picture(5.0f / kWidth, 65.0f / 1080.0f)), 0.1f) << "the sky";
+  EXPECT_LT(Distance(Screenshot::Pixel(*frame.s, 5, 700), picture(5.0f / kWidth, 760.0f / 1080.0f)), 0.25f)
+      << "the meadow beside the board";
   EXPECT_EQ(app->sprites().placeholderCount(), 0u) << "a sprite of the level has no drawing";
 
   const std::string path = ::testing::TempDir() + "offscreen_level1.png";
@@ -119,6 +132,55 @@ TEST_F(OffscreenRenderTest, DrawsTheBoardsBoxesInTheirCellsAndWritesThePng) {
   SDL_FreeSurface(rgba);
   SDL_FreeSurface(png);
   std::remove(path.c_str());
+}
+
+// A window wider than 9:16: the game's letterbox leaves bars left and right,
+// the world and the interface both keep to the area between them, and a press
+// there reaches the in-level display's button.
+TEST_F(OffscreenRenderTest, PicturesPaintedAtTheirSizeOnScreenLookAsTheStretchedOnesDid) {
+  StartLevel(2);
+  app->RunFrames(60);
+  app->sprites().SetSizedCopies(false);
+  app->Draw();
+  const Surface before = Frame();
+  app->sprites().SetSizedCopies(true);
+  app->Draw();
+  const Surface after = Frame();
+  ASSERT_NE(before.s, nullptr);
+  ASSERT_NE(after.s, nullptr);
+  double total = 0.0;
+  int far = 0, samples = 0;
+  for (int y = 0; y < kHeight; y += 3)
+    for (int x = 0; x < kWidth; x += 3) {
+      const float d = Distance(Screenshot::Pixel(*before.s, x, y), Screenshot::Pixel(*after.s, x, y));
+      total += d;
+      far += d > 0.5f;
+      ++samples;
+    }
+  EXPECT_LT(total / samples, 0.04) << "on average within a few steps of 255";
+  EXPECT_LT(static_cast<double>(far) / samples, 0.01) << "few pixels far apart (edges only)";
+}
+
+TEST_F(OffscreenRenderTest, AWideWindowGetsBarsWithWorldAndInterfaceBetweenThem) {
+  StartLevel(1, 3, 1000);
+  app->RunFrames(3);
+  const GameViewport area = app->viewport();
+  EXPECT_EQ(area.x, 230);
+  EXPECT_EQ(area.width, 540);
+  EXPECT_EQ(area.height, kHeight);
+  const Surface frame = Frame();
+  ASSERT_NE(frame.s, nullptr);
+  for (const int x : {5, 225, 775, 995})
+    for (const int y : {5, 480, 955}) EXPECT_LT(Distance(Screenshot::Pixel(*frame.s, x, y), {0, 0, 0, 1}), 0.01f) << x << "," << y;
+  EXPECT_GT(Distance(Screenshot::Pixel(*frame.s, 235, 800), {0, 0, 0, 1}), 0.3f) << "the meadow inside the area";
+  ExpectBoxesDrawnAsTheBoardHasThem(*frame.s);
+
+  const auto* menu = dynamic_cast<InGameMenu*>(mProject::CanvasManager::IsSpecificUIShown(GlobalInfo::UIGamePlayMenu));
+  ASSERT_NE(menu, nullptr);
+  const engine::Rect gear = menu->GamePlayBottomMenu->buttonSetting->GetComponent<engine::RectTransform>()->GetWorldRect();
+  EXPECT_GE(gear.x, 230.0f);
+  EXPECT_LE(gear.xMax(), 770.0f);
+  EXPECT_TRUE(area.Contains(area.ToWindow(gear.center()))) << "a click on it is not dropped as a bar";
 }
 
 TEST_F(OffscreenRenderTest, TapsAGroupAndDrawsTheBoardAgain) {
@@ -160,6 +222,7 @@ TEST_F(OffscreenRenderTest, DrawsTheInterfaceOverTheWorldWithGroupsAndMasks) {
   // The in-level display covers the top of the screen, where these checks
   // look for the world's background: it is closed first.
   mProject::CanvasManager::PopAllLayer(mProject::eUILayer::Menu);
+  scene.Find("Background")->SetActive(false);  // and the world's glade
   engine::GameObject& root = scene.CreateObject("TestCanvas");
   root.AddComponent<engine::Canvas>();
   // Reference units are two screen pixels here (540 x 960 of 1080 x 1920).

@@ -157,9 +157,21 @@ TEST_F(CoreDataTest, OperationsWriteTheWholeFileAndLevelResultsKeepTheBest) {
   EXPECT_EQ(read.GetLevelStar(6), 1);
 }
 
+TEST_F(CoreDataTest, CoinsAddedAtTheTopStayThere) {
+  ASSERT_TRUE(engine::DataFolder::WriteFileAtomic(CoreData::kFileName,
+                                                  NrbfString::Encode(R"({"player_coin":2147483647})")));
+  engine::Scene scene;
+  CoreData& core = Create(scene, 0, 0);
+  core.AddCoin(25);
+  EXPECT_EQ(core.GetPlayerCoin(), 2147483647);
+  core.AddCoin(-7);
+  EXPECT_EQ(core.GetPlayerCoin(), 2147483640);
+}
+
 TEST_F(CoreDataTest, AnUnreadableFileIsKeptAsideAndTheFieldsStay) {
   const std::string cases[] = {"not a container", NrbfString::Encode("{broken"),
                                NrbfString::Encode(R"({"player_coin":"lots"})"),
+                               NrbfString::Encode(R"({"player_coin":18446744073709551615})"),  // not -1
                                NrbfString::Encode("{\"deep\":" + std::string(5000, '[') + std::string(5000, ']') + "}")};
   for (const std::string& bytes : cases) {
     ASSERT_TRUE(engine::DataFolder::WriteFileAtomic(CoreData::kFileName, bytes));

@@ -119,6 +119,25 @@ TEST_F(GameDataTest, AShorterStoredRecordIsPaddedAndMissingMembersKeepDefaults) 
   for (int i = 120; i < 300; ++i) ASSERT_FALSE(data.IsUnlocked(i)) << i;
 }
 
+// A win adds its bonus coins and its stars; a record already at the top (a
+// damaged or edited save) stays there instead of overflowing.
+TEST_F(GameDataTest, CoinsAndStarsAddedAtTheTopStayThere) {
+  PlayerPrefs::SetString(GameData::kPrefsKey, R"({"Coin":2147483640,"CountStars":2147483647})");
+  GameData& data = Create();
+  Counter coins(GameData::OnCoinChanged);
+  data.AddCoin(10);
+  data.AddCountStars(3);
+  EXPECT_EQ(data.Coin(), 2147483647);
+  EXPECT_EQ(data.CountStars(), 2147483647);
+  EXPECT_EQ(StoredJson()["Coin"], 2147483647);
+  EXPECT_EQ(coins.count, 1);
+  data.AddCoin(-47);
+  EXPECT_EQ(data.Coin(), 2147483600);
+  data.SetCoin(-2147483647);
+  data.AddCoin(-5);
+  EXPECT_EQ(data.Coin(), -2147483647 - 1);
+}
+
 TEST_F(GameDataTest, LifeIsClampedAndItsEventSaysWhetherToRestartTheCountdown) {
   struct Case {
     int before;

@@ -142,7 +142,7 @@ TEST_F(RankingPopupTest, RowsShowMedalsRanksNamesAndTheOwnRow) {
 
 TEST_F(RankingPopupTest, ReopeningWithARequestInFlightStartsNoSecondRequest) {
   Seed("Pia", 900);
-  http->lockstep = false;  // the answer takes the network's time here
+  http->SetEnabled(false);  // nothing is answered until the client polls again
   engine::LogCapture log;
   CanvasManager::Push(GlobalInfo::UIRankingPopup, {});
   scene->Step();  // shown: the global request goes out
@@ -151,11 +151,9 @@ TEST_F(RankingPopupTest, ReopeningWithARequestInFlightStartsNoSecondRequest) {
   ASSERT_TRUE(popup->isGlobalRunning);
   popup->gameObject().SetActive(false);  // closed and opened again before the answer
   popup->gameObject().SetActive(true);
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (http->pendingCount() > 0 && std::chrono::steady_clock::now() < until) {
-    scene->Step();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  scene->RunFrames(3);
+  EXPECT_EQ(http->pendingCount(), 1);
+  http->SetEnabled(true);
   scene->RunFrames(3);
   int answers = 0;
   for (const auto& m : log.messages()) answers += m.text.rfind("Global: ", 0) == 0 ? 1 : 0;

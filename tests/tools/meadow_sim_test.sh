@@ -12,7 +12,20 @@ for part in '"row":2' '"column":2' '"moves":7' '"state":"WAITING_USER_SWAP"' '"s
   case "$out" in *"$part"*) ;; *) fail "show output lacks $part: $out" ;; esac
 done
 
-for bad in bad_rows bad_json bad_slot bad_weights bad_type missing; do
+# Obstacles report their hits left and the colours that mean something.
+out=$("$sim" show --level-file "$levels/big_items.json" --seed 3) || fail "show of the big items exited $?"
+for part in '"hp":[[3,null,4,null,4,null],' '"colors":[[-1,-1,-1,-1,-1,-1],' '"collectibleColumns":[0]'; do
+  case "$out" in *"$part"*) ;; *) fail "big items: show output lacks $part: $out" ;; esac
+done
+out=$("$sim" show --level-file "$levels/layer_blockers.json" --seed 3) || fail "show of the layer blockers exited $?"
+for part in '"overs":[[0,3,0,0,1],[2,0,0,0,0],' '[2,null,null,null,null]]' '"colors":[[0,1,2,4,3],'; do
+  case "$out" in *"$part"*) ;; *) fail "layer blockers: show output lacks $part: $out" ;; esac
+done
+# The blue pair under the cookie bites it once.
+out=$("$sim" play --level-file "$levels/hit_point_blockers.json" --seed 3 --taps "0,2") || fail "play of the hit-point blockers exited $?"
+case "$out" in *'"hp":[[null,2,'*) ;; *) fail "hit-point blockers: the cookie did not lose one bite: $out" ;; esac
+
+for bad in bad_rows bad_json bad_slot bad_weights bad_type bad_big bad_filler missing; do
   err=$("$sim" show --level-file "$levels/$bad.json" 2>&1 >/dev/null)
   code=$?
   [ "$code" -eq 1 ] || fail "$bad exited $code, not 1"
@@ -213,6 +226,51 @@ rm -f "$botlog"
 [ $? -eq 2 ] || fail "an unknown policy is not a usage error"
 "$sim" bot --level-file "$levels/bad_json.json" >/dev/null 2>&1
 [ $? -eq 1 ] || fail "a bad level file is not exit 1 for the bot"
+
+# Record and replay: a session with taps, the back key, a close and a reopen,
+# recorded and played back, ends on the same dump byte for byte; the data
+# folder's store as the recording began comes along in the file.
+rec=$(mktemp -d)
+"$sim" session --data-dir "$rec/data" --level-file "$levels/two_blues.json" --seed 3 \
+  --steps "wait 1.5; press ButtonPlay; press ButtonPlay; wait 2; tap 0,0; wait 20; press buttonContinue; close" >/dev/null \
+  || fail "the session that makes progress exited $?"
+recorded=$("$sim" session --data-dir "$rec/data" --level-file "$levels/one_move.json" --seed 5 \
+  --record "$rec/play.jsonl" \
+  --steps "wait 1.5; press ButtonPlay; press ButtonPlay; wait 2; tap 0,0; wait 3; back; wait 1; close; reopen 600; wait 1; dump") \
+  || fail "session --record exited $?"
+replayed=$("$sim" session --replay "$rec/play.jsonl" --steps "dump") || fail "session --replay exited $?"
+[ -n "$recorded" ] && [ "$recorded" = "$replayed" ] ||
+  fail "the replay ends elsewhere: $(printf '%s' "$recorded" | cut -c1-300) / $(printf '%s' "$replayed" | cut -c1-300)"
+case "$recorded" in *'"MaxLevelPlayed":2,'*) ;; *) fail "the recording did not start on the stored progress" ;; esac
+head -n 1 "$rec/play.jsonl" | grep -q '"format":"meadow-recording","version":1' || fail "no versioned header"
+head -n 1 "$rec/play.jsonl" | grep -q '"persistent":true,"store":\[{"key":"GameData".*"legacyFile":"0001000000ffffffff' ||
+  fail "the header does not carry the store on disk and the legacy file"
+grep -q '"event":"reopen","seconds":600' "$rec/play.jsonl" || fail "the reopen is not recorded"
+tail -n 1 "$rec/play.jsonl" | grep -q '"event":"end"' || fail "the recording has no end line"
+# Broken recordings: exit 1, one line naming the file.
+printf '%s\n' '{"format":"meadow-recording","version":9}' >"$rec/future.jsonl"
+head -n 2 "$rec/play.jsonl" >"$rec/cut.jsonl"
+printf '%s\n' '{"frame": 1, "event": "jump"}' >>"$rec/cut.jsonl"
+for bad in future cut missing; do
+  err=$("$sim" session --replay "$rec/$bad.jsonl" --steps dump 2>&1 >/dev/null)
+  code=$?
+  [ "$code" -eq 1 ] || fail "replay of $bad exited $code, not 1"
+  [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "replay of $bad printed more than one line: $err"
+  case "$err" in *"$bad.jsonl"*) ;; *) fail "replay of $bad: the error does not name the file: $err" ;; esac
+done
+# A stored record at the top of the coins and the stars takes a win without
+# wrapping (the recording's store is the start: edit it, replay on it).
+"$sim" session --level-file "$levels/two_blues.json" --seed 3 --record "$rec/win.jsonl" \
+  --steps "wait 1.5; press ButtonPlay; press ButtonPlay; wait 2; tap 0,0; wait 20; press buttonContinue; wait 3" >/dev/null \
+  || fail "the winning session exited $?"
+store='"store":[{"key":"GameData","text":"{\\"Coin\\":2147483640,\\"CountStars\\":2147483647}"}]'
+sed "1s/\"store\":\[\]/$store/" "$rec/win.jsonl" >"$rec/rich.jsonl"
+rich=$("$sim" session --replay "$rec/rich.jsonl" --steps dump) || fail "the replay on a rich record exited $?"
+case "$rich" in *'"Coin":2147483647,'*'"CountStars":2147483647,'*) ;;
+  *) fail "a win on coins and stars at the top did not stay there: $(printf '%s' "$rich" | cut -c1-400)" ;; esac
+"$sim" session --replay "$rec/play.jsonl" --seed 2 --steps dump >/dev/null 2>&1
+[ $? -eq 2 ] || fail "--seed beside --replay is not a usage error"
+rm -rf "$rec"
 
 if [ "$failures" -eq 0 ]; then echo "meadow-sim contract: all passed"; fi
 exit "$failures"

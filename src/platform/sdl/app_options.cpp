@@ -18,9 +18,12 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* AppOptions::Usage() {
   static const std::string text =
-      "usage: meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH] [--backend URL|none]\n"
+      "usage: meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH] [--record FILE [--seed S]]\n"
+      "              [--backend URL|none]\n"
+      "       meadow --replay FILE\n"
       "       meadow --screenshot OUT.png --frames K [--level N | --level-file PATH] [--seed S]\n"
       "              [--taps \"i,j;...\" | --steps \"STEP; ...\"] [--size WxH]\n"
+      "       meadow --screenshot OUT.png --frames K --replay FILE [--steps \"STEP; ...\"]\n"
       "steps (as meadow-sim session's): wait S, press NAME, tap I,J, back, dump, close, reopen S;\n"
       "with --steps the game starts on the start screen of --level (1 without one)\n"
       "--size from 90x160 to " + std::to_string(kMaxSide) + "x" + std::to_string(kMaxSide) +
@@ -59,6 +62,7 @@ std::optional<std::string> AppOptions::TapOffBoard(const std::vector<Cell>& taps
 }
 
 std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, AppOptions& o) {
+  bool seedGiven = false, sizeGiven = false;
   for (int k = 1; k < argc; ++k) {
     const std::string_view key = argv[k];
     if (k + 1 >= argc) return std::string(key) + " needs a value";
@@ -77,13 +81,19 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
       if (!ParseNumber(value, o.frames) || o.frames < 1) return std::string("--frames needs a count above 0");
     } else if (key == "--seed") {
       if (!ParseNumber(value, o.seed)) return std::string("--seed needs a number");
+      seedGiven = true;
     } else if (key == "--taps") {
       auto taps = ParseTaps(value);
       if (!taps) return std::string("--taps needs cells as \"i,j;i,j\"");
       o.taps = std::move(*taps);
     } else if (key == "--steps") {
       o.steps = value;
+    } else if (key == "--record") {
+      o.record = value;
+    } else if (key == "--replay") {
+      o.replay = value;
     } else if (key == "--size") {
+      sizeGiven = true;
       const std::size_t x = value.find('x');
       if (x == std::string::npos || !ParseNumber(std::string_view(value).substr(0, x), o.width) ||
           !ParseNumber(std::string_view(value).substr(x + 1), o.height) || o.width < 90 || o.height < 160 ||
@@ -98,6 +108,11 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
   if (!o.offscreen() && (o.frames > 0 || !o.taps.empty() || !o.steps.empty()))
     return std::string("--frames, --taps and --steps go with --screenshot");
   if (!o.steps.empty() && !o.taps.empty()) return std::string("--steps and --taps exclude each other");
+  if (!o.record.empty() && !o.replay.empty()) return std::string("--record and --replay exclude each other");
+  if (!o.record.empty() && o.offscreen()) return std::string("--record goes with the window, not --screenshot");
+  if (!o.replay.empty() &&
+      (o.level > 0 || !o.levelFile.empty() || !o.dataDir.empty() || seedGiven || sizeGiven || !o.taps.empty()))
+    return std::string("--replay takes the level, seed, size and data from the recording (and no --taps)");
   return std::nullopt;
 }
 

@@ -1,12 +1,19 @@
 // The command line of the desktop app:
-//   meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH] [--backend URL|none]
+//   meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH] [--record FILE [--seed S]]
+//          [--backend URL|none]
+//   meadow --replay FILE
 //   meadow --screenshot OUT.png --frames K [--level N | --level-file PATH]
 //          [--seed S] [--taps "i,j;i,j;..."] [--steps "STEP; ..."] [--size WxH]
+//   meadow --screenshot OUT.png --frames K --replay FILE [--steps "STEP; ..."]
 // Without --screenshot a window opens; with it K frames run offscreen on the
 // fixed clock and the last one is written as a PNG. --size is from 90x160 to
 // kMaxSide a side; a tap off the level's board is a bad command line too
-// (TapOffBoard, checked once the level is read). --backend: the game backend
-// (the window's default is the settings' local backend; offscreen, none).
+// (TapOffBoard, checked once the level is read). --record writes the play
+// as a recording (tools/input_recording.h); --replay plays one back, and the
+// recording names the level, seed, screen size and data it started from,
+// so those options do not go with it.
+// --backend: the game backend (the window's default is the settings' local
+// backend; offscreen, none).
 #pragma once
 
 #include <cstdint>
@@ -32,6 +39,8 @@ struct AppOptions {
   std::uint64_t seed = 1;
   std::vector<Cell> taps;
   std::string steps;  // the runner's session steps, carried out before the frames
+  std::string record;  // the window's play written here
+  std::string replay;  // a recorded play to replay
   int width = 540;
   int height = 960;
 

@@ -9,6 +9,7 @@
 #include "engine/screen.h"
 #include "game_scene/game_scene.h"
 #include "level_screens/in_game_menu.h"
+#include "menus/scale_camera.h"
 #include "platform/sdl/board_camera.h"
 #include "platform/sdl/sprite_art.h"
 
@@ -28,8 +29,9 @@ GameSession::GameSession(std::unique_ptr<engine::Clock> clock, std::unique_ptr<e
     camera = &holder.AddComponent<engine::Camera>();
     camera->backgroundColor = {0.42f, 0.66f, 0.86f, 1.0f};
   }
-  // Until the game's display fitting moves the camera itself, the front end
-  // keeps it fitted to the board.
+  // A window can be resized, unlike a phone's screen: the letterbox follows it.
+  if (auto* letterbox = camera->GetComponent<ScaleCamera>()) letterbox->followScreen = true;
+  // The front end keeps the camera's zoom fitted to the board.
   if (camera->GetComponent<BoardCamera>() == nullptr) {
     auto& fit = camera->gameObject().AddComponent<BoardCamera>();
     // The board stays between the in-level display's top and bottom menus.

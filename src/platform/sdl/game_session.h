@@ -2,8 +2,8 @@
 // the given clock with the audio backend installed first (so nothing plays
 // through the wrong one), the drawings' sizes registered, the game scene
 // built (BuildGameScene) and its main camera (one of our own when the scene
-// brings none) kept fitted to the board by a BoardCamera, until the game's
-// display fitting moves the camera itself.
+// brings none) kept fitted to the board by a BoardCamera; the camera's
+// letterbox (ScaleCamera) follows the window's size.
 //
 // The preference store must be installed before a session is made: the game
 // data reads its record while the scene comes up.
@@ -35,7 +35,8 @@ class GameSession {
   engine::Scene& scene() { return *scene_; }
   itemGrid& board() { return *board_; }
 
-  // The game area's size in pixels (engine::Screen).
+  // The whole window's size in pixels (engine::Screen); the game's display
+  // fitting keeps the game area within it at 9:16.
   void SetScreenSize(int width, int height);
 
   // The player leaves (window minimised or closed): the countdowns save

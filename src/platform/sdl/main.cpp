@@ -13,10 +13,11 @@
 //   screenshot        frames read back and written as PNG
 // Around it, without SDL:
 //   sprite_art, border_art, ui_art, raster   every sprite drawn in code
+//   background_art    the level backgrounds and decorations, painted small
 //   sound_synth, music_synth, synth_buffer   every sound synthesised
 //   game_session      the scene on a clock with the game built and a camera
 //   board_camera      the camera fitted to the board
-//   game_viewport     the 9:16 game area in a window
+//   game_viewport     the game area in a window: the main camera's rect
 //   level_launch      the level-editor launch into a level
 //   tap_script        scripted taps once the board settles
 //   player_store      the preference store on disk

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -14,18 +15,21 @@
 #include "engine/scene.h"
 #include "platform/sdl/game_session.h"
 #include "tools/game_steps.h"
+#include "tools/input_recording.h"
+#include "tools/input_replayer.h"
 #include "platform/sdl/level_launch.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/session_host.h"
 #include "platform/sdl/sprite_textures.h"
 #include "platform/sdl/tap_script.h"
 #include "platform/sdl/text_cache.h"
 
 namespace platform {
 
-OffscreenApp::OffscreenApp(int width, int height) : viewport_(GameViewport::Fit(width, height)) {
+OffscreenApp::OffscreenApp(int width, int height) : width_(std::max(width, 1)), height_(std::max(height, 1)) {
   context_ = std::make_unique<SdlContext>(SdlContext::Mode::Offscreen);
   if (!context_->ok()) {
     error_ = context_->error();
@@ -39,7 +43,6 @@ OffscreenApp::OffscreenApp(int width, int height) : viewport_(GameViewport::Fit(
   }
   text_ = std::make_unique<TextCache>(sdlRenderer_);
   sprites_ = std::make_unique<SpriteTextures>(sdlRenderer_, *text_);
-  sprites_->LoadAll();
   renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, *sprites_, *text_);
 }
 
@@ -86,8 +89,7 @@ bool OffscreenApp::Start(const AppOptions& options, std::string& problem) {
   engine::Random::InitState(options.seed);
   std::unique_ptr<engine::AudioBackend> audio;
   if (context_->audioOpen()) audio = SdlAudioBackend::Create();
-  session_ = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), std::move(audio), viewport_.width,
-                                           viewport_.height);
+  session_ = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), std::move(audio), width_, height_);
   engine::PlayerPrefs::SetInt("showStartAnim", 1);  // no start banner: taps count from the first frame
   if (named) LevelLaunch::RequestEditorPlay(options.level > 0 ? options.level : 1);
   LevelLaunch::StartUp(levelFile_ ? &*levelFile_ : nullptr);
@@ -96,30 +98,6 @@ bool OffscreenApp::Start(const AppOptions& options, std::string& problem) {
   QueueTaps(options.taps);
   return true;
 }
-
-namespace {
-// The front end's game as the steps' host: built on the app's renderer size
-// with SDL's dummy audio, rebuilt on the same store for a reopen.
-class OffscreenHost final : public StepHost {
- public:
-  OffscreenHost(std::unique_ptr<GameSession>& session, const GameViewport& viewport, bool audio)
-      : session_(session), viewport_(viewport), audio_(audio) {}
-  void Open() override {
-    std::unique_ptr<engine::AudioBackend> backend;
-    if (audio_) backend = SdlAudioBackend::Create();
-    session_ = std::make_unique<GameSession>(std::make_unique<engine::FixedClock>(), std::move(backend),
-                                             viewport_.width, viewport_.height);
-  }
-  void Close() override { session_.reset(); }
-  engine::Scene& scene() override { return session_->scene(); }
-  itemGrid& board() override { return session_->board(); }
-
- private:
-  std::unique_ptr<GameSession>& session_;
-  const GameViewport& viewport_;
-  bool audio_;
-};
-}  // namespace
 
 int OffscreenApp::RunSteps(const AppOptions& options, const std::string& text) {
   if (!error_.empty()) {
@@ -133,23 +111,45 @@ int OffscreenApp::RunSteps(const AppOptions& options, const std::string& text) {
     return 2;
   }
   std::optional<LevelInfo> level;
-  if (!options.levelFile.empty()) {
+  std::optional<InputRecording> recording;
+  if (!options.replay.empty()) {
+    recording = InputRecording::Read(options.replay, problem);
+    auto recorded = recording ? InputReplayer::RecordedLevel(*recording, options.replay, problem) : std::nullopt;
+    if (!recorded) {
+      std::cerr << problem << "\n";
+      return 1;
+    }
+    level = std::move(*recorded);
+  } else if (!options.levelFile.empty()) {
     level = LevelLaunch::Check(0, options.levelFile, problem);
     if (!level) {
       std::cerr << problem << "\n";
       return 1;
     }
   }
-  // Nothing of the player's may steer the run, as Start has it.
+  // Nothing of the player's may steer the run, as Start has it; a replay
+  // starts on the store it recorded.
   engine::PlayerPrefs::Reset();
   if (options.dataDir.empty()) {
     std::string pattern = (std::filesystem::temp_directory_path() / "meadow-offscreen-XXXXXX").string();
     if (mkdtemp(pattern.data()) != nullptr) dataDir_ = pattern;
   }
   engine::DataFolder::SetPath(options.dataDir.empty() ? dataDir_ : options.dataDir);
-  host_ = std::make_unique<OffscreenHost>(session_, viewport_, context_->audioOpen());
-  steps_ = std::make_unique<GameSteps>(*host_, options.seed, *GameSteps::ParseWallClock("2026-01-01T00:00:00Z"),
-                                       std::move(level), options.level);
+  if (recording && !InputReplayer::UseRecordedData(*recording, options.replay, problem)) {
+    std::cerr << problem << "\n";
+    return 1;
+  }
+  host_ = std::make_unique<SessionHost>(session_, width_, height_, context_->audioOpen());
+  std::optional<InputReplayer> replayer;
+  if (recording) replayer.emplace(*recording, *host_);
+  steps_ = std::make_unique<GameSteps>(
+      *host_, recording ? recording->seed : options.seed,
+      recording ? recording->wallClock : *GameSteps::ParseWallClock("2026-01-01T00:00:00Z"), std::move(level),
+      recording ? recording->level : options.level, replayer ? &*replayer : nullptr);
+  if (replayer) {
+    replayer->Follow(*steps_);
+    replayer->RunToEnd();
+  }
   const auto print = [](const nlohmann::ordered_json& line) { std::cout << line.dump() << "\n"; };
   for (std::size_t k = 0; k < steps->size(); ++k) {
     const GameStep& step = (*steps)[k];
@@ -181,7 +181,9 @@ void OffscreenApp::RunFrames(int frames, bool drawLast) {
   scene.onRender = nullptr;
 }
 
-void OffscreenApp::Draw() { renderer_->Draw(session_->scene(), viewport_); }
+GameViewport OffscreenApp::viewport() const { return GameViewport::OfScene(session_->scene(), width_, height_); }
+
+void OffscreenApp::Draw() { renderer_->Draw(session_->scene(), viewport()); }
 
 SDL_Surface* OffscreenApp::Capture() const { return Screenshot::Capture(sdlRenderer_); }
 
@@ -204,8 +206,19 @@ int OffscreenApp::Run(const AppOptions& options) {
       return 2;
     }
   }
-  OffscreenApp app(options.width, options.height);
-  if (!options.steps.empty()) {
+  int width = options.width, height = options.height;
+  if (!options.replay.empty()) {
+    // The replay draws at the screen size it was recorded at.
+    const auto recording = InputRecording::Read(options.replay, problem);
+    if (!recording) {
+      std::cerr << problem << "\n";
+      return 1;
+    }
+    width = recording->screenWidth;
+    height = recording->screenHeight;
+  }
+  OffscreenApp app(width, height);
+  if (!options.steps.empty() || !options.replay.empty()) {
     if (const int status = app.RunSteps(options, options.steps); status != 0) return status;
   } else if (!app.Start(options, problem)) {
     std::cerr << problem << "\n";

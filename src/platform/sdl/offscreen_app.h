@@ -9,7 +9,8 @@
 // TapScript), draws the last frame and writes it as a PNG. With --steps the
 // game starts as the runner's session does (the start screen of --level)
 // and carries out the steps first, so any screen can be drawn; dumps go to
-// standard output. Exit status: 0 written; 1 a bad level (one line names it),
+// standard output. With --replay FILE the recorded play is replayed first
+// (InputReplayer, on the store, seed and level it recorded), then the steps. Exit status: 0 written; 1 a bad level (one line names it),
 // taps left over or the PNG not written; 2 a bad command line (a tap off the
 // level's board, a malformed step); 3 the board did not settle for a step's
 // tap; 4 a step could not be carried out.
@@ -65,9 +66,11 @@ class OffscreenApp {
   bool SavePng(const std::string& path, std::string* error) const;
 
   GameSession& session() { return *session_; }
-  const GameViewport& viewport() const { return viewport_; }
+  // The game area: the main camera's rect in the surface.
+  GameViewport viewport() const;
   const SdlRenderer& renderer() const { return *renderer_; }
   const SpriteTextures& sprites() const { return *sprites_; }
+  SpriteTextures& sprites() { return *sprites_; }
 
   static int Run(const AppOptions& options);
   // The steps, on a game this app builds and rebuilds (reopen); 0 or the exit status.
@@ -76,7 +79,8 @@ class OffscreenApp {
  private:
   std::string error_;
   std::string dataDir_;  // made for this run, removed at the end
-  GameViewport viewport_;
+  int width_ = 1;  // the surface, the engine's screen
+  int height_ = 1;
   std::unique_ptr<SdlContext> context_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* sdlRenderer_ = nullptr;

@@ -45,9 +45,8 @@ void Raster::ScaleAlpha(float factor) {
 
 std::vector<std::uint8_t> Raster::ToRgba8() const {
   std::vector<std::uint8_t> out(pixels_.size() * 4);
-  const auto byte = [](float v) {
-    return static_cast<std::uint8_t>(std::lround(engine::mathf::Clamp01(v) * 255.0f));
-  };
+  // Truncating after adding a half rounds as lround does for these values, without its cost.
+  const auto byte = [](float v) { return static_cast<std::uint8_t>(engine::mathf::Clamp01(v) * 255.0f + 0.5f); };
   for (int y = 0; y < height_; ++y) {
     for (int x = 0; x < width_; ++x) {
       const engine::Color c = At(x, y);

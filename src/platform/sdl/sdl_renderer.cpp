@@ -69,12 +69,17 @@ int SdlRenderer::SortingLayerIndex(const char* name) {
 
 void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
   view_ = viewport;
+  originX_ = static_cast<float>(view_.x);
+  topY_ = static_cast<float>(view_.windowHeight - view_.y);
   worldDraws_ = interfaceDraws_ = 0;
   shapes_ = ColorShapes::IsOn();
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // The bars only: the game area is filled next.
+  if (view_.x > 0 || view_.y > 0 || view_.width < view_.windowWidth || view_.height < view_.windowHeight) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   const SDL_Rect area{view_.x, view_.y, view_.width, view_.height};
   SDL_RenderSetViewport(renderer_, &area);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -83,7 +88,9 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
   const Color back = camera_ != nullptr ? camera_->backgroundColor : Color{0.1f, 0.1f, 0.15f, 1.0f};
   SDL_SetRenderDrawColor(renderer_, Byte(back.r), Byte(back.g), Byte(back.b), 255);
   const SDL_Rect whole{0, 0, view_.width, view_.height};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: a plain fill
   SDL_RenderFillRect(renderer_, &whole);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   if (camera_ != nullptr) {
     pixelsPerUnit_ = static_cast<float>(view_.height) / std::max(2.0f * camera_->orthographicSize, 1e-3f);
@@ -152,20 +159,20 @@ void SdlRenderer::CollectLayeredCanvases(const engine::GameObject& o) {
 
 Vec2 SdlRenderer::WorldToView(const Vec3& world) const {
   const Vec3 s = camera_->WorldToScreenPoint(world);
-  return {s.x, static_cast<float>(view_.height) - s.y};
+  return ScreenToView(s.x, s.y);
 }
 
 void SdlRenderer::DrawWorldSprite(const engine::GameObject& o, const char* sprite, Vec2 size, Color color, bool flipX,
                                   bool flipY) {
   if (color.a <= 0.0f) return;  // hidden: not even looked up
-  const SpriteTextures::Source& src = sprites_->Get(sprite);
-  if (src.texture == nullptr) return;
-  Vec2 pivot = src.pivot;
+  const SpriteTextures::Source& base = sprites_->Get(sprite);
+  if (base.texture == nullptr) return;
+  Vec2 pivot = base.pivot;
   if (const engine::SpriteInfo* info = engine::SpriteRegistry::Get(sprite)) {
     pivot = info->pivot;
     if (size.x <= 0.0f && size.y <= 0.0f) size = info->size;
   }
-  if (size.x <= 0.0f && size.y <= 0.0f) size = src.size;
+  if (size.x <= 0.0f && size.y <= 0.0f) size = base.size;
   const engine::Transform& t = o.transform();
   const Vec3 scale = t.lossyScale();
   const float w = size.x * std::fabs(scale.x), h = size.y * std::fabs(scale.y);
@@ -178,7 +185,9 @@ void SdlRenderer::DrawWorldSprite(const engine::GameObject& o, const char* sprit
   int flip = SDL_FLIP_NONE;
   if ((scale.x < 0.0f) != flipX) flip |= SDL_FLIP_HORIZONTAL;
   if ((scale.y < 0.0f) != flipY) flip |= SDL_FLIP_VERTICAL;
-  Quad(src, WorldToView(centre), {w * pixelsPerUnit_, h * pixelsPerUnit_}, -angle, static_cast<SDL_RendererFlip>(flip), color);
+  const Vec2 pixels{w * pixelsPerUnit_, h * pixelsPerUnit_};
+  Quad(sprites_->Sized(base, sprite, pixels), WorldToView(centre), pixels, -angle, static_cast<SDL_RendererFlip>(flip),
+       color);
   ++worldDraws_;
 }
 
@@ -277,7 +286,7 @@ void SdlRenderer::InterfaceSparks(const engine::ParticleSystem& p) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   const engine::Transform& t = p.transform();
   const Vec3 at = t.position();  // screen pixels under a canvas
-  Sparks(p, {at.x, static_cast<float>(view_.height) - at.y}, engine::Image::kPixelsPerUnit * std::fabs(t.lossyScale().y),
+  Sparks(p, ScreenToView(at.x, at.y), engine::Image::kPixelsPerUnit * std::fabs(t.lossyScale().y),
          engine::CanvasGroup::AlphaAt(p.gameObject()));
   ++interfaceDraws_;
 }
@@ -288,9 +297,10 @@ bool SdlRenderer::ApplyClip(const engine::Graphic& g) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return true;
   }
-  const int x0 = static_cast<int>(std::floor(clip.x)), x1 = static_cast<int>(std::ceil(clip.xMax()));
-  const int top = static_cast<int>(std::floor(static_cast<float>(view_.height) - clip.yMax()));
-  const int bottom = static_cast<int>(std::ceil(static_cast<float>(view_.height) - clip.y));
+  const Vec2 upperLeft = ScreenToView(clip.x, clip.yMax()), lowerRight = ScreenToView(clip.xMax(), clip.y);
+  const int x0 = static_cast<int>(std::floor(upperLeft.x)), x1 = static_cast<int>(std::ceil(lowerRight.x));
+  const int top = static_cast<int>(std::floor(upperLeft.y));
+  const int bottom = static_cast<int>(std::ceil(lowerRight.y));
   if (x1 <= x0 || bottom <= top) return false;
   const SDL_Rect r{x0, top, x1 - x0, bottom - top};
   SDL_RenderSetClipRect(renderer_, &r);
@@ -304,7 +314,7 @@ void SdlRenderer::DrawImage(const engine::Image& image) {
   if (color.a <= 0.0f || !ApplyClip(image)) return;
   const auto world = rt->GetWorldCorners();
   Vec2 v[4];
-  for (int k = 0; k < 4; ++k) v[k] = {world[static_cast<std::size_t>(k)].x, static_cast<float>(view_.height) - world[static_cast<std::size_t>(k)].y};
+  for (int k = 0; k < 4; ++k) v[k] = ScreenToView(world[static_cast<std::size_t>(k)].x, world[static_cast<std::size_t>(k)].y);
   ++interfaceDraws_;
 
   if (image.sprite.empty()) {
@@ -353,11 +363,14 @@ void SdlRenderer::DrawImage(const engine::Image& image) {
     NineSlice(src, SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, border, color);
     return;
   }
-  SpriteTextures::Source part = src;
-  part.rect.x = src.rect.x + static_cast<int>(std::lround(u0 * static_cast<float>(src.rect.w)));
-  part.rect.w = std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(src.rect.w))));
-  part.rect.y = src.rect.y + static_cast<int>(std::lround((1.0f - f1) * static_cast<float>(src.rect.h)));
-  part.rect.h = std::max(1, static_cast<int>(std::lround((f1 - f0) * static_cast<float>(src.rect.h))));
+  // The whole rectangle's size on screen picks the painted size.
+  const SpriteTextures::Source& whole =
+      sprites_->Sized(src, image.sprite, {w / std::max(u1 - u0, 1e-3f), h / std::max(f1 - f0, 1e-3f)});
+  SpriteTextures::Source part = whole;
+  part.rect.x = whole.rect.x + static_cast<int>(std::lround(u0 * static_cast<float>(whole.rect.w)));
+  part.rect.w = std::max(1, static_cast<int>(std::lround((u1 - u0) * static_cast<float>(whole.rect.w))));
+  part.rect.y = whole.rect.y + static_cast<int>(std::lround((1.0f - f1) * static_cast<float>(whole.rect.h)));
+  part.rect.h = std::max(1, static_cast<int>(std::lround((f1 - f0) * static_cast<float>(whole.rect.h))));
   Quad(part, centre, {w, h}, angle, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE, color);
 }
 
@@ -373,10 +386,11 @@ void SdlRenderer::DrawText(const engine::Text& text) {
                                             std::max(1, static_cast<int>(r.width)), false, align);
   if (tex.texture == nullptr) return;
   const float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
-  const float top = static_cast<float>(view_.height) - r.yMax();
-  float x = r.x + (r.width - tw) * 0.5f;
-  if (align == TextCache::Align::Left) x = r.x;
-  if (align == TextCache::Align::Right) x = r.xMax() - tw;
+  const Vec2 upperLeft = ScreenToView(r.x, r.yMax());
+  const float top = upperLeft.y;
+  float x = upperLeft.x + (r.width - tw) * 0.5f;
+  if (align == TextCache::Align::Left) x = upperLeft.x;
+  if (align == TextCache::Align::Right) x = upperLeft.x + r.width - tw;
   const int vertical = Vertical(text.alignment);
   const float y = vertical == 0 ? top : (vertical == 1 ? top + (r.height - th) * 0.5f : top + r.height - th);
   const SDL_FRect dst{x, y, tw, th};
@@ -392,6 +406,13 @@ void SdlRenderer::Tint(SDL_Texture* texture, const Color& color) const {
   SDL_SetTextureAlphaMod(texture, Byte(color.a));
 }
 
+void SdlRenderer::Tint(const SpriteTextures::Source& src, const Color& color) const {
+  Tint(src.texture, color);
+  // An opaque picture at full alpha is a plain copy: several times quicker
+  // than blending on the software renderer, and the same pixels.
+  SDL_SetTextureBlendMode(src.texture, src.opaque && Byte(color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
 void SdlRenderer::Quad(const SpriteTextures::Source& src, Vec2 center, Vec2 size, float angleDegrees,
                        SDL_RendererFlip flip, const Color& color) {
   if (src.texture == nullptr || size.x <= 0.0f || size.y <= 0.0f) return;
@@ -400,9 +421,13 @@ void SdlRenderer::Quad(const SpriteTextures::Source& src, Vec2 center, Vec2 size
   if (center.x + reach < 0.0f || center.y + reach < 0.0f || center.x - reach > static_cast<float>(view_.width) ||
       center.y - reach > static_cast<float>(view_.height))
     return;
-  Tint(src.texture, color);
+  Tint(src, color);
   const SDL_FRect dst{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
-  SDL_RenderCopyExF(renderer_, src.texture, &src.rect, &dst, angleDegrees, nullptr, flip);
+  // The software renderer turns every Ex copy into a rotation; most copies need none.
+  if (angleDegrees == 0.0f && flip == SDL_FLIP_NONE)
+    SDL_RenderCopyF(renderer_, src.texture, &src.rect, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, src.texture, &src.rect, &dst, angleDegrees, nullptr, flip);
   if (shapes_ && src.shape != nullptr) {
     // The colour's symbol, upright whatever the flip, fading with its sprite.
     const float side = std::min(size.x, size.y) * kShapeShare;
@@ -413,7 +438,7 @@ void SdlRenderer::Quad(const SpriteTextures::Source& src, Vec2 center, Vec2 size
 }
 
 void SdlRenderer::NineSlice(const SpriteTextures::Source& src, const SDL_FRect& dst, float border, const Color& color) {
-  Tint(src.texture, color);
+  Tint(src, color);
   const int sb = std::min({src.border, src.rect.w / 2, src.rect.h / 2});
   const float db = std::min({border, dst.w * 0.5f, dst.h * 0.5f});
   const int sx[4] = {src.rect.x, src.rect.x + sb, src.rect.x + src.rect.w - sb, src.rect.x + src.rect.w};

@@ -1,5 +1,6 @@
 // Draws a scene with SDL_Renderer, as the engine's renderer would:
-//   1. bars: the window outside the 9:16 game area is black;
+//   1. bars: the window outside the game area (the main camera's rect, kept
+//      at 9:16 by the game) is black;
 //   2. the main camera's background colour over the game area;
 //   3. the world: sprite renderers, world texts, particle systems and
 //      skeletons of active objects outside the interface trees, by sorting
@@ -87,6 +88,8 @@ class SdlRenderer {
   void DrawWorldSprite(const engine::GameObject& o, const char* sprite, engine::Vec2 size, engine::Color color,
                        bool flipX, bool flipY);
   engine::Vec2 WorldToView(const engine::Vec3& world) const;
+  // Screen pixels (the whole window, y up) to view pixels (the game area, y down).
+  engine::Vec2 ScreenToView(float x, float y) const { return {x - originX_, topY_ - y}; }
 
   // --- interface ---
   void CollectCanvases(engine::GameObject& o);
@@ -100,6 +103,7 @@ class SdlRenderer {
 
   // --- primitives (view pixels: the game area, y down) ---
   void Tint(SDL_Texture* texture, const engine::Color& color) const;
+  void Tint(const SpriteTextures::Source& src, const engine::Color& color) const;
   void Quad(const SpriteTextures::Source& src, engine::Vec2 center, engine::Vec2 size, float angleDegrees,
             SDL_RendererFlip flip, const engine::Color& color);
   void NineSlice(const SpriteTextures::Source& src, const SDL_FRect& dst, float border, const engine::Color& color);
@@ -113,6 +117,8 @@ class SdlRenderer {
   TextCache* text_;
   const engine::Camera* camera_ = nullptr;
   GameViewport view_;
+  float originX_ = 0.0f;  // the game area's left edge, screen pixels
+  float topY_ = 1.0f;     // its top edge, screen pixels
   float pixelsPerUnit_ = 1.0f;
   bool shapes_ = false;
   int sequence_ = 0;

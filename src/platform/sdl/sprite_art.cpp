@@ -6,12 +6,14 @@
 #include "board/tile.h"
 #include "engine/sprite_info.h"
 #include "platform/sdl/art_entry.h"
+#include "platform/sdl/background_art.h"
 #include "platform/sdl/border_art.h"
 #include "platform/sdl/raster.h"
 #include "platform/sdl/level_screen_art.h"
 #include "platform/sdl/map_art.h"
 #include "platform/sdl/menu_art.h"
 #include "platform/sdl/rankings_art.h"
+#include "platform/sdl/obstacle_art.h"
 #include "platform/sdl/ui_art.h"
 
 namespace platform {
@@ -319,6 +321,8 @@ std::vector<ArtEntry> BuildCatalogue() {
   for (ArtEntry& e : MapArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : MenuArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : RankingsArt::Entries()) out.push_back(std::move(e));
+  for (ArtEntry& e : ObstacleArt::Entries()) out.push_back(std::move(e));
+  for (ArtEntry& e : BackgroundArt::Entries()) out.push_back(std::move(e));
   std::sort(out.begin(), out.end(), [](const ArtEntry& a, const ArtEntry& b) { return a.name < b.name; });
   return out;
 }
@@ -372,20 +376,25 @@ bool SpriteArt::Has(std::string_view name) {
   return name.substr(0, 7) == "border/" && BorderArt::Parse(name.substr(7)).has_value();
 }
 
-std::optional<ArtImage> SpriteArt::Draw(std::string_view name) {
+std::optional<ArtImage> SpriteArt::Draw(std::string_view name) { return Draw(name, 1.0f); }
+
+std::optional<ArtImage> SpriteArt::Draw(std::string_view name, float scale) {
   if (name.substr(0, 7) == "border/") {
     const auto piece = BorderArt::Parse(name.substr(7));
     if (!piece) return std::nullopt;
-    ArtImage image = BorderArt::Draw(*piece, kPixelsPerUnit);
+    ArtImage image = BorderArt::Draw(*piece, kPixelsPerUnit * scale);
     image.name = std::string(name);
     return image;
   }
   const ArtEntry* entry = FindEntry(name);
   if (entry == nullptr) return std::nullopt;
-  Raster r(static_cast<int>(std::lround(entry->size.x * kPixelsPerUnit)),
-           static_cast<int>(std::lround(entry->size.y * kPixelsPerUnit)));
+  const float ppu = (entry->pixelsPerUnit > 0.0f ? entry->pixelsPerUnit : kPixelsPerUnit) * scale;
+  Raster r(std::max(1, static_cast<int>(std::lround(entry->size.x * ppu))),
+           std::max(1, static_cast<int>(std::lround(entry->size.y * ppu))));
   entry->draw(r, entry->param);
-  return Finish(name, r, entry->size, entry->border);
+  ArtImage image = Finish(name, r, entry->size, entry->border);
+  image.pivot = entry->pivot;
+  return image;
 }
 
 ArtImage SpriteArt::Placeholder(std::string_view name, Vec2 size) {
@@ -403,12 +412,14 @@ void SpriteArt::RegisterSizes() {
   for (const std::string& name : Names()) {
     if (engine::SpriteRegistry::Has(name)) continue;
     Vec2 size;
+    Vec2 pivot{0.5f, 0.5f};
     if (name.substr(0, 7) == "border/") {
       size = BorderArt::Size(BorderArt::Parse(std::string_view(name).substr(7))->side);
     } else {
       size = FindEntry(name)->size;
+      pivot = FindEntry(name)->pivot;
     }
-    engine::SpriteRegistry::Register(name, {.size = size});
+    engine::SpriteRegistry::Register(name, {.size = size, .pivot = pivot});
   }
 }
 

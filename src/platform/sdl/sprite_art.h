@@ -37,6 +37,9 @@ class SpriteArt {
   static std::vector<std::string> Names();
   static bool Has(std::string_view name);
   static std::optional<ArtImage> Draw(std::string_view name);
+  // The same drawing at scale times its own resolution (the size in world
+  // units stays), for copies that should not have to shrink it.
+  static std::optional<ArtImage> Draw(std::string_view name, float scale);
   static ArtImage Placeholder(std::string_view name, engine::Vec2 size);
 
   // Registers the size and pivot of every drawing with engine::SpriteRegistry,

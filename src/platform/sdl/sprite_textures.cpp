@@ -21,6 +21,9 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer, TextCache& text) : render
 SpriteTextures::~SpriteTextures() {
   for (auto& [name, s] : sprites_)
     if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
+  for (auto& [base, steps] : sized_)
+    for (auto& [step, s] : steps)
+      if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
   for (auto& [key, r] : runtime_)
     if (r.texture != nullptr) SDL_DestroyTexture(r.texture);
 }
@@ -36,23 +39,53 @@ SDL_Texture* SpriteTextures::Upload(const std::uint8_t* rgba, int width, int hei
   return t;
 }
 
+bool SpriteTextures::Opaque(const std::vector<std::uint8_t>& rgba) {
+  for (std::size_t k = 3; k < rgba.size(); k += 4)
+    if (rgba[k] != 255) return false;
+  return !rgba.empty();
+}
+
+const SpriteTextures::Source* SpriteTextures::Paint(const std::string& name) {
+  const auto image = SpriteArt::Draw(name);
+  if (!image) return nullptr;
+  Source s;
+  s.texture = Upload(image->rgba.data(), image->width, image->height);
+  s.rect = {0, 0, image->width, image->height};
+  s.border = image->border;
+  s.size = image->size;
+  s.pivot = image->pivot;
+  s.opaque = Opaque(image->rgba);
+  // Map nodes stay put: the reference holds while the symbol is painted.
+  Source& stored = sprites_[name] = s;
+  // A coloured sprite points at its colour's symbol (painted with it).
+  if (const std::string shape = MenuArt::ShapeFor(name); !shape.empty()) {
+    const auto it = sprites_.find(shape);
+    stored.shape = it != sprites_.end() ? &it->second : Paint(shape);
+  }
+  return &stored;
+}
+
 void SpriteTextures::LoadAll() {
-  for (const std::string& name : SpriteArt::Names()) {
-    const auto image = SpriteArt::Draw(name);
-    if (!image) continue;
-    Source s;
-    s.texture = Upload(image->rgba.data(), image->width, image->height);
-    s.rect = {0, 0, image->width, image->height};
-    s.border = image->border;
-    s.size = image->size;
-    s.pivot = image->pivot;
-    sprites_[name] = s;
+  for (const std::string& name : SpriteArt::Names())
+    if (sprites_.find(name) == sprites_.end()) Paint(name);
+  unpainted_.clear();
+}
+
+bool SpriteTextures::WarmUp(double budgetSeconds) {
+  if (unpainted_.empty() && !warmListMade_) {
+    unpainted_ = SpriteArt::Names();
+    std::reverse(unpainted_.begin(), unpainted_.end());
+    warmListMade_ = true;
   }
-  // Map nodes stay put, so each coloured sprite can point at its symbol.
-  for (auto& [name, source] : sprites_) {
-    const std::string shape = MenuArt::ShapeFor(name);
-    if (const auto it = sprites_.find(shape); !shape.empty() && it != sprites_.end()) source.shape = &it->second;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double perSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!unpainted_.empty()) {
+    const std::string name = std::move(unpainted_.back());
+    unpainted_.pop_back();
+    if (sprites_.find(name) == sprites_.end()) Paint(name);
+    if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perSecond >= budgetSeconds) break;
   }
+  return !unpainted_.empty();
 }
 
 SDL_Texture* SpriteTextures::RuntimeTexture(const std::shared_ptr<const engine::Texture2D>& texture) {
@@ -95,7 +128,41 @@ const SpriteTextures::Source& SpriteTextures::Get(std::string_view name) {
     return runtimeSource_;
   }
   if (const auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  const std::string key(name);
+  if (const Source* painted = Paint(key)) return *painted;
   return MakePlaceholder(name);
+}
+
+const SpriteTextures::Source& SpriteTextures::Sized(const Source& source, std::string_view name, engine::Vec2 pixels) {
+  constexpr float kStepsPerOctave = 4.0f;
+  constexpr float kLargest = 2048.0f;  // pixels a side; bigger copies stretch the largest step
+  if (!sizedCopies_ || source.texture == nullptr || source.placeholder || source.border > 0 || source.rect.h <= 0)
+    return source;
+  if (sprites_.find(name) == sprites_.end()) return source;  // a run-time sprite
+  const float aspect = static_cast<float>(source.rect.w) / static_cast<float>(source.rect.h);
+  float want = std::max(std::fabs(pixels.x) / aspect, std::fabs(pixels.y));
+  want = std::min(want, kLargest / std::max(aspect, 1.0f));
+  if (want < 1.0f) return source;
+  const int step = static_cast<int>(std::ceil(std::log2(want) * kStepsPerOctave));
+  // The painted size is already that step: no second copy.
+  if (static_cast<int>(std::ceil(std::log2(static_cast<float>(source.rect.h)) * kStepsPerOctave)) == step) return source;
+  std::vector<std::pair<int, Source>>& steps = sized_[&source];
+  for (const auto& [k, s] : steps)
+    if (k == step) return s;
+  const float height = std::exp2(static_cast<float>(step) / kStepsPerOctave);
+  const auto image = SpriteArt::Draw(name, height / static_cast<float>(source.rect.h));
+  Source s = source;
+  if (image) {
+    s.texture = Upload(image->rgba.data(), image->width, image->height);
+    s.rect = {0, 0, image->width, image->height};
+    s.opaque = Opaque(image->rgba);
+  }
+  if (s.texture == nullptr) return source;
+  // Painted within a step of the copy's size: the nearest pixel looks the
+  // same as a blend and is several times quicker on the software renderer.
+  SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
+  steps.emplace_back(step, s);
+  return steps.back().second;
 }
 
 const SpriteTextures::Source& SpriteTextures::MakePlaceholder(std::string_view name) {

@@ -3,7 +3,9 @@
 //   1. a sprite made at run time (engine::Sprite::Create, a Texture2D): its
 //      texture is uploaded on first use and again whenever the Texture2D's
 //      revision changes (Apply);
-//   2. a drawing of SpriteArt, all made at LoadAll;
+//   2. a drawing of SpriteArt, painted the first time it is asked for (or
+//      ahead of that by WarmUp, in the frames' spare time), so start-up
+//      paints nothing the first screen does not show;
 //   3. otherwise a placeholder made on first use and kept: the magenta and
 //      grey checker with the sprite's name written on it, logged once.
 // An empty name has no texture (the caller draws a plain rectangle).
@@ -13,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 
@@ -35,6 +39,7 @@ class SpriteTextures {
     engine::Vec2 size;               // world units at scale 1
     engine::Vec2 pivot{0.5f, 0.5f};  // from the lower left
     bool placeholder = false;
+    bool opaque = false;             // every pixel opaque: drawn without blending unless faded
     const Source* shape = nullptr;   // the colour's symbol (MenuArt::ShapeFor), if any
   };
 
@@ -43,9 +48,22 @@ class SpriteTextures {
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
+  // Paints every drawing now (tests and tools that want them all at once).
   void LoadAll();
+  // Paints drawings not asked for yet until about budgetSeconds have gone;
+  // true while some are left.
+  bool WarmUp(double budgetSeconds);
   // See above; null texture only for an empty name.
   const Source& Get(std::string_view name);
+  // source (from Get(name)) as painted for a copy of about pixels (the
+  // copy's size on screen): a drawing is painted again at the step of
+  // 2^(1/4) at or above that size (at most 2048 pixels a side) and kept, so
+  // copies scale it little and with the nearest pixel (scaling with blends
+  // is most of a software frame). Nine-sliced, run-time and placeholder
+  // sources, and copies at their painted step, get source itself.
+  const Source& Sized(const Source& source, std::string_view name, engine::Vec2 pixels);
+  // Off: Sized hands back every source as painted first (tests compare the two).
+  void SetSizedCopies(bool on) { sizedCopies_ = on; }
   std::size_t placeholderCount() const { return placeholders_; }
 
  private:
@@ -56,6 +74,9 @@ class SpriteTextures {
   };
 
   SDL_Texture* Upload(const std::uint8_t* rgba, int width, int height);
+  static bool Opaque(const std::vector<std::uint8_t>& rgba);
+  // Paints and uploads one drawing of SpriteArt; null when it has none.
+  const Source* Paint(const std::string& name);
   const Source& MakePlaceholder(std::string_view name);
   SDL_Texture* RuntimeTexture(const std::shared_ptr<const engine::Texture2D>& texture);
 
@@ -63,9 +84,13 @@ class SpriteTextures {
   TextCache* text_;
   std::map<std::string, Source, std::less<>> sprites_;
   std::map<const engine::Texture2D*, Runtime> runtime_;
+  std::map<const Source*, std::vector<std::pair<int, Source>>> sized_;  // by size step
   Source runtimeSource_;  // the answer for a runtime sprite, rewritten per call
   Source none_;
   std::size_t placeholders_ = 0;
+  std::vector<std::string> unpainted_;  // drawings not painted yet, for WarmUp (back first)
+  bool warmListMade_ = false;
+  bool sizedCopies_ = true;
 };
 
 }  // namespace platform

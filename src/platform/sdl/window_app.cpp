@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <ctime>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "engine/pointer_input.h"
+#include "engine/resources.h"
 #include "engine/scene.h"
 #include "platform/sdl/desktop_notifications.h"
 #include "platform/sdl/game_session.h"
@@ -22,11 +25,17 @@
 #include "platform/sdl/sdl_context.h"
 #include "platform/sdl/sdl_input.h"
 #include "platform/sdl/sdl_renderer.h"
+#include "platform/sdl/session_host.h"
 #include "platform/sdl/sprite_textures.h"
 #include "platform/sdl/tap_script.h"
 #include "platform/sdl/text_cache.h"
 #include "progress/countdown_manager.h"
 #include "progress/notify_manager.h"
+#include "tools/game_steps.h"
+#include "tools/input_recorder.h"
+#include "tools/input_recording.h"
+#include "tools/input_replayer.h"
+#include "tools/scratch_data_folder.h"
 
 namespace platform {
 namespace {
@@ -38,17 +47,41 @@ struct RendererDeleter {
   void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };
 
+// The engine's screen is the whole output; the game area within it is the
+// main camera's rect, read again for every event and frame.
 struct Layout {
-  GameViewport viewport;
+  int outputWidth = 1;
+  int outputHeight = 1;
   engine::Vec2 pixelScale{1.0f, 1.0f};
 };
+
+// What a recorded play starts from: the command line, the calendar now and
+// the player's store as it is (installed first).
+InputRecording RecordingHeader(const AppOptions& options, const Layout& layout) {
+  InputRecording header;
+  header.by = "meadow";
+  header.screenWidth = layout.outputWidth;
+  header.screenHeight = layout.outputHeight;
+  header.seed = options.seed;
+  header.wallClock = static_cast<std::int64_t>(std::time(nullptr));
+  header.level = options.level;
+  if (!options.levelFile.empty()) {
+    std::string ignored;
+    header.levelFile = options.levelFile;
+    header.levelText = engine::Resources::ReadFile(options.levelFile, ignored).value_or("");
+  }
+  if (!options.dataDir.empty()) header.dataDir = options.dataDir;
+  InputRecorder::SnapshotData(header);
+  return header;
+}
 
 Layout LayOut(SDL_Window* window, SDL_Renderer* renderer) {
   int ww = 1, wh = 1, ow = 1, oh = 1;
   SDL_GetWindowSize(window, &ww, &wh);
   if (SDL_GetRendererOutputSize(renderer, &ow, &oh) != 0) ow = ww, oh = wh;
   Layout l;
-  l.viewport = GameViewport::Fit(ow, oh);
+  l.outputWidth = ow;
+  l.outputHeight = oh;
   l.pixelScale = {static_cast<float>(ow) / static_cast<float>(std::max(ww, 1)),
                   static_cast<float>(oh) / static_cast<float>(std::max(wh, 1))};
   return l;
@@ -60,7 +93,21 @@ int WindowApp::Run(const AppOptions& options) {
   if (!options.dataDir.empty()) engine::DataFolder::SetPath(options.dataDir);
   std::optional<LevelInfo> levelFile;
   const bool named = options.level > 0 || !options.levelFile.empty();
-  if (named) {
+  // A recorded or replayed play runs the game on the fixed clock, started as
+  // the runner's session starts it; see RecordedPlay.
+  std::optional<InputRecording> recording;
+  std::unique_ptr<ScratchDataFolder> scratch;
+  if (!options.replay.empty()) {
+    std::string problem;
+    recording = InputRecording::Read(options.replay, problem);
+    auto recorded = recording ? InputReplayer::RecordedLevel(*recording, options.replay, problem) : std::nullopt;
+    if (!recorded) {
+      std::cerr << problem << "\n";
+      return 1;
+    }
+    levelFile = std::move(*recorded);
+    scratch = std::make_unique<ScratchDataFolder>();
+  } else if (named) {
     std::string problem;
     auto level = LevelLaunch::Check(options.level, options.levelFile, problem);
     if (!level) {
@@ -74,13 +121,25 @@ int WindowApp::Run(const AppOptions& options) {
     std::cerr << "meadow: " << context.error() << "\n";
     return 1;
   }
-  // Before the scene: the game data reads its record as it comes up.
-  if (std::string why; !PlayerStore::Install(&why))
+  // Before the scene: the game data reads its record as it comes up. A
+  // replay reads and writes nothing of the player's.
+  if (recording) {
+    if (std::string problem; !InputReplayer::UseRecordedData(*recording, options.replay, problem)) {
+      std::cerr << problem << "\n";
+      return 1;
+    }
+  } else if (std::string why; !PlayerStore::Install(&why)) {
     engine::Log::Warning("preferences stay in memory this run (progress will not be kept): ", why);
-
+  }
+  // Positions are recorded in the game's screen, so a recorded play keeps
+  // one size: the window cannot be resized, and a replay opens at the
+  // recorded size.
+  const bool fixedStep = !options.record.empty() || recording.has_value();
+  const int width = recording ? recording->screenWidth : options.width;
+  const int height = recording ? recording->screenHeight : options.height;
   std::unique_ptr<SDL_Window, WindowDeleter> window(
-      SDL_CreateWindow("Meadow Mayhem", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+      SDL_CreateWindow("Meadow Mayhem", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       (fixedStep ? 0 : SDL_WINDOW_RESIZABLE) | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window == nullptr) {
     std::cerr << "meadow: no window: " << SDL_GetError() << "\n";
     return 1;
@@ -99,29 +158,85 @@ int WindowApp::Run(const AppOptions& options) {
 
   TextCache text(renderer.get());
   SpriteTextures sprites(renderer.get(), text);
-  sprites.LoadAll();
   SdlRenderer draw(renderer.get(), sprites, text);
   Layout layout = LayOut(window.get(), renderer.get());
 
-  std::unique_ptr<engine::AudioBackend> audio;
-  if (context.audioOpen()) audio = SdlAudioBackend::Create();
-  GameSession session(std::make_unique<engine::RealClock>(), std::move(audio), layout.viewport.width,
-                      layout.viewport.height);
-  engine::Scene& scene = session.scene();
-  // Notifications that fire while the window is closed go to the desktop.
-  if (NotifyManager* notify = NotifyManager::Instance()) notify->SetService(std::make_unique<DesktopNotifications>());
-  scene.onRender = [&] { draw.Draw(scene, layout.viewport); };
-
+  std::optional<InputRecording> header;
+  std::unique_ptr<InputRecorder> recorder;  // outlives the games it hears
+  if (!options.record.empty()) {
+    header = RecordingHeader(options, layout);
+    recorder = std::make_unique<InputRecorder>(options.record, *header);
+    if (!recorder->ok()) {
+      std::cerr << recorder->error() << "\n";
+      return 1;
+    }
+  }
+  std::unique_ptr<GameSession> session;
+  std::unique_ptr<SessionHost> host;
+  std::unique_ptr<InputReplayer> replayer;
+  std::unique_ptr<GameSteps> steps;
+  if (fixedStep) {
+    host = std::make_unique<SessionHost>(session, layout.outputWidth, layout.outputHeight, context.audioOpen());
+    const InputRecording& start = recording ? *recording : *header;
+    if (recording) replayer = std::make_unique<InputReplayer>(*recording, *host);
+    steps = std::make_unique<GameSteps>(*host, start.seed, start.wallClock, std::move(levelFile), start.level,
+                                        replayer ? static_cast<StepObserver*>(replayer.get()) : recorder.get());
+    if (replayer) replayer->Follow(*steps);
+  } else {
+    std::unique_ptr<engine::AudioBackend> audio;
+    if (context.audioOpen()) audio = SdlAudioBackend::Create();
+    session = std::make_unique<GameSession>(std::make_unique<engine::RealClock>(), std::move(audio),
+                                            layout.outputWidth, layout.outputHeight);
+    if (named) LevelLaunch::RequestEditorPlay(options.level > 0 ? options.level : 1);
+    LevelLaunch::StartUp(levelFile ? &*levelFile : nullptr);
+  }
+  // Notifications that fire while the window is closed go to the desktop
+  // (not from a replay, which only shows what happened).
+  if (NotifyManager* notify = NotifyManager::Instance(); notify != nullptr && replayer == nullptr)
+    notify->SetService(std::make_unique<DesktopNotifications>());
   // Web pages and mail links go to the desktop's own browser and mail program.
   engine::Application::SetUrlHandler([](std::string_view url) { return SDL_OpenURL(std::string(url).c_str()) == 0; });
-  if (named) LevelLaunch::RequestEditorPlay(options.level > 0 ? options.level : 1);
-  LevelLaunch::StartUp(levelFile ? &*levelFile : nullptr);
+  // The game drawn is whichever is current: a replayed reopen builds another.
+  engine::Scene* drawn = nullptr;
+  const auto current = [&]() -> engine::Scene& {
+    engine::Scene& scene = session->scene();
+    if (&scene != drawn) {
+      if (drawn != nullptr) drawn->onRender = nullptr;
+      drawn = &scene;
+      engine::Scene* shown = &scene;
+      scene.onRender = [&draw, &layout, shown] {
+        draw.Draw(*shown, GameViewport::OfScene(*shown, layout.outputWidth, layout.outputHeight));
+      };
+    }
+    return scene;
+  };
+  // Minimised is away: the recording notes it, and the calendar seconds away
+  // when the window comes back (the fixed-step game's calendar otherwise
+  // stands still).
+  std::int64_t awaySince = 0;
+  const auto setPaused = [&](bool paused) {
+    if (paused == session->paused() || replayer != nullptr) return;
+    if (recorder != nullptr) {
+      const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+      if (paused) {
+        awaySince = now;
+        recorder->Paused(current());
+      } else {
+        const std::int64_t away = std::max<std::int64_t>(now - awaySince, 0);
+        steps->wallClock().Advance(away);
+        recorder->Resumed(current(), away);
+      }
+    }
+    session->SetPaused(paused);
+  };
 
   SdlInput input;
-  engine::PointerInput& pointers = scene.Service<engine::PointerInput>();
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true, minimised = false;
+  bool warming = true;
+  constexpr double kWarmUpSeconds = 0.004;
   while (running) {
+    engine::Scene& scene = current();
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -130,35 +245,60 @@ int WindowApp::Run(const AppOptions& options) {
         switch (event.window.event) {
           // Minimised is away, as closed is: frames stop, so the time away is
           // credited when the window comes back, not lost to the frame cap.
-          case SDL_WINDOWEVENT_MINIMIZED: minimised = true; session.SetPaused(true); break;
+          case SDL_WINDOWEVENT_MINIMIZED: minimised = true; setPaused(true); break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_SHOWN:
-          case SDL_WINDOWEVENT_EXPOSED: minimised = false; session.SetPaused(false); break;
+          case SDL_WINDOWEVENT_EXPOSED: minimised = false; setPaused(false); break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             layout = LayOut(window.get(), renderer.get());
-            session.SetScreenSize(layout.viewport.width, layout.viewport.height);
+            if (replayer == nullptr) session->SetScreenSize(layout.outputWidth, layout.outputHeight);
             break;
           default: break;
         }
       }
-      input.Handle(event, pointers, layout.viewport, layout.pixelScale);
+      // A replay's inputs are the recorded ones only.
+      if (replayer == nullptr)
+        input.Handle(event, scene.Service<engine::PointerInput>(),
+                     GameViewport::OfScene(scene, layout.outputWidth, layout.outputHeight), layout.pixelScale);
     }
     if (!running) break;
     if (minimised) {
       SDL_Delay(16);
       continue;
     }
-    scene.Step();
+    if (replayer != nullptr) {
+      // At the recording's end the game holds still on that frame.
+      replayer->BeforeFrame();
+      if (replayer->ended())
+        draw.Draw(current(), GameViewport::OfScene(current(), layout.outputWidth, layout.outputHeight));
+      else
+        current().Step();
+    } else {
+      scene.Step();
+    }
     SDL_RenderPresent(renderer.get());
-    if (!vsync) {
+    // Pictures not shown yet are painted in the frame's spare time, a few
+    // milliseconds at a time, so a new screen rarely waits for its own.
+    if (warming) warming = sprites.WarmUp(kWarmUpSeconds);
+    // The fixed-step game keeps to 60 frames a second of real time even on
+    // a display that refreshes faster.
+    if (!vsync || fixedStep) {
       const int fps = engine::Application::targetFrameRate() > 0 ? engine::Application::targetFrameRate() : 60;
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / ticksPerSecond;
       const double left = 1.0 / fps - spent;
       if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000.0));
     }
   }
-  session.SetPaused(true);
-  scene.onRender = nullptr;
+  if (drawn != nullptr) drawn->onRender = nullptr;
+  if (recorder != nullptr) {
+    // Closing is the player's close, as the runner's close step has it.
+    std::string ignored;
+    steps->Run({GameStep::Kind::Close, 0.0, "", 0, 0, "close"}, [](const nlohmann::ordered_json&) {}, ignored);
+    recorder->End(session->scene());
+    if (!recorder->ok()) std::cerr << recorder->error() << "\n";
+  } else if (replayer == nullptr) {
+    session->SetPaused(true);
+  }
   engine::Application::SetUrlHandler(nullptr);
   return 0;
 }

@@ -14,6 +14,18 @@
 //
 // Closing the window is the application going to the background for good:
 // the countdowns hear OnApplicationPause(true) and the preferences are saved.
+//
+// Recorded and replayed plays (--record FILE, --replay FILE) run the game on
+// the fixed 1/60 s clock instead of the real one, started as the runner's
+// session starts it (GameSteps, on a SessionHost), so that what the file
+// holds, every input with its frame, is all a replay needs: the loop keeps
+// the fixed-step game to 60 frames a second of real time (a slow machine
+// slows the game down rather than skipping), the window keeps its size (the
+// positions are in the game's screen), and the calendar stands still but
+// for the time away while minimised, which is recorded. --record goes on
+// the player's store and data as usual, its header holding the store as it
+// began; --replay runs on that store in memory and a scratch data folder,
+// takes no input of the player's, and holds still on the last frame.
 #pragma once
 
 #include "platform/sdl/app_options.h"
