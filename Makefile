@@ -37,7 +37,7 @@ test-asan: deps
 # $(FUZZ_BUILD)/artifacts/. FUZZ_TARGETS picks some of them.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= level_file saved_record legacy_progress recording
+FUZZ_TARGETS ?= level_file saved_record legacy_progress recording backend_request network_answer
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 fuzz:
 	bash scripts/install-deps.sh fuzz
