@@ -37,7 +37,7 @@ test-asan: deps
 # $(FUZZ_BUILD)/artifacts/. FUZZ_TARGETS picks some of them.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS ?= level_file saved_record legacy_progress recording
+FUZZ_TARGETS ?= level_file saved_record legacy_progress recording backend_request network_answer
 FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 fuzz:
 	bash scripts/install-deps.sh fuzz
@@ -69,6 +69,7 @@ bench: build
 	$(BUILD)/bench/map_bench
 	$(BUILD)/bench/bot_bench
 	$(BUILD)/bench/wheel_bench
+	$(BUILD)/bench/backend_bench
 	$(BUILD)/bench/render_bench
 
 clean:

@@ -7,7 +7,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libsqlite3-dev libpcre2-dev libcurl4-openssl-dev
+  nlohmann-json3-dev libsqlite3-dev libpcre2-dev
+  libcurl4-openssl-dev libcpp-httplib-dev libssl-dev zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-quicksand
 )
 # The fuzz targets link clang's libFuzzer, which ships in the compiler

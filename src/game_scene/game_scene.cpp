@@ -25,6 +25,7 @@
 #include "progress/notify_manager.h"
 #include "services/ads_manager.h"
 #include "services/api.h"
+#include "rankings/ranking_manager.h"
 #include "services/sound_controller.h"
 #include "services/tracking_manager.h"
 
@@ -60,6 +61,7 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
   scene.CreateObject("NotifyManager").AddComponent<NotifyManager>();
   scene.CreateObject("API").AddComponent<API>();
   scene.CreateObject("AdsManager").AddComponent<AdsManager>();
+  scene.CreateObject("RankingManager").AddComponent<RankingManager>().UseSettings();
   scene.CreateObject("GameConfig").AddComponent<GameConfig>();
   scene.CreateObject("GameReferences").AddComponent<GameReferences>();
   engine::GameObject& pools = scene.CreateObject("GamePool");

@@ -25,6 +25,7 @@
 #include "menus/global_info.h"
 #include "menus/ui_layout.h"
 #include "progress/game_data.h"
+#include "rankings/ranking_manager.h"
 
 namespace {
 constexpr engine::Vec2 kStarsEnterAt{0, 500};
@@ -71,6 +72,8 @@ void WinPopup::Init(const mProject::UIParams& /*initParams*/) { canClick = true;
 void WinPopup::OnEnable() { UpdateInfo(); }
 
 void WinPopup::UpdateInfo() {
+  if (RankingManager* ranking = RankingManager::Instance(); ranking != nullptr && ranking->social().IsLoggedIn())
+    ranking->UpdateStat("BestScore", nullptr);
   const itemGrid* board = itemGrid::Instance();
   GameData* data = GameData::Instance();
   const int stars = board != nullptr ? board->star : 0;

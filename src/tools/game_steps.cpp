@@ -35,8 +35,23 @@
 #include "services/session_tracking.h"
 #include "services/tracking_manager.h"
 #include "sim_session.h"
+#include "rankings/rank_item.h"
+#include "rankings/ranking_popup.h"
 
 namespace {
+
+// The rows each board of the rankings popup shows, in rank order.
+nlohmann::ordered_json RankingsJson() {
+  nlohmann::ordered_json out{{"global", nlohmann::ordered_json::array()}, {"friends", nlohmann::ordered_json::array()}};
+  const RankingPopup* popup = RankingPopup::Instance();
+  if (popup == nullptr) return out;
+  for (const bool friends : {false, true})
+    for (const RankItem* row : popup->ShownRows(friends))
+      out[friends ? "friends" : "global"].push_back({{"rank", row->index + 1}, {"name", row->_txtName->text},
+                                                     {"level", row->TextLevel->text}, {"score", row->Entry.StatValue},
+                                                     {"own", row->isOwner}});
+  return out;
+}
 
 constexpr double kSettleSeconds = 120.0;
 constexpr double kBackKeyGap = 0.2;  // past the screen stack's repeat guard
@@ -406,5 +421,6 @@ nlohmann::ordered_json GameSteps::Dump() {
     notifications.push_back({{"id", n.id}, {"title", n.title}, {"text", n.text}, {"fire", WallClock::Iso8601(n.fireUnixSeconds)}});
   out["notifications"] = notifications;
   out["wheel"] = WheelJson();
+  out["rankings"] = RankingsJson();
   return out;
 }

@@ -14,13 +14,17 @@
 //       run uses are granted when the stock is short; --coins sets the coins
 //       first. A won level runs to its win screen.
 //   session [--seed S] [--wall-clock ISO8601] [--level-file PATH] (--steps "..." | --steps-file FILE)
-//           [--record FILE] [--ads none|house|fill]
+//           [--record FILE] [--ads none|house|fill] [--backend URL [--social-token-file F]]
 //   session --replay FILE [--steps "..." | --steps-file FILE]
 //       the whole game as a player drives it (see game_steps.h); every dump
 //       step prints one JSON line. --record writes every input of the run with
 //       its frame (input_recording.h); --replay plays such a file back on the
 //       game it started from (seed, calendar, level, level file and the
-//       store as they were, in memory), then carries out the steps
+//       store as they were, in memory), then carries out the steps.
+//       --backend URL: the game backend to sign in to (none by default: no
+//       network); each answer arrives in the frame after its request.
+//       --social-token-file F: a social access token (as meadow-backend
+//       add-user prints it) that the next social login uses.
 //   map --out DIR
 //       write the level map's zone blocks (Zone0.json ..) into DIR
 //   tables --out DIR
@@ -79,6 +83,9 @@
 #include "services/ads_manager.h"
 #include "board/game_controller.h"
 #include "sim_session.h"
+#include "engine/http_client.h"
+#include "rankings/ranking_manager.h"
+#include "rankings/social_network.h"
 
 namespace {
 
@@ -101,7 +108,7 @@ const char* UsageText() {
       "                       [--coins N] --taps \"STEP;STEP;...\"   STEP: i,j | hammer@i,j | boulder@i,j |\n"
       "                       tornado@i,j | reset@i,j | buy5\n"
       "       meadow-sim session [--tutorials on|off] [--seed S] [--wall-clock 2026-01-01T00:00:00Z] [--level-file PATH]\n"
-      "                       [--ads none|house|fill]\n"
+      "                       [--ads none|house|fill] [--backend http://127.0.0.1:8765 [--social-token-file FILE]]\n"
       "                       (--steps \"STEP; ...\" | --steps-file FILE)   STEP: wait S | press NAME |\n"
       "                       tap I,J | back | dump | close | reopen S   [--record FILE]\n"
       "       meadow-sim session --replay FILE [--steps \"STEP; ...\" | --steps-file FILE]\n"
@@ -405,6 +412,21 @@ int Session(const Args& args) {
     const auto ads = AdsManager::ParseBackend(args.Get("--ads"));
     if (!ads) return Usage("--ads is none, house or fill");
     AdsManager::Backend = *ads;
+  }
+  if (args.Has("--backend")) {
+    const std::string url = args.Get("--backend");
+    if (!engine::HttpClient::Allowed(url)) return Usage("--backend is an https address, or http on 127.0.0.1");
+    RankingManager::BackendAddress = url;
+    engine::HttpClient::SetLockstep(true);
+  }
+  if (args.Has("--social-token-file")) {
+    std::ifstream in(args.Get("--social-token-file"), std::ios::binary);
+    std::string token;
+    if (!in || !std::getline(in, token) || token.empty()) {
+      std::cerr << args.Get("--social-token-file") << ": no token in the file\n";
+      return 1;
+    }
+    SocialNetwork::OfferLogin(token);
   }
   std::unique_ptr<InputRecorder> recorder;
   if (args.Has("--record")) {

@@ -66,7 +66,7 @@ TEST_F(MainMenuTest, EachButtonOpensItsScreenAndTheBackKeyDoesNothing) {
   };
   const Case cases[] = {{"ButtonPlay", GlobalInfo::UIStartPopup},     {"ButtonSetting", GlobalInfo::UISettingPopup},
                         {"_buttonAddLive", GlobalInfo::UILivePopup},  {"ButtonPom", GlobalInfo::UIPomPopup},
-                        {"ButtonRank", nullptr},                      {"ButtonSpin", GlobalInfo::UISpinPopup}};
+                        {"ButtonRank", GlobalInfo::UIRankingPopup},   {"ButtonSpin", GlobalInfo::UISpinPopup}};
   data->SetCurLevelIndex(6);
   MainMenu& menu = OpenMenu();
   for (const Case& c : cases) {

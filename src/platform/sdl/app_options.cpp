@@ -19,7 +19,7 @@ bool ParseNumber(std::string_view text, T& out) {
 const char* AppOptions::Usage() {
   static const std::string text =
       "usage: meadow [--level N | --level-file PATH] [--data-dir DIR] [--tutorials on|off] [--size WxH]\n"
-      "              [--record FILE [--seed S]] [--ads none|house|fill]\n"
+      "              [--record FILE [--seed S]] [--ads none|house|fill] [--backend URL|none]\n"
       "       meadow --replay FILE\n"
       "       meadow --screenshot OUT.png --frames K [--level N | --level-file PATH] [--seed S]\n"
       "              [--taps \"i,j;...\" | --steps \"STEP; ...\"] [--size WxH]\n"
@@ -73,6 +73,8 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
       o.levelFile = value;
     } else if (key == "--data-dir") {
       o.dataDir = value;
+    } else if (key == "--backend") {
+      o.backend = value;
     } else if (key == "--screenshot") {
       o.screenshot = value;
     } else if (key == "--frames") {

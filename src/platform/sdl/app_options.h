@@ -1,6 +1,7 @@
 // The command line of the desktop app:
 //   meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH] [--ads none|house|fill]
 //   meadow [--level N | --level-file PATH] [--data-dir DIR] [--size WxH] [--record FILE [--seed S]]
+//          [--backend URL|none]
 //   meadow --replay FILE
 //   meadow --screenshot OUT.png --frames K [--level N | --level-file PATH]
 //          [--seed S] [--taps "i,j;i,j;..."] [--steps "STEP; ..."] [--size WxH]
@@ -12,6 +13,8 @@
 // as a recording (tools/input_recording.h); --replay plays one back, and the
 // recording names the level, seed, screen size and data it started from,
 // so those options do not go with it.
+// --backend: the game backend (the window's default is the settings' local
+// backend; offscreen, none).
 #pragma once
 
 #include "services/ads_manager.h"
@@ -33,6 +36,7 @@ struct AppOptions {
   int level = 0;  // 0: none asked for
   std::string levelFile;
   std::string dataDir;
+  std::optional<std::string> backend;  // "none": play offline
   std::string screenshot;
   int frames = 0;
   std::uint64_t seed = 1;

@@ -31,6 +31,8 @@
 #include "platform/sdl/app_options.h"
 #include "platform/sdl/offscreen_app.h"
 #include "platform/sdl/window_app.h"
+#include "engine/http_client.h"
+#include "rankings/ranking_manager.h"
 
 int main(int argc, char** argv) {
   for (int a = 1; a < argc; ++a)
@@ -45,5 +47,16 @@ int main(int argc, char** argv) {
   }
   AdsManager::Backend = options.ads;
   GameController::DefaultUseTutorial = options.UseTutorials();
+  if (options.backend || !options.offscreen()) {
+    const std::string url = options.backend ? (*options.backend == "none" ? "" : *options.backend)
+                                            : RankingManager::DefaultBackendAddress();
+    if (!url.empty() && !engine::HttpClient::Allowed(url)) {
+      std::cerr << "meadow: --backend is an https address, or http on 127.0.0.1\n";
+      return 2;
+    }
+    RankingManager::BackendAddress = url;
+    // Offscreen frames run on the fixed clock: each answer arrives in the frame after its request.
+    if (options.offscreen()) engine::HttpClient::SetLockstep(true);
+  }
   return options.offscreen() ? platform::OffscreenApp::Run(options) : platform::WindowApp::Run(options);
 }

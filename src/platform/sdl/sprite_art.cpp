@@ -12,6 +12,7 @@
 #include "platform/sdl/level_screen_art.h"
 #include "platform/sdl/map_art.h"
 #include "platform/sdl/menu_art.h"
+#include "platform/sdl/rankings_art.h"
 #include "platform/sdl/obstacle_art.h"
 #include "platform/sdl/reward_art.h"
 #include "platform/sdl/tutorial_art.h"
@@ -321,6 +322,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   for (ArtEntry& e : LevelScreenArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : MapArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : MenuArt::Entries()) out.push_back(std::move(e));
+  for (ArtEntry& e : RankingsArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : ObstacleArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : RewardArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : BackgroundArt::Entries()) out.push_back(std::move(e));
