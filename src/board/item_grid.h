@@ -256,6 +256,8 @@ class itemGrid : public engine::Component {
   // --- goals, collection and level end (item_grid_goals.cpp) -------------------------
   // Lowers by one every goal of the type still above 0, raising OnUpdateTarget.
   void UpdateTargetTypeAll(TARGET_TYPE targetType, bool isSound);
+  // The character beside the board cheers: raised with every goal count.
+  static void ChangeCharAniToCollect();
   // The index of the first goal of the type; 0 when there is none.
   int GetTargetInfo(TARGET_TYPE targetType) const;
   // Counts the item at once towards the first open goal of its table row's
