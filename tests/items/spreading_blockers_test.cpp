@@ -4,6 +4,8 @@
 #include "board/tile.h"
 #include "engine/game_object.h"
 #include "items/fire_hydrant_item.h"
+#include "items/ice_stalactite.h"
+#include "items/volcano.h"
 
 namespace {
 
@@ -41,6 +43,54 @@ TEST_F(Spreading, HydrantSweepsItsRowBothWaysAndItsColumnUpSparingHydrantsThenGo
   hydrant->DestroyItem(false);
   EXPECT_EQ(ItemAt(2, 2), nullptr);
   EXPECT_EQ(Cell(2, 2)->tile->type, TILE_TYPE::LIGHT_TILE);
+  EXPECT_TRUE(Settle());
+}
+
+TEST_F(Spreading, VolcanoWakesOncePerTapThenEruptsOverItsBlockSparingCoconuts) {
+  Start({"B G B R",
+         "G @Volcano @ITEM_COCONUT R",
+         "Y P Y R"});
+  auto* volcano = dynamic_cast<class Volcano*>(ItemAt(1, 1));
+  ASSERT_NE(volcano, nullptr);
+  ++itemGrid::countClick;
+  volcano->DestroyItem(false);
+  volcano->DestroyItem(false);  // the same tap: ignored
+  EXPECT_TRUE(volcano->IsVolcanoActived);
+  RunUntilStill();
+  EXPECT_EQ(ItemAt(1, 1), volcano) << "awake, not erupted";
+  ++itemGrid::countClick;
+  volcano->DestroyItem(false);
+  EXPECT_GT(board->runningCount, 0);
+  RunUntilStill();
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (!(i == 1 && j == 2)) {
+        EXPECT_EQ(ItemAt(i, j), nullptr) << i << "," << j;
+      }
+  ASSERT_NE(ItemAt(1, 2), nullptr);
+  EXPECT_EQ(ItemAt(1, 2)->type, ITEM_COCONUT);
+  EXPECT_EQ(Picture()[0].back(), 'R') << "outside the block nothing is touched";
+  EXPECT_TRUE(Settle());
+}
+
+TEST_F(Spreading, StalactiteCracksThenFallsTakingColumnRocketsAwayWithoutFiring) {
+  Start({"@IceStalactite G",
+         "B Y",
+         "@ITEM_COLUMN P",
+         "G R"});
+  auto* ice = dynamic_cast<class IceStalactite*>(ItemAt(0, 0));
+  ASSERT_NE(ice, nullptr);
+  ice->OnDestroyNeighbor(0);
+  EXPECT_EQ(ice->Hp, 1);
+  EXPECT_EQ(ItemAt(0, 0), ice) << "cracked, it stays";
+  ice->OnDestroyNeighbor(0);
+  EXPECT_EQ(ItemAt(0, 0), nullptr);
+  EXPECT_GT(board->runningCount, 0) << "the board waits for the fall";
+  scene->RunFor(0.15);
+  EXPECT_EQ(ItemAt(1, 0), nullptr) << "the row below goes first";
+  EXPECT_NE(ItemAt(3, 0), nullptr);
+  RunUntilStill();
+  EXPECT_EQ(Picture(), (std::vector<std::string>{". G", ". Y", ". P", ". R"})) << "the rocket did not fire";
   EXPECT_TRUE(Settle());
 }
 
