@@ -3,7 +3,9 @@
 #include "board/board_fixture.h"
 #include "board/tile.h"
 #include "engine/game_object.h"
+#include "items/corn_item.h"
 #include "items/fire_hydrant_item.h"
+#include "items/popcorn_item.h"
 #include "items/ice_stalactite.h"
 #include "items/volcano.h"
 
@@ -91,6 +93,25 @@ TEST_F(Spreading, StalactiteCracksThenFallsTakingColumnRocketsAwayWithoutFiring)
   EXPECT_NE(ItemAt(3, 0), nullptr);
   RunUntilStill();
   EXPECT_EQ(Picture(), (std::vector<std::string>{". G", ". Y", ". P", ". R"})) << "the rocket did not fire";
+  EXPECT_TRUE(Settle());
+}
+
+TEST_F(Spreading, CornThrowsPopcornOnlyIntoFreeBoxCellsAndTheBoardWaitsForTheFlights) {
+  Start({"@CORN B B B",
+         "B Bw Bw B",
+         "@ITEM_COCONUT B B B"});
+  ItemAt(0, 0)->DestroyItem(false);
+  EXPECT_EQ(ItemAt(0, 0), nullptr) << "the corn goes on its first hit";
+  scene->Step();
+  EXPECT_EQ(board->spawnFlyCount, 9) << "nine cells qualify: boxes without a layer, and the corn's own empty cell";
+  EXPECT_FALSE(board->IsSettled());
+  RunUntilStill();
+  EXPECT_EQ(Picture(), (std::vector<std::string>{"@56 @56 @56 @56",
+                                                   "@56 B B @56",
+                                                   "@24 @56 @56 @56"}));
+  for (int j = 0; j < 4; ++j) EXPECT_TRUE(Cell(0, j)->canAdd) << "reservations end on landing";
+  ItemAt(1, 0)->OnDestroyNeighbor(3);
+  EXPECT_EQ(ItemAt(1, 0), nullptr) << "a group of any colour collects popcorn";
   EXPECT_TRUE(Settle());
 }
 
