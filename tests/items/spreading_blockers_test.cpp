@@ -7,6 +7,8 @@
 #include "items/fire_hydrant_item.h"
 #include "items/popcorn_item.h"
 #include "items/ice_stalactite.h"
+#include "items/pine_tree.h"
+#include "items/pine_tree_ball.h"
 #include "items/volcano.h"
 
 namespace {
@@ -112,6 +114,41 @@ TEST_F(Spreading, CornThrowsPopcornOnlyIntoFreeBoxCellsAndTheBoardWaitsForTheFli
   for (int j = 0; j < 4; ++j) EXPECT_TRUE(Cell(0, j)->canAdd) << "reservations end on landing";
   ItemAt(1, 0)->OnDestroyNeighbor(3);
   EXPECT_EQ(ItemAt(1, 0), nullptr) << "a group of any colour collects popcorn";
+  EXPECT_TRUE(Settle());
+}
+
+TEST_F(Spreading, TreeThrowsFiveBallsOfEveryColourOnItsSecondTapAndOnlyItsOwnColourCollectsABall) {
+  Start({"@PINE_TREE @BLANK B G Y",
+         "@BLANK @BLANK P R B",
+         "Bw G Y P R"});
+  LinkBig(0, 0);
+  auto* tree = dynamic_cast<PineTree*>(ItemAt(0, 0));
+  ASSERT_NE(tree, nullptr);
+  ++itemGrid::countClick;
+  tree->DestroyItem(false);
+  tree->DestroyItem(false);  // the same tap
+  EXPECT_EQ(tree->Type, ePineTreeState::Hit);
+  RunUntilStill();
+  EXPECT_TRUE(tree->Balls.empty());
+  ++itemGrid::countClick;
+  tree->DestroyItem(false);
+  EXPECT_GT(board->runningCount, 0) << "the board waits for the throw";
+  RunUntilStill();
+  EXPECT_EQ(tree->Type, ePineTreeState::Normal);
+  ASSERT_EQ(tree->Balls.size(), 5u);
+  int colours = 0;
+  for (PineTree_Ball* ball : tree->Balls) {
+    ASSERT_EQ(ball->node->item, ball) << "landed";
+    EXPECT_NE(ball->node, Cell(2, 0)) << "never on a layer";
+    colours |= 1 << ball->color;
+  }
+  EXPECT_EQ(colours, 0b11111);
+  PineTree_Ball* yellow = tree->Balls[2];
+  Node* at = yellow->node;
+  yellow->OnDestroyNeighbor(1);
+  EXPECT_EQ(at->item, yellow) << "a green group leaves a yellow ball";
+  yellow->OnDestroyNeighbor(2);
+  EXPECT_EQ(at->item, nullptr);
   EXPECT_TRUE(Settle());
 }
 
