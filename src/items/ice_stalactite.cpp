@@ -28,6 +28,7 @@ void IceStalactite::UpdateSprite() {
   const int index = 2 - Hp;
   if (ani == nullptr || index < 0 || index >= static_cast<int>(AnimNames.size())) return;
   ani->SetAnimation(0, AnimNames[static_cast<std::size_t>(index)], true);
+  if (image != nullptr) image->sprite = Hp < 2 ? "ice_stalactite_cracked" : "ice_stalactite";
 }
 
 void IceStalactite::DestroyItem(bool /*destroyNeighbor*/) {

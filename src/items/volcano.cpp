@@ -21,6 +21,7 @@ void Volcano::OnEnable() {
   hitCount = -1;
   BaseSkeletonItem::OnEnable();
   IsVolcanoActived = false;
+  if (image != nullptr) image->sprite = "volcano";
   if (SmokeParticle != nullptr) SmokeParticle->SetActive(false);
   if (VolcanoAnim != nullptr) VolcanoAnim->SetAnimation(0, "normal", false);
 }
@@ -49,6 +50,7 @@ void Volcano::DestroyItem(bool destroyNeighbor) {
   hitCount = itemGrid::countClick;
   if (!IsVolcanoActived) {
     IsVolcanoActived = true;
+    if (image != nullptr) image->sprite = "volcano_active";
     if (VolcanoAnim != nullptr) VolcanoAnim->SetAnimation(0, "active", true);
     board->PlaySound("VolcanoPoof", 0.1f);
     return;

@@ -12,6 +12,7 @@
 #include "platform/sdl/map_art.h"
 #include "platform/sdl/menu_art.h"
 #include "platform/sdl/obstacle_art.h"
+#include "platform/sdl/obstacle_art2.h"
 #include "platform/sdl/ui_art.h"
 
 namespace platform {
@@ -319,6 +320,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   for (ArtEntry& e : MapArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : MenuArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : ObstacleArt::Entries()) out.push_back(std::move(e));
+  for (ArtEntry& e : ObstacleArt2::Entries()) out.push_back(std::move(e));
   std::sort(out.begin(), out.end(), [](const ArtEntry& a, const ArtEntry& b) { return a.name < b.name; });
   return out;
 }
