@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "board/board_fixture.h"
+#include "items/mushroom_item.h"
+
+namespace {
+
+using Reactive = BoardFixture;
+
+int CountKind(const itemGrid& board, ITEM_TYPE type) {
+  int n = 0;
+  for (const Node* cell : board.nodes) n += cell->item != nullptr && cell->item->type == type ? 1 : 0;
+  return n;
+}
+
+TEST_F(Reactive, JamSpreadsAsTheRealKindAfterATapThatClearedNoneAndAClearedJamStopsTheNextTurn) {
+  LevelInfo level = Level({"@JAM_PINK G B B", "Y R P R"});
+  level.Targets = {{5, 0, TARGET_TYPE::JAM_PINK}};
+  Start(level);
+  ASSERT_NE(dynamic_cast<MushroomItem*>(ItemAt(0, 0)), nullptr);
+  EXPECT_EQ(board->mushroomList.size(), 1u);
+  ASSERT_TRUE(TapAndSettle(0, 2));
+  EXPECT_EQ(CountKind(*board, JAM_PINK), 2) << "no jam was cleared: one box became jam";
+  EXPECT_EQ(board->mushroomList.size(), 2u);
+  for (Item* jam : board->mushroomList) EXPECT_NE(dynamic_cast<MushroomItem*>(jam), nullptr);
+
+  ItemAt(0, 0)->DestroyItem(false);
+  EXPECT_EQ(board->numOfMushroomCleared, 1);
+  EXPECT_EQ(board->mushroomList.size(), 1u) << "a removed jam leaves the list";
+  EXPECT_EQ(board->Targets[0], 4) << "counted at once";
+  EXPECT_TRUE(Settle());
+}
+
+}  // namespace
