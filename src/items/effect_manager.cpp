@@ -52,6 +52,7 @@ constexpr SimpleEffect kSimpleEffects[] = {
     {"Effects/ExplosionVolcano", "effect_fire", 0.5f},
     {"Effects/ExplosionIce1", "effect_shard", 0.6f},
     {"Effects/ExplosionPopcorn", "effect_crumb", 0.6f},
+    {"Effects/ExplosionBalloon", "effect_spark", 0.5f},
 };
 struct SimpleEffectTemplates {
   SimpleEffectTemplates() {

@@ -31,4 +31,14 @@ TEST_F(Reactive, JamSpreadsAsTheRealKindAfterATapThatClearedNoneAndAClearedJamSt
   EXPECT_TRUE(Settle());
 }
 
+TEST_F(Reactive, ABlueGroupLeavesAGreenBalloonAndPopsTheAllColourOneOnce) {
+  LevelInfo level = Level({"@ITEM_BONGBAYGREEN B B @ITEM_BONGBAYALL", "Y P Y P"});
+  level.Targets = {{3, 0, TARGET_TYPE::BONGBAYALL}};
+  Start(level);
+  ASSERT_TRUE(TapAndSettle(0, 1));
+  EXPECT_EQ(ItemAt(0, 0)->type, ITEM_BONGBAYGREEN) << "another colour leaves it";
+  EXPECT_NE(ItemAt(0, 3) != nullptr ? ItemAt(0, 3)->type : NONE, ITEM_BONGBAYALL);
+  EXPECT_EQ(board->Targets[0], 2) << "popped and counted once";
+}
+
 }  // namespace

@@ -171,6 +171,33 @@ void Fire(Raster& r, int) {
   r.Fill([=](float x, float y) { return sdf::Circle(x, y, c, c, w * 0.25f); }, Color{1.0f, 0.9f, 0.4f, 0.9f});
 }
 
+// A balloon on its string; colour -1 is the all-colour one, striped in every colour.
+void Balloon(Raster& r, int colour) {
+  const float w = W(r), h = H(r), c = w * 0.5f;
+  r.Fill([=](float x, float y) { return sdf::Segment(x, y, {c, h * 0.7f}, {c + w * 0.05f, h * 0.97f}, w * 0.012f); },
+         Color{0.4f, 0.4f, 0.4f, 1.0f});
+  if (colour < 0) {
+    r.Fill([=](float x, float y) { return sdf::Ellipse(x, y, c, h * 0.4f, w * 0.3f, h * 0.33f); },
+           [=](float x, float) {
+             const int band = std::clamp(static_cast<int>((x - c + w * 0.3f) / (w * 0.12f)), 0, 4);
+             return kBoxColours[band];
+           });
+  } else {
+    r.Fill([=](float x, float y) { return sdf::Ellipse(x, y, c, h * 0.4f, w * 0.3f, h * 0.33f); }, kBoxColours[colour]);
+  }
+  Shine(r, c - w * 0.1f, h * 0.28f, w * 0.06f);
+}
+
+void Jam(Raster& r, int) {
+  const float w = W(r), h = H(r), c = w * 0.5f;
+  const Color pink{0.92f, 0.35f, 0.6f, 1.0f};
+  r.Fill([=](float x, float y) { return sdf::Ellipse(x, y, c, h * 0.6f, w * 0.42f, h * 0.3f); }, Shade(pink, -0.2f));
+  r.Fill([=](float x, float y) { return sdf::Ellipse(x, y, c, h * 0.55f, w * 0.38f, h * 0.26f); }, pink);
+  for (const float dx : {-0.2f, 0.1f, 0.25f})
+    r.Fill([=](float x, float y) { return sdf::Circle(x, y, c + dx * w, h * 0.8f, w * 0.05f); }, pink);
+  Shine(r, c - w * 0.15f, h * 0.45f, w * 0.06f);
+}
+
 // Nothing: for skeletons that only time an item's states while its sprite draws it.
 void Empty(Raster&, int) {}
 
@@ -198,6 +225,10 @@ std::vector<ArtEntry> ObstacleArt2::Entries() {
   for (int c = 0; c < 5; ++c) out.push_back({"pine_tree_ball_" + std::to_string(c), {0.85f, 0.85f}, Ball, c, 0});
   out.push_back({"effect_splash", {0.6f, 0.6f}, Splash, 0, 0});
   out.push_back({"effect_fire", {1.2f, 1.2f}, Fire, 0, 0});
+  out.push_back({"item_bongbayall", item, Balloon, -1, 0});
+  const char* const balloonColours[] = {"blue", "green", "yellow", "pink", "red"};
+  for (int c = 0; c < 5; ++c) out.push_back({std::string("item_bongbay") + balloonColours[c], item, Balloon, c, 0});
+  out.push_back({"jam_pink", item, Jam, 0, 0});
   for (const char* skeleton : {"PineTree", "Volcano", "IceStalactite"}) out.push_back({skeleton, {0.1f, 0.1f}, Empty, 0, 0});
   return out;
 }
