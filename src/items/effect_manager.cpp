@@ -53,6 +53,7 @@ constexpr SimpleEffect kSimpleEffects[] = {
     {"Effects/ExplosionIce1", "effect_shard", 0.6f},
     {"Effects/ExplosionPopcorn", "effect_crumb", 0.6f},
     {"Effects/ExplosionBalloon", "effect_spark", 0.5f},
+    {"Effects/ExplosionWool", "effect_thread", 0.6f},
 };
 struct SimpleEffectTemplates {
   SimpleEffectTemplates() {

@@ -2,6 +2,7 @@
 
 #include "board/board_fixture.h"
 #include "items/mushroom_item.h"
+#include "items/wool_roll_item.h"
 
 namespace {
 
@@ -39,6 +40,23 @@ TEST_F(Reactive, ABlueGroupLeavesAGreenBalloonAndPopsTheAllColourOneOnce) {
   EXPECT_EQ(ItemAt(0, 0)->type, ITEM_BONGBAYGREEN) << "another colour leaves it";
   EXPECT_NE(ItemAt(0, 3) != nullptr ? ItemAt(0, 3)->type : NONE, ITEM_BONGBAYALL);
   EXPECT_EQ(board->Targets[0], 2) << "popped and counted once";
+}
+
+TEST_F(Reactive, APlainWoolRollTakesTheFirstColourThatTouchesItAndPopsOnTheSecondOfThatColour) {
+  LevelInfo level = Level({"B @WOOLROLL G", "B Y Y"});
+  level.Targets = {{3, 0, TARGET_TYPE::WOOLROLL}};
+  Start(level);
+  auto* roll = dynamic_cast<WoolRollItem*>(ItemAt(0, 1));
+  ASSERT_NE(roll, nullptr);
+  EXPECT_EQ(roll->color, WoolRollItem::kPlain);
+  roll->OnDestroyNeighbor(0);
+  EXPECT_EQ(roll->color, 0) << "blue now";
+  roll->OnDestroyNeighbor(1);
+  EXPECT_EQ(ItemAt(0, 1), roll) << "green leaves a blue roll";
+  roll->OnDestroyNeighbor(0);
+  EXPECT_EQ(ItemAt(0, 1), nullptr) << "a second blue pops it";
+  EXPECT_EQ(board->Targets[0], 2);
+  EXPECT_TRUE(Settle());
 }
 
 }  // namespace

@@ -198,6 +198,19 @@ void Jam(Raster& r, int) {
   Shine(r, c - w * 0.15f, h * 0.45f, w * 0.06f);
 }
 
+// A ball of yarn with its wound strands; colour 5 is the plain undyed roll.
+void Wool(Raster& r, int colour) {
+  const float w = W(r), c = w * 0.5f;
+  const Color body = colour < 5 ? kBoxColours[colour] : Color{0.93f, 0.9f, 0.82f, 1.0f};
+  r.Fill([=](float x, float y) { return sdf::Circle(x, y, c, c, w * 0.4f); }, Shade(body, -0.15f));
+  for (int k = 0; k < 4; ++k) {
+    const float off = w * (-0.2f + 0.13f * static_cast<float>(k));
+    r.Fill([=](float x, float y) { return sdf::Segment(x, y, {c - w * 0.3f, c + off - w * 0.1f}, {c + w * 0.3f, c + off + w * 0.1f}, w * 0.02f); },
+           Shade(body, 0.2f));
+  }
+  r.Fill([=](float x, float y) { return sdf::Ring(x, y, c, c, w * 0.4f, w * 0.015f); }, Shade(body, -0.35f));
+}
+
 // Nothing: for skeletons that only time an item's states while its sprite draws it.
 void Empty(Raster&, int) {}
 
@@ -229,6 +242,8 @@ std::vector<ArtEntry> ObstacleArt2::Entries() {
   const char* const balloonColours[] = {"blue", "green", "yellow", "pink", "red"};
   for (int c = 0; c < 5; ++c) out.push_back({std::string("item_bongbay") + balloonColours[c], item, Balloon, c, 0});
   out.push_back({"jam_pink", item, Jam, 0, 0});
+  out.push_back({"woolroll", item, Wool, 5, 0});
+  for (int c = 0; c < 5; ++c) out.push_back({std::string("woolroll_") + balloonColours[c], item, Wool, c, 0});
   for (const char* skeleton : {"PineTree", "Volcano", "IceStalactite"}) out.push_back({skeleton, {0.1f, 0.1f}, Empty, 0, 0});
   return out;
 }

@@ -8,7 +8,7 @@
 //   ornament tree  "pine_tree" (2 x 2, pivoted like the other big items),
 //                  balls "pine_tree_ball_<0..4>" in the box colours
 //   balloons       "item_bongbayall" (striped), "item_bongbay<colour>"
-//   jam            "jam_pink"
+//   jam            "jam_pink"; wool rolls "woolroll" (plain), "woolroll_<colour>"
 //   effects        "effect_splash", "effect_fire"
 // and empty drawings for the skeletons "PineTree", "Volcano", "IceStalactite":
 // they time those items' animations, the items' sprites draw them.
