@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/board_fixture.h"
+#include "items/flower_item.h"
 #include "items/mushroom_item.h"
 #include "items/wool_roll_item.h"
 
@@ -56,6 +57,26 @@ TEST_F(Reactive, APlainWoolRollTakesTheFirstColourThatTouchesItAndPopsOnTheSecon
   roll->OnDestroyNeighbor(0);
   EXPECT_EQ(ItemAt(0, 1), nullptr) << "a second blue pops it";
   EXPECT_EQ(board->Targets[0], 2);
+  EXPECT_TRUE(Settle());
+}
+
+TEST_F(Reactive, AFlowerOfThreeBloomsTwiceAndIsCollectedOnTheThirdTapTwoHitsOfOneTapCountingOnce) {
+  LevelInfo level = Level({"B @FLOWER G", "B Y Y"});
+  level.Targets = {{2, 0, TARGET_TYPE::FLOWER}};
+  Start(level);
+  auto* flower = dynamic_cast<FlowerItem*>(ItemAt(0, 1));
+  ASSERT_NE(flower, nullptr);
+  for (int tap = 1; tap <= 2; ++tap) {
+    ++itemGrid::countClick;
+    flower->DestroyItem(false);
+    flower->OnDestroyNeighbor(0);  // the same tap
+    EXPECT_EQ(flower->hp, 3 - tap);
+    EXPECT_EQ(ItemAt(0, 1), flower);
+  }
+  ++itemGrid::countClick;
+  flower->OnDestroyNeighbor(0);
+  EXPECT_EQ(ItemAt(0, 1), nullptr);
+  EXPECT_EQ(board->Targets[0], 1);
   EXPECT_TRUE(Settle());
 }
 

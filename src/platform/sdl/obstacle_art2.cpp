@@ -211,6 +211,21 @@ void Wool(Raster& r, int colour) {
   r.Fill([=](float x, float y) { return sdf::Ring(x, y, c, c, w * 0.4f, w * 0.015f); }, Shade(body, -0.35f));
 }
 
+// A flower: stage 0 a closed bud, 1 half open, 2 about to bloom.
+void Flower(Raster& r, int stage) {
+  const float w = W(r), h = H(r), c = w * 0.5f;
+  const Color petal{1.0f, 0.55f, 0.75f, 1.0f};
+  r.Fill([=](float x, float y) { return sdf::Segment(x, y, {c, h * 0.5f}, {c, h * 0.95f}, w * 0.03f); },
+         Color{0.3f, 0.65f, 0.25f, 1.0f});
+  const float open = 0.12f + 0.08f * static_cast<float>(stage);
+  for (int k = 0; k < 5; ++k) {
+    const float a = 1.256f * static_cast<float>(k) - 1.57f;
+    r.Fill([=](float x, float y) { return sdf::Circle(x, y, c + std::cos(a) * w * open, h * 0.4f + std::sin(a) * h * open, w * 0.14f); },
+           Shade(petal, -0.1f * static_cast<float>(2 - stage)));
+  }
+  r.Fill([=](float x, float y) { return sdf::Circle(x, y, c, h * 0.4f, w * 0.1f); }, Color{1.0f, 0.85f, 0.3f, 1.0f});
+}
+
 // Nothing: for skeletons that only time an item's states while its sprite draws it.
 void Empty(Raster&, int) {}
 
@@ -243,6 +258,9 @@ std::vector<ArtEntry> ObstacleArt2::Entries() {
   for (int c = 0; c < 5; ++c) out.push_back({std::string("item_bongbay") + balloonColours[c], item, Balloon, c, 0});
   out.push_back({"jam_pink", item, Jam, 0, 0});
   out.push_back({"woolroll", item, Wool, 5, 0});
+  out.push_back({"flower", item, Flower, 0, 0});
+  out.push_back({"flower_2", item, Flower, 1, 0});
+  out.push_back({"flower_3", item, Flower, 2, 0});
   for (int c = 0; c < 5; ++c) out.push_back({std::string("woolroll_") + balloonColours[c], item, Wool, c, 0});
   for (const char* skeleton : {"PineTree", "Volcano", "IceStalactite"}) out.push_back({skeleton, {0.1f, 0.1f}, Empty, 0, 0});
   return out;
