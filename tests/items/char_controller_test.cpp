@@ -10,6 +10,7 @@
 #include "engine/skeleton_data.h"
 #include "items/char_controller.h"
 #include "items/game_helper.h"
+#include "items/hint_wheel_script.h"
 
 namespace {
 
@@ -51,6 +52,12 @@ TEST_F(Character, ReactsOnlyWhenIdleAndReturnsToIdleAfterTheReaction) {
   EXPECT_EQ(skeleton.currentAnimation(0), "lose");
   CharController::OnCharPlayAnim.Raise(eCharState::Idle);
   EXPECT_EQ(skeleton.currentAnimation(0), "idle");
+}
+
+TEST(HintWheel, NamesTheNextMultipleOfTwentyAboveTheFurthestLevel) {
+  EXPECT_EQ(HintWheelScript::LevelText(37), "Reach Level 40 to get 1 Spin");
+  EXPECT_EQ(HintWheelScript::LevelText(40), "Reach Level 60 to get 1 Spin");
+  EXPECT_EQ(HintWheelScript::LevelText(0), "Reach Level 20 to get 1 Spin");
 }
 
 TEST(GameHelperShuffle, KeepsTheEntriesAndLeavesShortListsAlone) {
