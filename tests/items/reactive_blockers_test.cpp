@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "board/board_fixture.h"
+#include "items/above_of_item.h"
 #include "items/flower_item.h"
 #include "items/mushroom_item.h"
+#include "items/seed_item.h"
 #include "items/wool_roll_item.h"
 
 namespace {
@@ -77,6 +79,19 @@ TEST_F(Reactive, AFlowerOfThreeBloomsTwiceAndIsCollectedOnTheThirdTapTwoHitsOfOn
   flower->OnDestroyNeighbor(0);
   EXPECT_EQ(ItemAt(0, 1), nullptr);
   EXPECT_EQ(board->Targets[0], 1);
+  EXPECT_TRUE(Settle());
+}
+
+TEST_F(Reactive, ASeedCoversItsBlockWithLeavesTheSameTapCannotBreak) {
+  Start({"B Gw B Y", "G @SEED Y P", "B G B R"});
+  ++itemGrid::countClick;
+  ItemAt(1, 1)->DestroyItem(false);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) EXPECT_NE(Cell(i, j)->above, nullptr) << i << "," << j;
+  EXPECT_EQ(Cell(1, 3)->above, nullptr) << "outside the block";
+  AboveOfItem* leaf = Cell(0, 0)->above;
+  leaf->DestroyItem();
+  EXPECT_EQ(Cell(0, 0)->above, leaf) << "the tap that grew it cannot break it";
   EXPECT_TRUE(Settle());
 }
 

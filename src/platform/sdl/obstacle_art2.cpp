@@ -226,6 +226,17 @@ void Flower(Raster& r, int stage) {
   r.Fill([=](float x, float y) { return sdf::Circle(x, y, c, h * 0.4f, w * 0.1f); }, Color{1.0f, 0.85f, 0.3f, 1.0f});
 }
 
+void Seed(Raster& r, int) {
+  const float w = W(r), h = H(r), c = w * 0.5f;
+  const Color bean{0.55f, 0.35f, 0.2f, 1.0f};
+  r.Fill([=](float x, float y) { return sdf::Ellipse(x, y, c, h * 0.6f, w * 0.3f, h * 0.22f); }, bean);
+  r.Fill([=](float x, float y) { return sdf::Segment(x, y, {c, h * 0.4f}, {c + w * 0.1f, h * 0.15f}, w * 0.03f); },
+         Color{0.35f, 0.72f, 0.25f, 1.0f});
+  r.Fill([=](float x, float y) { return sdf::Ellipse(x, y, c + w * 0.17f, h * 0.15f, w * 0.1f, h * 0.05f); },
+         Color{0.35f, 0.72f, 0.25f, 1.0f});
+  Shine(r, c - w * 0.12f, h * 0.54f, w * 0.05f);
+}
+
 // Nothing: for skeletons that only time an item's states while its sprite draws it.
 void Empty(Raster&, int) {}
 
@@ -258,6 +269,7 @@ std::vector<ArtEntry> ObstacleArt2::Entries() {
   for (int c = 0; c < 5; ++c) out.push_back({std::string("item_bongbay") + balloonColours[c], item, Balloon, c, 0});
   out.push_back({"jam_pink", item, Jam, 0, 0});
   out.push_back({"woolroll", item, Wool, 5, 0});
+  out.push_back({"seed", item, Seed, 0, 0});
   out.push_back({"flower", item, Flower, 0, 0});
   out.push_back({"flower_2", item, Flower, 1, 0});
   out.push_back({"flower_3", item, Flower, 2, 0});
