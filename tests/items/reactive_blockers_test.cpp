@@ -3,6 +3,7 @@
 #include "board/board_fixture.h"
 #include "items/above_of_item.h"
 #include "items/flower_item.h"
+#include "items/mouse_item.h"
 #include "items/mushroom_item.h"
 #include "items/seed_item.h"
 #include "items/wool_roll_item.h"
@@ -92,6 +93,24 @@ TEST_F(Reactive, ASeedCoversItsBlockWithLeavesTheSameTapCannotBreak) {
   AboveOfItem* leaf = Cell(0, 0)->above;
   leaf->DestroyItem();
   EXPECT_EQ(Cell(0, 0)->above, leaf) << "the tap that grew it cannot break it";
+  EXPECT_TRUE(Settle());
+}
+
+TEST_F(Reactive, AMouseHitTwiceRunsAlongItsRowClearingItsWaySparingMice) {
+  LevelInfo level = Level({"B @MOUSE2 G @MOUSE Y R", "P P Y Y P Y"});
+  level.Targets = {{2, 0, TARGET_TYPE::MOUSE}};
+  Start(level);
+  auto* mouse = dynamic_cast<MouseItem*>(ItemAt(0, 3));
+  ASSERT_NE(mouse, nullptr);
+  mouse->DestroyItem(false);
+  EXPECT_TRUE(mouse->isHit1);
+  EXPECT_EQ(ItemAt(0, 3), mouse) << "wound up, it stays";
+  mouse->DestroyItem(false);
+  EXPECT_EQ(ItemAt(0, 3), nullptr);
+  EXPECT_GT(board->runningCount, 0) << "the board waits for the run";
+  scene->RunUntil([this] { return board->runningCount == 0; }, 5.0);
+  EXPECT_EQ(Picture()[0], ". @58 . . Y R") << "left of it all but the other mouse went; the right side stands";
+  EXPECT_EQ(board->Targets[0], 1);
   EXPECT_TRUE(Settle());
 }
 

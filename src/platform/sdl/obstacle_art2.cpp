@@ -237,6 +237,21 @@ void Seed(Raster& r, int) {
   Shine(r, c - w * 0.12f, h * 0.54f, w * 0.05f);
 }
 
+// A wind-up mouse facing left, its key on its back.
+void MouseArt(Raster& r, int) {
+  const float w = W(r), h = H(r), c = w * 0.5f;
+  const Color grey{0.62f, 0.62f, 0.68f, 1.0f};
+  r.Fill([=](float x, float y) { return sdf::Ellipse(x, y, c + w * 0.05f, h * 0.6f, w * 0.33f, h * 0.22f); }, grey);
+  r.Fill([=](float x, float y) { return sdf::Circle(x, y, c - w * 0.22f, h * 0.42f, w * 0.1f); }, Shade(grey, 0.15f));
+  r.Fill([=](float x, float y) { return sdf::Circle(x, y, c - w * 0.33f, h * 0.58f, w * 0.03f); }, Color{0.1f, 0.1f, 0.1f, 1.0f});
+  r.Fill([=](float x, float y) { return sdf::Segment(x, y, {c + w * 0.1f, h * 0.4f}, {c + w * 0.1f, h * 0.22f}, w * 0.025f); },
+         Color{0.85f, 0.7f, 0.3f, 1.0f});
+  r.Fill([=](float x, float y) { return sdf::Ring(x, y, c + w * 0.1f, h * 0.16f, w * 0.07f, w * 0.02f); },
+         Color{0.85f, 0.7f, 0.3f, 1.0f});
+  r.Fill([=](float x, float y) { return sdf::Segment(x, y, {c + w * 0.38f, h * 0.62f}, {c + w * 0.46f, h * 0.45f}, w * 0.015f); },
+         Shade(grey, -0.3f));
+}
+
 // Nothing: for skeletons that only time an item's states while its sprite draws it.
 void Empty(Raster&, int) {}
 
@@ -270,11 +285,13 @@ std::vector<ArtEntry> ObstacleArt2::Entries() {
   out.push_back({"jam_pink", item, Jam, 0, 0});
   out.push_back({"woolroll", item, Wool, 5, 0});
   out.push_back({"seed", item, Seed, 0, 0});
+  out.push_back({"mouse", item, MouseArt, 0, 0});
+  out.push_back({"mouse2", item, MouseArt, 1, 0});
   out.push_back({"flower", item, Flower, 0, 0});
   out.push_back({"flower_2", item, Flower, 1, 0});
   out.push_back({"flower_3", item, Flower, 2, 0});
   for (int c = 0; c < 5; ++c) out.push_back({std::string("woolroll_") + balloonColours[c], item, Wool, c, 0});
-  for (const char* skeleton : {"PineTree", "Volcano", "IceStalactite"}) out.push_back({skeleton, {0.1f, 0.1f}, Empty, 0, 0});
+  for (const char* skeleton : {"PineTree", "Volcano", "IceStalactite", "Mouse"}) out.push_back({skeleton, {0.1f, 0.1f}, Empty, 0, 0});
   return out;
 }
 

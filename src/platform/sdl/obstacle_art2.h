@@ -9,10 +9,11 @@
 //                  balls "pine_tree_ball_<0..4>" in the box colours
 //   balloons       "item_bongbayall" (striped), "item_bongbay<colour>"
 //   jam            "jam_pink"; wool rolls "woolroll" (plain), "woolroll_<colour>"
-//   bean seed      "seed"
+//   bean seed      "seed"; wind-up mice "mouse", "mouse2" (drawn mirrored)
 //   flower         "flower", "flower_2", "flower_3" (closer to bloom)
 //   effects        "effect_splash", "effect_fire"
-// and empty drawings for the skeletons "PineTree", "Volcano", "IceStalactite":
+// and empty drawings for the skeletons "PineTree", "Volcano", "IceStalactite",
+// "Mouse":
 // they time those items' animations, the items' sprites draw them.
 #pragma once
 
