@@ -227,6 +227,9 @@ rm -f "$botlog"
 f=$("$sim" bot --level-file "$levels/spawning_blockers.json" --plays 200 --seed 1 --policy random --jobs 3 2>/dev/null) \
   || fail "the spawning blockers' bot run exited $?"
 case "$f" in *'"plays":200,'*'"stuck":0,'*) ;; *) fail "a play of the spawning blockers hung: $f" ;; esac
+g=$("$sim" bot --level-file "$levels/reactive_blockers.json" --plays 200 --seed 1 --policy random --jobs 3 2>/dev/null) \
+  || fail "the reactive blockers' bot run exited $?"
+case "$g" in *'"plays":200,'*'"stuck":0,'*) ;; *) fail "a play of the reactive blockers hung: $g" ;; esac
 "$sim" bot --level-file "$levels/two_blues.json" --policy smart >/dev/null 2>&1
 [ $? -eq 2 ] || fail "an unknown policy is not a usage error"
 "$sim" bot --level-file "$levels/bad_json.json" >/dev/null 2>&1
