@@ -3,6 +3,7 @@
 #include "board/board_fixture.h"
 #include "items/above_of_item.h"
 #include "items/flower_item.h"
+#include "items/hat_item.h"
 #include "items/mouse_item.h"
 #include "items/mushroom_item.h"
 #include "items/seed_item.h"
@@ -111,6 +112,29 @@ TEST_F(Reactive, AMouseHitTwiceRunsAlongItsRowClearingItsWaySparingMice) {
   scene->RunUntil([this] { return board->runningCount == 0; }, 5.0);
   EXPECT_EQ(Picture()[0], ". @58 . . Y R") << "left of it all but the other mouse went; the right side stands";
   EXPECT_EQ(board->Targets[0], 1);
+  EXPECT_TRUE(Settle());
+}
+
+TEST_F(Reactive, AHatHitByThreeTapsLaunchesThreeCarrotsEachCountingOnArrivalAndNoneOnceTheGoalIsMet) {
+  LevelInfo level = Level({"@HAT B B", "G Y Y"});
+  level.Targets = {{5, 0, TARGET_TYPE::HAT}, {kUnreachableScore, 0, TARGET_TYPE::SCORE}};
+  Start(level);
+  auto* hat = dynamic_cast<HatItem*>(ItemAt(0, 0));
+  ASSERT_NE(hat, nullptr);
+  for (int tap = 1; tap <= 3; ++tap) {
+    ++itemGrid::countClick;
+    hat->OnDestroyNeighbor(0);
+    hat->DestroyItem(false);  // a blast in the same tap
+    EXPECT_GT(board->runningCount, 0) << "the board waits for the carrot";
+    EXPECT_EQ(board->Targets[0], 5 - tap + 1) << "counted on arrival";
+    scene->RunUntil([this] { return board->runningCount == 0; }, 5.0);
+    EXPECT_EQ(board->Targets[0], 5 - tap);
+  }
+  board->Targets[0] = 0;
+  ++itemGrid::countClick;
+  hat->OnDestroyNeighbor(0);
+  EXPECT_EQ(board->runningCount, 0) << "no carrot for a finished goal";
+  EXPECT_EQ(ItemAt(0, 0), hat) << "the hat stays";
   EXPECT_TRUE(Settle());
 }
 

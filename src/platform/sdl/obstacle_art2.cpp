@@ -252,6 +252,24 @@ void MouseArt(Raster& r, int) {
          Shade(grey, -0.3f));
 }
 
+void Hat(Raster& r, int) {
+  const float w = W(r), h = H(r), c = w * 0.5f;
+  const Color black{0.15f, 0.14f, 0.2f, 1.0f};
+  r.Fill([=](float x, float y) { return sdf::Ellipse(x, y, c, h * 0.78f, w * 0.44f, h * 0.1f); }, black);
+  r.Fill([=](float x, float y) { return sdf::RoundedBox(x, y, c, h * 0.48f, w * 0.27f, h * 0.3f, w * 0.04f); }, Shade(black, 0.1f));
+  r.Fill([=](float x, float y) { return sdf::RoundedBox(x, y, c, h * 0.66f, w * 0.27f, h * 0.05f, 0.0f); },
+         Color{0.8f, 0.2f, 0.3f, 1.0f});
+}
+
+void Carrot(Raster& r, int) {
+  const float w = W(r), h = H(r), c = w * 0.5f;
+  const Vec2 root[] = {{c - w * 0.16f, h * 0.3f}, {c + w * 0.16f, h * 0.3f}, {c, h * 0.95f}};
+  r.Fill([&](float x, float y) { return sdf::Polygon(x, y, root, 3); }, Color{1.0f, 0.55f, 0.15f, 1.0f});
+  for (const float dx : {-0.1f, 0.0f, 0.1f})
+    r.Fill([=](float x, float y) { return sdf::Segment(x, y, {c, h * 0.3f}, {c + dx * w * 1.5f, h * 0.05f}, w * 0.04f); },
+           Color{0.35f, 0.72f, 0.25f, 1.0f});
+}
+
 // Nothing: for skeletons that only time an item's states while its sprite draws it.
 void Empty(Raster&, int) {}
 
@@ -285,6 +303,8 @@ std::vector<ArtEntry> ObstacleArt2::Entries() {
   out.push_back({"jam_pink", item, Jam, 0, 0});
   out.push_back({"woolroll", item, Wool, 5, 0});
   out.push_back({"seed", item, Seed, 0, 0});
+  out.push_back({"hat", item, Hat, 0, 0});
+  out.push_back({"carrot", {0.5f, 0.7f}, Carrot, 0, 0});
   out.push_back({"mouse", item, MouseArt, 0, 0});
   out.push_back({"mouse2", item, MouseArt, 1, 0});
   out.push_back({"flower", item, Flower, 0, 0});

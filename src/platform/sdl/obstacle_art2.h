@@ -10,6 +10,7 @@
 //   balloons       "item_bongbayall" (striped), "item_bongbay<colour>"
 //   jam            "jam_pink"; wool rolls "woolroll" (plain), "woolroll_<colour>"
 //   bean seed      "seed"; wind-up mice "mouse", "mouse2" (drawn mirrored)
+//   hat            "hat" and its "carrot"
 //   flower         "flower", "flower_2", "flower_3" (closer to bloom)
 //   effects        "effect_splash", "effect_fire"
 // and empty drawings for the skeletons "PineTree", "Volcano", "IceStalactite",
