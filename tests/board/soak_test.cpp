@@ -29,7 +29,7 @@ class Soak : public BoardFixture {
                                              "@ITEM_COCONUT",     "@Item_Candle", "@Item_Ghost", "?w",
                                              "?x",                "?s",         "@FIRE_HYDRANT",
                                              "@Volcano",          "@IceStalactite", "@CORN",    "@JAM_PINK",
-                                             "@ITEM_BONGBAYALL",  "@ITEM_BONGBAYRED", "@WOOLROLL",  "@FLOWER", "@SEED", "@MOUSE", "@MOUSE2", "@HAT"};
+                                             "@ITEM_BONGBAYALL",  "@ITEM_BONGBAYRED", "@WOOLROLL",  "@FLOWER", "@SEED", "@MOUSE", "@MOUSE2", "@HAT", "@COCO"};
     static const char* const kBig[] = {"@ITEM_BIGTENNIS", "@CANDY", "@MILK", "@Bookshelf", "@PINE_TREE"};
     std::vector<std::vector<std::string>> cells(kRows, std::vector<std::string>(kColumns, "?"));
     for (int i = 0; i < kRows; ++i) {

@@ -138,4 +138,16 @@ TEST_F(Reactive, AHatHitByThreeTapsLaunchesThreeCarrotsEachCountingOnArrivalAndN
   EXPECT_TRUE(Settle());
 }
 
+TEST_F(Reactive, ABatLeavesItsCellAtOnceAndCountsWhenItsOwnFlightArrives) {
+  LevelInfo level = Level({"@COCO B B", "G Y Y"});
+  level.Targets = {{2, 0, TARGET_TYPE::COCO}};
+  Start(level);
+  ItemAt(0, 0)->DestroyItem(false);
+  EXPECT_EQ(ItemAt(0, 0), nullptr);
+  EXPECT_EQ(board->Targets[0], 2) << "not before it arrives";
+  EXPECT_FALSE(board->IsSettled()) << "the board waits for the bat";
+  EXPECT_TRUE(Settle());
+  EXPECT_EQ(board->Targets[0], 1);
+}
+
 }  // namespace

@@ -270,6 +270,18 @@ void Carrot(Raster& r, int) {
            Color{0.35f, 0.72f, 0.25f, 1.0f});
 }
 
+void Bat(Raster& r, int) {
+  const float w = W(r), h = H(r), c = w * 0.5f;
+  const Color body{0.35f, 0.25f, 0.45f, 1.0f};
+  for (const float side : {-1.0f, 1.0f}) {
+    const Vec2 wing[] = {{c, h * 0.45f}, {c + side * w * 0.45f, h * 0.3f}, {c + side * w * 0.35f, h * 0.62f}};
+    r.Fill([&](float x, float y) { return sdf::Polygon(x, y, wing, 3); }, Shade(body, -0.1f));
+  }
+  r.Fill([=](float x, float y) { return sdf::Circle(x, y, c, h * 0.5f, w * 0.17f); }, body);
+  for (const float side : {-1.0f, 1.0f})
+    r.Fill([=](float x, float y) { return sdf::Circle(x, y, c + side * w * 0.06f, h * 0.46f, w * 0.03f); }, kWhite);
+}
+
 // Nothing: for skeletons that only time an item's states while its sprite draws it.
 void Empty(Raster&, int) {}
 
@@ -304,6 +316,7 @@ std::vector<ArtEntry> ObstacleArt2::Entries() {
   out.push_back({"woolroll", item, Wool, 5, 0});
   out.push_back({"seed", item, Seed, 0, 0});
   out.push_back({"hat", item, Hat, 0, 0});
+  out.push_back({"coco", item, Bat, 0, 0});
   out.push_back({"carrot", {0.5f, 0.7f}, Carrot, 0, 0});
   out.push_back({"mouse", item, MouseArt, 0, 0});
   out.push_back({"mouse2", item, MouseArt, 1, 0});
@@ -311,7 +324,7 @@ std::vector<ArtEntry> ObstacleArt2::Entries() {
   out.push_back({"flower_2", item, Flower, 1, 0});
   out.push_back({"flower_3", item, Flower, 2, 0});
   for (int c = 0; c < 5; ++c) out.push_back({std::string("woolroll_") + balloonColours[c], item, Wool, c, 0});
-  for (const char* skeleton : {"PineTree", "Volcano", "IceStalactite", "Mouse"}) out.push_back({skeleton, {0.1f, 0.1f}, Empty, 0, 0});
+  for (const char* skeleton : {"PineTree", "Volcano", "IceStalactite", "Mouse", "Coco"}) out.push_back({skeleton, {0.1f, 0.1f}, Empty, 0, 0});
   return out;
 }
 

@@ -10,11 +10,11 @@
 //   balloons       "item_bongbayall" (striped), "item_bongbay<colour>"
 //   jam            "jam_pink"; wool rolls "woolroll" (plain), "woolroll_<colour>"
 //   bean seed      "seed"; wind-up mice "mouse", "mouse2" (drawn mirrored)
-//   hat            "hat" and its "carrot"
+//   hat            "hat" and its "carrot"; the bat "coco"
 //   flower         "flower", "flower_2", "flower_3" (closer to bloom)
 //   effects        "effect_splash", "effect_fire"
 // and empty drawings for the skeletons "PineTree", "Volcano", "IceStalactite",
-// "Mouse":
+// "Mouse", "Coco":
 // they time those items' animations, the items' sprites draw them.
 #pragma once
 
