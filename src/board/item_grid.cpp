@@ -459,4 +459,3 @@ engine::Routine itemGrid::DelayShowTutorial() {
   if (overlay != nullptr && overlay->inGameTutorial1 != nullptr) overlay->inGameTutorial1->Show(overlay->state);
 }
 
-void itemGrid::ChangeCharAniToCollect() { CharController::OnCharPlayAnim.Raise(eCharState::Collection); }

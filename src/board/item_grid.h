@@ -257,6 +257,8 @@ class itemGrid : public engine::Component {
   // --- goals, collection and level end (item_grid_goals.cpp) -------------------------
   // Lowers by one every goal of the type still above 0, raising OnUpdateTarget.
   void UpdateTargetTypeAll(TARGET_TYPE targetType, bool isSound);
+  // The character beside the board cheers: raised with every goal count.
+  static void ChangeCharAniToCollect();
   // The index of the first goal of the type; 0 when there is none.
   int GetTargetInfo(TARGET_TYPE targetType) const;
   // Counts the item at once towards the first open goal of its table row's
@@ -313,7 +315,6 @@ class itemGrid : public engine::Component {
   void SetItemToTutorialState();
   void RemoveItemFromTutorial();
   engine::Routine DelayShowTutorial();
-  void ChangeCharAniToCollect();
   // The first step of a level's board tutorial; None for levels without one.
   static TutorialState TutorialStepOfLevel(int level);
   // Between the level's start and its first tutorial step showing.

@@ -18,6 +18,7 @@
 #include "common/configuration.h"
 #include "config_tables/block_config_info.h"
 #include "engine/game_object.h"
+#include "items/char_controller.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "items/big_item.h"
@@ -53,8 +54,11 @@ void itemGrid::UpdateTargetTypeAll(TARGET_TYPE targetType, bool isSound) {
     if (_targetInfors[k].Type != targetType || Targets[k] <= 0) continue;
     Targets[k] -= 1;
     GameController::OnUpdateTarget.Raise(static_cast<int>(k), isSound);
+    ChangeCharAniToCollect();
   }
 }
+
+void itemGrid::ChangeCharAniToCollect() { CharController::OnCharPlayAnim.Raise(eCharState::Collection); }
 
 int itemGrid::GetTargetInfo(TARGET_TYPE targetType) const {
   for (std::size_t k = 0; k < _targetInfors.size(); ++k)
@@ -72,6 +76,7 @@ void itemGrid::CheckCollectItemImmediately(Item* item) {
     Targets[k] -= 1;
     item->isCollected = true;
     GameController::OnUpdateTarget.Raise(static_cast<int>(k), true);
+    ChangeCharAniToCollect();
     CheckWin();
     return;
   }
@@ -107,6 +112,7 @@ void itemGrid::CollectCollectible() {
       return [this, index, counted] {
         Targets[static_cast<std::size_t>(index)] -= 1;
         GameController::OnUpdateTarget.Raise(index, true);
+        ChangeCharAniToCollect();
         counted->isCollected = true;
         CheckWin();
         if (counted->gameObject().activeInHierarchy()) counted->ReturnToPool();

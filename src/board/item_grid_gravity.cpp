@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "board/busy_while_alive.h"
+#include "board/game_controller.h"
 #include "board/item_grid.h"
 #include "board/node.h"
 #include "board/tile.h"
@@ -274,6 +275,19 @@ engine::Routine itemGrid::FindHint(bool /*force*/) {
   if (!ShuffleCanMakeGroup()) {
     if (!stuckLogged_) engine::Log::Info("board stuck: no shuffle can make a group");
     stuckLogged_ = true;
+    // Nothing can be tapped again (spreading and thrown obstacles can cover
+    // every box): once all has come to rest the level ends by its moves, as
+    // if the last one had been played, rather than waiting for ever.
+    co_await engine::WaitWhile([this] {
+      return isDrop || droppingCount > 0 || runningCount > 0 || spawnFlyCount > 0 || collectingCount > 0 ||
+             IsCombining;
+    });
+    if (state != GAME_STATE::WAITING_USER_SWAP || moveLeft <= 0 || isWined || ShowGroupLooks() ||
+        ShuffleCanMakeGroup())
+      co_return;
+    moveLeft = 0;
+    GameController::OnNumMoveChanged.Raise();
+    CheckWin();
     co_return;
   }
   const BusyWhileAlive busy(shuffling_);

@@ -91,7 +91,7 @@ Traits TraitsOf(ITEM_TYPE t) {
     case IceStalactite: return {TARGET_TYPE::ICE_STALACTITE, 0, false, true};
     case IceCube: return {TARGET_TYPE::COLLECTIBLE, 0, true, true};
     case Volcano: return {TARGET_TYPE::VOLCANO, 0, false, true};
-    case PINE_TREE: return {TARGET_TYPE::PINE_TREE, 0, false, true};
+    case PINE_TREE: return {TARGET_TYPE::PINE_TREE, 0, false, true, false, true};  // 2x2
     case PINE_TREE_BALL: return {TARGET_TYPE::PINE_TREE, 0, true, true};
     case FLOWER: return {TARGET_TYPE::FLOWER, 0, false, true};
     case FIRE_HYDRANT: return {TARGET_TYPE::FIRE_HYDRANT, 0, false, true};

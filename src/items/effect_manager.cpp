@@ -48,6 +48,12 @@ constexpr SimpleEffect kSimpleEffects[] = {
     {"Effects/ExplosionMilk", "effect_milk", 0.8f},
     {"Effects/BookDrop", "effect_book", 0.8f},
     {"Effects/ExplosionBookshelf", "effect_splinter", 0.8f},
+    {"Effects/ExplosionFireHydrant", "effect_splash", 0.6f},
+    {"Effects/ExplosionVolcano", "effect_fire", 0.5f},
+    {"Effects/ExplosionIce1", "effect_shard", 0.6f},
+    {"Effects/ExplosionPopcorn", "effect_crumb", 0.6f},
+    {"Effects/ExplosionBalloon", "effect_spark", 0.5f},
+    {"Effects/ExplosionWool", "effect_thread", 0.6f},
 };
 struct SimpleEffectTemplates {
   SimpleEffectTemplates() {

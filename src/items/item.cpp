@@ -306,6 +306,7 @@ void Item::CollectItem() {
     auto arrive = [this, b, index] {
       b->Targets[static_cast<std::size_t>(index)] -= 1;
       GameController::OnUpdateTarget.Raise(index, isDestroyWithFx && isSound);
+      itemGrid::ChangeCharAniToCollect();
       isCollected = true;
       b->CheckWin();
       if (gameObject().activeInHierarchy()) ReturnToPool();

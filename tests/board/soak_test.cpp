@@ -27,8 +27,10 @@ class Soak : public BoardFixture {
     static const char* const kObstacles[] = {"@BREAKABLE_LAYER3", "@BREAKABLE", "@IceCube",    "@ICEBLUE",
                                              "@ICERED",           "@COOKIES1",  "@Bamboo1",    "@GLOBAL_LIGHT",
                                              "@ITEM_COCONUT",     "@Item_Candle", "@Item_Ghost", "?w",
-                                             "?x",                "?s"};
-    static const char* const kBig[] = {"@ITEM_BIGTENNIS", "@CANDY", "@MILK", "@Bookshelf"};
+                                             "?x",                "?s",         "@FIRE_HYDRANT",
+                                             "@Volcano",          "@IceStalactite", "@CORN",    "@JAM_PINK",
+                                             "@ITEM_BONGBAYALL",  "@ITEM_BONGBAYRED", "@WOOLROLL",  "@FLOWER", "@SEED", "@MOUSE", "@MOUSE2", "@HAT", "@COCO"};
+    static const char* const kBig[] = {"@ITEM_BIGTENNIS", "@CANDY", "@MILK", "@Bookshelf", "@PINE_TREE"};
     std::vector<std::vector<std::string>> cells(kRows, std::vector<std::string>(kColumns, "?"));
     for (int i = 0; i < kRows; ++i) {
       for (int j = 0; j < kColumns; ++j) {
@@ -67,7 +69,10 @@ class Soak : public BoardFixture {
     std::set<const Item*> seen;
     for (const Node* n : board->nodes) {
       if (n->item == nullptr) continue;
-      EXPECT_TRUE(n->CanStoreItem()) << "an item in the hole at " << n->i << "," << n->j;
+      // A hydrant lets falling items through its cell, and stands in it.
+      if (n->item->type != FIRE_HYDRANT) {
+        EXPECT_TRUE(n->CanStoreItem()) << "an item in the hole at " << n->i << "," << n->j;
+      }
       EXPECT_TRUE(seen.insert(n->item).second) << "one item in two cells, the second at " << n->i << "," << n->j;
       EXPECT_EQ(n->item->node, n) << "an item that thinks it is elsewhere, at " << n->i << "," << n->j;
       EXPECT_TRUE(n->item->gameObject().activeInHierarchy()) << "a pooled item still in " << n->i << "," << n->j;

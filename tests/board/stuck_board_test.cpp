@@ -83,7 +83,7 @@ TEST_F(StuckBoard, AShuffledBoxSlidesToItsNewCellAndTheBoardWaitsForIt) {
   EXPECT_TRUE(HasTappableGroup(*board));
 }
 
-TEST_F(StuckBoard, ABoardNoShuffleCanHelpIsLoggedOnceAndLeftAlone) {
+TEST_F(StuckBoard, ABoardNoShuffleCanHelpIsLoggedOnceLeftAloneAndEndsByMoves) {
   EditPalette([](BlockConfigInfo& p) {
     UseTestKind(p, ICEBLUE, "Obstacle", false, false);
     p.ItemsOvers[1].PrefabName = "Test/Lock";
@@ -115,6 +115,8 @@ TEST_F(StuckBoard, ABoardNoShuffleCanHelpIsLoggedOnceAndLeftAlone) {
     EXPECT_EQ(Count(log, "Reset Board"), 0);
     EXPECT_EQ(Count(log, "board stuck: no shuffle can make a group"), 1);
     EXPECT_TRUE(board->IsSettled());
+    EXPECT_EQ(board->moveLeft, 0) << "no tap can ever spend them";
+    EXPECT_EQ(board->state, GAME_STATE::OPENING_POPUP) << "the out-of-moves offer";
     GameController::Instance()->StopGame();
   }
 }

@@ -250,6 +250,14 @@ e=$("$sim" bot --level-file "$levels/no_groups.json" --plays 3 2>"$botlog") || f
 case "$e" in *'"win_rate":0.0'*'"stuck":3'*) ;; *) fail "an unwinnable level is not reported as lost and stuck: $e" ;; esac
 grep -q "stuck play: level 1 play 0 seed " "$botlog" || fail "a stuck play is not logged with its seed"
 rm -f "$botlog"
+# Every spawning and spreading kind on one board: no play may hang, also when
+# thrown popcorn and balls leave no group to tap (the level then ends by moves).
+f=$("$sim" bot --level-file "$levels/spawning_blockers.json" --plays 200 --seed 1 --policy random --jobs 3 2>/dev/null) \
+  || fail "the spawning blockers' bot run exited $?"
+case "$f" in *'"plays":200,'*'"stuck":0,'*) ;; *) fail "a play of the spawning blockers hung: $f" ;; esac
+g=$("$sim" bot --level-file "$levels/reactive_blockers.json" --plays 200 --seed 1 --policy random --jobs 3 2>/dev/null) \
+  || fail "the reactive blockers' bot run exited $?"
+case "$g" in *'"plays":200,'*'"stuck":0,'*) ;; *) fail "a play of the reactive blockers hung: $g" ;; esac
 "$sim" bot --level-file "$levels/two_blues.json" --policy smart >/dev/null 2>&1
 [ $? -eq 2 ] || fail "an unknown policy is not a usage error"
 "$sim" bot --level-file "$levels/bad_json.json" >/dev/null 2>&1
