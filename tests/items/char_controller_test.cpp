@@ -10,7 +10,7 @@
 #include "engine/skeleton_data.h"
 #include "items/char_controller.h"
 #include "items/game_helper.h"
-#include "items/hint_wheel_script.h"
+#include "rewards/hint_wheel_script.h"
 
 namespace {
 

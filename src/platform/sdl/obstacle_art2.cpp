@@ -293,19 +293,19 @@ std::vector<ArtEntry> ObstacleArt2::Entries() {
   out.push_back({"fire_hydrant", item, Hydrant, 0, 0});
   out.push_back({"fire_hydrant_open", item, Hydrant, 1, 0});
   // Jets reach from the hydrant's centre along a whole half-line of a 9-cell row.
-  out.push_back({"fire_hydrant_jet_left", {10.4f, 0.8f}, Jet, 0, 0, {1.0f, 0.5f}});
-  out.push_back({"fire_hydrant_jet_right", {10.4f, 0.8f}, Jet, 1, 0, {0.0f, 0.5f}});
-  out.push_back({"fire_hydrant_jet_up", {0.8f, 10.0f}, Jet, 2, 0, {0.5f, 0.0f}});
+  out.push_back({"fire_hydrant_jet_left", {10.4f, 0.8f}, Jet, 0, 0, 0.0f, {1.0f, 0.5f}});
+  out.push_back({"fire_hydrant_jet_right", {10.4f, 0.8f}, Jet, 1, 0, 0.0f, {0.0f, 0.5f}});
+  out.push_back({"fire_hydrant_jet_up", {0.8f, 10.0f}, Jet, 2, 0, 0.0f, {0.5f, 0.0f}});
   out.push_back({"volcano", item, VolcanoArt, 0, 0});
   out.push_back({"volcano_active", item, VolcanoArt, 1, 0});
-  out.push_back({"volcano_smoke", {0.7f, 0.7f}, Smoke, 0, 0, {0.5f, 0.0f}});
+  out.push_back({"volcano_smoke", {0.7f, 0.7f}, Smoke, 0, 0, 0.0f, {0.5f, 0.0f}});
   out.push_back({"ice_stalactite", item, Stalactite, 0, 0});
   out.push_back({"ice_stalactite_cracked", item, Stalactite, 1, 0});
   out.push_back({"corn", item, Corn, 0, 0});
   out.push_back({"popcorn", {0.8f, 0.8f}, Popcorn, 0, 0});
   out.push_back({"popcorn_2", {0.8f, 0.8f}, Popcorn, 1, 0});
   out.push_back({"popcorn_3", {0.8f, 0.8f}, Popcorn, 2, 0});
-  out.push_back({"pine_tree", ObstacleArt::kBigSize, Tree, 0, 0, ObstacleArt::kBigPivot});
+  out.push_back({"pine_tree", ObstacleArt::kBigSize, Tree, 0, 0, 0.0f, ObstacleArt::kBigPivot});
   for (int c = 0; c < 5; ++c) out.push_back({"pine_tree_ball_" + std::to_string(c), {0.85f, 0.85f}, Ball, c, 0});
   out.push_back({"effect_splash", {0.6f, 0.6f}, Splash, 0, 0});
   out.push_back({"effect_fire", {1.2f, 1.2f}, Fire, 0, 0});
