@@ -17,6 +17,7 @@
 #include "menus/level_item.h"
 #include "menus/scale_follow_device.h"
 #include "menus/ui_layout.h"
+#include "rankings/ranking_manager.h"
 #include "menus/zone_controller.h"
 #include "menus/zone_layout.h"
 #include "progress/game_data.h"
@@ -158,12 +159,32 @@ void StoryMenu::Start() {
   FocusLevel(GetMaxLevelUnlocked());
   if (data != nullptr) FocusMaxLevel(data->CurLevelIndex(), false);
   UpdateBgColor();
-  // No social login yet: the player's picture stays hidden.
-  if (imgAvatar != nullptr) imgAvatar->gameObject().SetActive(false);
+  ShowAvatar();
+  picture_ = RankingManager::OnUserPictureChanged.Subscribe([this] { ShowAvatar(); });
+}
+
+void StoryMenu::ShowAvatar() {
+  if (imgAvatar == nullptr) return;
+  RankingManager* rankings = RankingManager::Instance();
+  const bool loggedIn = rankings != nullptr && rankings->social().IsLoggedIn();
+  imgAvatar->gameObject().SetActive(loggedIn && !rankings->FacebookUserPictureSprite.empty());
+  if (!loggedIn || !rankings->FacebookUserPictureSprite.empty()) {
+    if (loggedIn) imgAvatar->sprite = rankings->FacebookUserPictureSprite;
+    return;
+  }
+  const GameData* data = GameData::Instance();
+  if (data == nullptr || data->Data.FacebookUserId.empty()) return;
+  rankings->LoadFacebookAvatarFromResource(data->Data.FacebookUserId, [this, rankings](const std::string& sprite) {
+    if (sprite.empty() || imgAvatar == nullptr) return;
+    rankings->FacebookUserPictureSprite = sprite;
+    imgAvatar->sprite = sprite;
+    imgAvatar->gameObject().SetActive(true);
+  });
 }
 
 void StoryMenu::OnDestroy() {
   scrolled_.Reset();
+  picture_.Reset();
   if (Instance == this) Instance = nullptr;
 }
 

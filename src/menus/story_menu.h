@@ -19,8 +19,10 @@
 //
 // The tilts (the view's 16 degrees about the horizontal axis, the pictures'
 // and the indicator's counter-tilts) are kept as data; the 2D renderer does
-// not draw them. The player's picture (imgAvatar) shows only with a social
-// login, which the game does not have yet: it stays hidden.
+// not draw them. The player's picture (imgAvatar) shows on the indicator
+// while the player is logged in with the social network: the rankings
+// manager's picture when it has one, else the saved social id's, loaded
+// once and kept there; a newer picture replaces it as it arrives.
 #pragma once
 
 #include <string>
@@ -94,6 +96,7 @@ class StoryMenu : public mProject::BaseUIMenu {
   void OnDestroy() override;
 
  private:
+  void ShowAvatar();
   engine::Routine UnlockAnim();
   // The animation's end: the indicator settles on level c, both buttons refresh.
   void FinishUnlock(int c);
@@ -101,4 +104,5 @@ class StoryMenu : public mProject::BaseUIMenu {
   engine::RoutineHandle unlockAnim_;
   int unlocking_ = -1;  // the level the animation is taking the indicator to
   engine::Subscription scrolled_;
+  engine::Subscription picture_;
 };
