@@ -5,6 +5,7 @@
 #include "board/node.h"
 #include "board/tile.h"
 #include "engine/game_object.h"
+#include "items/game_pool.h"
 
 void BigItem::OnEnable() {
   Item::OnEnable();
@@ -30,6 +31,13 @@ void BigItem::checkNeighbor() {
   };
   SetClients(placeholder(node->RightNeighbor()), placeholder(node->BottomNeighbor()),
              placeholder(node->BottomRightNeighbor()));
+}
+
+void BigItem::RemoveWithBurst(const engine::TemplateRef& effect) {
+  const engine::Vec3 at =
+      gameObject().childCount() > 0 ? gameObject().GetChild(0)->transform().position() : GetCenterPoint();
+  Remove();
+  if (!effect.empty() && GamePool::EffectPool != nullptr) GamePool::EffectPool->Spawn(effect.path, at);
 }
 
 void BigItem::Remove() {

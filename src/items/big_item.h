@@ -8,6 +8,7 @@
 // block's centre, half a cell right of and below the item's own position.
 #pragma once
 
+#include "engine/template_ref.h"
 #include "items/item.h"
 
 namespace engine {
@@ -31,6 +32,9 @@ class BigItem : public Item {
   // The block leaves the board: its four cells become plain dark cells and
   // are emptied, the item and its fillers go back to the pool.
   void Remove();
+  // Remove, with effect bursting where the first part (a bottle, a book) sat,
+  // or at the centre when none is left.
+  void RemoveWithBurst(const engine::TemplateRef& effect);
   // The world centre of the four cells.
   engine::Vec3 GetCenterPoint() const;
 

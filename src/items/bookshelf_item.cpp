@@ -58,11 +58,7 @@ void BookshelfItem::Hit() {
     b->PlaySound("BookshelfExplode", 0.1f);
     b->UpdateTargetTypeAll(TARGET_TYPE::Bookshelf, true);
   }
-  const engine::Vec3 at =
-      gameObject().childCount() > 0 ? gameObject().GetChild(0)->transform().position() : GetCenterPoint();
-  Remove();
-  if (!explosiveEffect.empty() && GamePool::EffectPool != nullptr)
-    GamePool::EffectPool->Spawn(explosiveEffect.path, at);
+  RemoveWithBurst(explosiveEffect);
 }
 
 namespace {

@@ -48,11 +48,7 @@ void MilkItem::Hit() {
   }
   if (b != nullptr) b->collectMilk();
   if (b != nullptr) b->UpdateTargetTypeAll(TARGET_TYPE::MILK, true);
-  const engine::Vec3 at =
-      gameObject().childCount() > 0 ? gameObject().GetChild(0)->transform().position() : GetCenterPoint();
-  Remove();
-  if (!explosiveEffect.empty() && GamePool::EffectPool != nullptr)
-    GamePool::EffectPool->Spawn(explosiveEffect.path, at);
+  RemoveWithBurst(explosiveEffect);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/sdl/raster.h"
+#include "platform/sdl/sprite_art.h"
 
 namespace platform {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr const char* kColourNames[] = {"blue", "green", "yellow", "pink", "red"};
 constexpr Color kIceTints[] = {
     {0.35f, 0.60f, 1.00f, 0.85f},  // blue
     {0.40f, 0.85f, 0.40f, 0.85f},  // green
@@ -460,7 +460,7 @@ std::vector<ArtEntry> ObstacleArt::Entries() {
   out.push_back({"breakable_layer3", item, Breakable, 3, 0});
   out.push_back({"ice_cube", item, IceCube, 0, 0});
   out.push_back({"ice_cube_cracked", item, IceCube, 1, 0});
-  for (int c = 0; c < 5; ++c) out.push_back({std::string("ice") + kColourNames[c], item, ColourIce, c, 0});
+  for (int c = 0; c < 5; ++c) out.push_back({std::string("ice") + SpriteArt::ColorName(c), item, ColourIce, c, 0});
   for (int v = 0; v < 3; ++v) {
     const std::string base = "cookies" + std::to_string(v + 1);
     out.push_back({base, item, Cookie, v * 4, 0});
