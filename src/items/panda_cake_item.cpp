@@ -42,6 +42,7 @@ struct PandaCakeTemplate {
       auto& cake = root.AddComponent<PandaCakeItem>();
       cake.ani = &skeleton;
       cake.normalAnim = "normal";
+      cake.isDestroyable = false;  // blasts pass it by: it leaves at the bottom row only
     });
   }
 };

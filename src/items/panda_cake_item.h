@@ -3,6 +3,7 @@
 // for its goal at once, CheckCollectItemImmediately), then "surfing" off to
 // the left (local x -12 in 1.5 s), and back to the pool. The board does not
 // wait for the show: the cake is counted and its cell is free from the start.
+// Blasts pass it by, as they pass the other collectibles.
 #pragma once
 
 #include "items/base_skeleton_item.h"

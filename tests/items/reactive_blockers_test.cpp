@@ -212,13 +212,15 @@ TEST_F(Reactive, AButterflyNoGoalOfItsColourWantsLeavesWithoutCounting) {
 
 TEST_F(Reactive, RiceCakesInTheBottomRowCountAtOnceSwellAndSurfAwayWhileTheBoardFillsTheirCells) {
   LevelInfo level = Level({"B G Y P", "@PANDA_CAKE R R @PANDA_CAKE"});
-  level.Targets = {{3, 0, TARGET_TYPE::COLLECTIBLE}};
+  level.Targets = {{3, 1, TARGET_TYPE::COLLECTIBLE}};
   Start(level);
   auto* left = dynamic_cast<PandaCakeItem*>(ItemAt(1, 0));
   auto* right = dynamic_cast<PandaCakeItem*>(ItemAt(1, 3));
   ASSERT_NE(left, nullptr);
   ASSERT_NE(right, nullptr);
   EXPECT_FALSE(left->isBig) << "a cake covers one cell";
+  left->DestroyItem(false);
+  EXPECT_EQ(ItemAt(1, 0), left) << "blasts pass a cake by";
   // The bottom-row collection follows the tap's destruction.
   ASSERT_TRUE(Tap(1, 1));
   ASSERT_TRUE(scene->RunUntil([&] { return ItemAt(1, 0) != left; }, 5.0));
