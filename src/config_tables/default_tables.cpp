@@ -86,7 +86,8 @@ Traits TraitsOf(ITEM_TYPE t) {
     case BREAKABLE_LAYER3: return {TARGET_TYPE::BREAKABLE, 0, false, true};
     case COLLECTIBLE_1: return {TARGET_TYPE::COLLECTIBLE, 0, true};
     case BUTTER_FLY: return {TARGET_TYPE::BUTTER_FLY, 0, true, true};
-    case PANDA_CAKE: return {TARGET_TYPE::COLLECTIBLE, 0, true, false, false, true};
+    // Its own collectible key: a rice cake goal shows the cake, not the ball.
+    case PANDA_CAKE: return {TARGET_TYPE::COLLECTIBLE, 1, true};
     case COCO: return {TARGET_TYPE::COCO, 0, true, true};
     case IceStalactite: return {TARGET_TYPE::ICE_STALACTITE, 0, false, true};
     case IceCube: return {TARGET_TYPE::COLLECTIBLE, 0, true, true};

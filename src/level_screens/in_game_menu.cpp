@@ -16,6 +16,9 @@
 #include "engine/skeleton_animation.h"
 #include "engine/template_registry.h"
 #include "engine/text.h"
+#include "engine/skeleton_data.h"
+#include "items/char_controller.h"
+#include "level_screens/character_pose.h"
 #include "engine/tween.h"
 #include "engine/tween_manager.h"
 #include "level_screens/screen_number.h"
@@ -59,6 +62,39 @@ engine::GameObject& BuildSkipPanel(engine::GameObject& root, InGameMenu& menu) {
   return panel;
 }
 
+// The companion: a screen-space skeleton that times its reactions, drawn by
+// its body image (CharacterPose), one row per 20 levels.
+::CharController& BuildCharacter(engine::GameObject& root) {
+  static const char* const kNames[] = {"Pip",   "Bramble", "Clover", "Dot",    "Fern", "Hazel", "Juniper",
+                                       "Maple", "Nettle",  "Poppy",  "Sorrel", "Tansy", "Willow"};
+  engine::GameObject& stand = UiLayout::AddRect(root, "Character", {0, 0},
+                                                {InGameMenu::kCharacterSize, InGameMenu::kCharacterSize});
+  auto& rect = *stand.GetComponent<engine::RectTransform>();
+  rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+  rect.pivot = {0.5f, 0.0f};
+  auto& skeleton = stand.AddComponent<engine::SkeletonAnimation>();
+  engine::Image& body = UiLayout::AddImage(stand, "Body", "", {0, 0},
+                                           {InGameMenu::kCharacterSize, InGameMenu::kCharacterSize});
+  auto& bodyRect = *body.gameObject().GetComponent<engine::RectTransform>();
+  bodyRect.anchorMin = bodyRect.anchorMax = {0.5f, 0.0f};
+  bodyRect.pivot = {0.5f, 0.0f};
+  bodyRect.SetAnchoredPosition({0.0f, 0.0f});
+  body.raycastTarget = false;
+  auto& pose = stand.AddComponent<CharacterPose>();
+  pose.ani = &skeleton;
+  pose.body = &body;
+  auto& character = stand.AddComponent<::CharController>();
+  character.ani = &skeleton;
+  for (int k = 0; k < character.NumOfCharacter && k < static_cast<int>(std::size(kNames)); ++k) {
+    const std::string asset = "Char" + std::to_string(k);
+    if (!engine::SkeletonDataRegistry::Find(asset))
+      engine::SkeletonDataRegistry::Register(
+          asset, {.animations = {{"idle", 2.4f, true, {}}, {"collect", 0.8f, false, {}}, {"lose", 1.2f, false, {}}}});
+    character.CharacterUIInfos.push_back({kNames[k], {InGameMenu::kCharacterX, InGameMenu::kCharacterY}, asset, 0});
+  }
+  return character;
+}
+
 // The part of the display sorted with the world: over the board's pieces and
 // under its effects, so collected items fly over the panel into their slots
 // while the boxes waiting above the board stay behind it.
@@ -87,6 +123,7 @@ const engine::TemplateRegistrar kTemplate(
       menu.imgProgress = top.Find("Progress/imgProgress")->GetComponent<engine::Image>();
       menu.TotalScoreRect = top.Find("Progress/TotalScoreRect")->GetComponent<engine::RectTransform>();
       menu.FiveMoveLeft = BuildWarning(root).GetComponent<engine::SkeletonAnimation>();
+      menu.CharController = &BuildCharacter(root);
       menu.panelSkipFinish = &BuildSkipPanel(root, menu);
     });
 
@@ -131,6 +168,7 @@ void InGameMenu::Update() {
 // --- what it shows ---------------------------------------------------------------------------
 
 void InGameMenu::UpdateInfo() {
+  if (CharController != nullptr) CharController->UpdateState();
   ShowSkipPanel(false);
   scoreTween.Kill();
   const itemGrid* board = itemGrid::Instance();

@@ -21,6 +21,9 @@
 //
 // The skip button: "click", the panel hides, itemGrid::SetSkipFinish.
 //
+// The companion character (CharController) stands on the bottom menu's top
+// edge at the left, beside the board; UpdateInfo picks it for the level.
+//
 // Its first child is the level's background picture (GamePlayBGController),
 // drawn behind the world.
 //
@@ -48,11 +51,14 @@ class SkeletonAnimation;
 class Text;
 }  // namespace engine
 
+class CharController;
+
 class InGameMenu : public mProject::BaseUIMenu {
  public:
   // First: the two parts' fields carry their classes' names.
   ::GamePlayTopMenu* GamePlayTopMenu = nullptr;
   ::GamePlayBottomMenu* GamePlayBottomMenu = nullptr;
+  ::CharController* CharController = nullptr;
 
   static constexpr float kReferenceHeight = 1920.0f;
   static constexpr float kTopShare = GamePlayTopMenu::kVisibleHeight / kReferenceHeight;
@@ -62,6 +68,10 @@ class InGameMenu : public mProject::BaseUIMenu {
   static constexpr int kWarningMoves = 5;
   static constexpr float kWaveSeconds = 2.0f;  // the warning's "wave" animation
   static constexpr const char* kWarningSkeleton = "FiveMoveLeft";
+  // The companion's picture, in layout units, and its stand on the bottom menu.
+  static constexpr float kCharacterSize = 230.0f;
+  static constexpr float kCharacterX = 150.0f;
+  static constexpr float kCharacterY = GamePlayBottomMenu::kVisibleHeight - 18.0f;
   // The child canvas "Background" holds the top menu and is sorted among the
   // world: above the board's pieces and layers, below its effects.
   static constexpr const char* kBackgroundLayer = "Above";

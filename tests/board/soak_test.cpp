@@ -29,7 +29,8 @@ class Soak : public BoardFixture {
                                              "@ITEM_COCONUT",     "@Item_Candle", "@Item_Ghost", "?w",
                                              "?x",                "?s",         "@FIRE_HYDRANT",
                                              "@Volcano",          "@IceStalactite", "@CORN",    "@JAM_PINK",
-                                             "@ITEM_BONGBAYALL",  "@ITEM_BONGBAYRED", "@WOOLROLL",  "@FLOWER", "@SEED", "@MOUSE", "@MOUSE2", "@HAT", "@COCO"};
+                                             "@ITEM_BONGBAYALL",  "@ITEM_BONGBAYRED", "@WOOLROLL",  "@FLOWER", "@SEED", "@MOUSE", "@MOUSE2", "@HAT", "@COCO",
+                                             "@BUTTER_FLY", "@PANDA_CAKE"};
     static const char* const kBig[] = {"@ITEM_BIGTENNIS", "@CANDY", "@MILK", "@Bookshelf", "@PINE_TREE"};
     std::vector<std::vector<std::string>> cells(kRows, std::vector<std::string>(kColumns, "?"));
     for (int i = 0; i < kRows; ++i) {
@@ -97,6 +98,7 @@ TEST_F(Soak, RandomPlayNeverBreaksTheBoard) {
     // Collectibles are taken at the bottom row only while a goal wants them.
     LevelInfo level = Level(RandomBoard(), 40);
     level.Targets.push_back({1000, 0, TARGET_TYPE::COLLECTIBLE});
+    level.Targets.push_back({1000, 0, TARGET_TYPE::BUTTER_FLY});
     Start(level);
     ASSERT_TRUE(Settle()) << "the board never settled after its start";
     ExpectWholeBoard("start");

@@ -47,6 +47,8 @@ TEST(ShippedTables, ObstacleRowsCarryTheirFlags) {
       {MILK, TARGET_TYPE::MILK, false, true, true},
       {Bookshelf, TARGET_TYPE::Bookshelf, false, true, true},
       {ITEM_BIGTENNIS, TARGET_TYPE::COLLECTIBLE, true, false, true},
+      {BUTTER_FLY, TARGET_TYPE::BUTTER_FLY, true, true, false},
+      {PANDA_CAKE, TARGET_TYPE::COLLECTIBLE, true, false, false},
       {BLANK, TARGET_TYPE::NONE, false, true, false},
   };
   for (const Row& r : rows) {
@@ -59,6 +61,8 @@ TEST(ShippedTables, ObstacleRowsCarryTheirFlags) {
     EXPECT_TRUE(engine::TemplateRegistry::Has(BlockConfigInfo::ItemTemplatePath(*row))) << row->Name;
   }
   EXPECT_EQ(table->FindItemByType(ICEPINK)->TargetColor, 3);
+  // The rice cake is a collectible of its own key, so its goal shows the cake.
+  EXPECT_EQ(table->FindItemByType(PANDA_CAKE)->TargetColor, 1);
   for (int w = 1; w <= 3; ++w)
     EXPECT_TRUE(engine::TemplateRegistry::Has(BlockConfigInfo::OverTemplatePath(*table->FindOverById(w)))) << w;
 }

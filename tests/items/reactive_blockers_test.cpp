@@ -2,6 +2,11 @@
 
 #include "board/board_fixture.h"
 #include "items/above_of_item.h"
+#include "engine/game_object.h"
+#include "engine/skeleton_animation.h"
+#include "engine/sprite_renderer.h"
+#include "items/butter_fly_item.h"
+#include "items/panda_cake_item.h"
 #include "items/flower_item.h"
 #include "items/hat_item.h"
 #include "items/mouse_item.h"
@@ -148,6 +153,94 @@ TEST_F(Reactive, ABatLeavesItsCellAtOnceAndCountsWhenItsOwnFlightArrives) {
   EXPECT_FALSE(board->IsSettled()) << "the board waits for the bat";
   EXPECT_TRUE(Settle());
   EXPECT_EQ(board->Targets[0], 1);
+}
+
+TEST_F(Reactive, AButterflyLeavesItsCellAtOnceCracksThenFliesOutSlowlyAndCountsOnArrival) {
+  LevelInfo level = Level({"@BUTTER_FLY B B", "G Y Y"});
+  level.Targets = {{2, 0, TARGET_TYPE::BUTTER_FLY}};
+  Start(level);
+  auto* butterfly = dynamic_cast<ButterFlyItem*>(ItemAt(0, 0));
+  ASSERT_NE(butterfly, nullptr);
+  EXPECT_EQ(butterfly->image->sortingOrder, 0);
+  ASSERT_TRUE(TapAndSettle(0, 1));
+  EXPECT_EQ(board->Targets[0], 1) << "the group beside it counted it, after its flight";
+  EXPECT_FALSE(butterfly->gameObject().activeInHierarchy()) << "back in the pool";
+  EXPECT_EQ(Picture()[0].find("@45"), std::string::npos);
+}
+
+TEST_F(Reactive, AButterflyFlightWaitsForTheCrackAndFliesAboveTheBoard) {
+  LevelInfo level = Level({"@BUTTER_FLY B B", "G Y Y"});
+  level.Targets = {{2, 0, TARGET_TYPE::BUTTER_FLY}};
+  Start(level);
+  auto* butterfly = dynamic_cast<ButterFlyItem*>(ItemAt(0, 0));
+  ASSERT_NE(butterfly, nullptr);
+  const engine::Vec3 start = butterfly->transform().position();
+  butterfly->DestroyItem(false);
+  EXPECT_EQ(ItemAt(0, 0), nullptr) << "the cell is free at once";
+  EXPECT_FALSE(butterfly->isLive);
+  EXPECT_EQ(butterfly->ani->currentAnimation(0), "crack");
+  EXPECT_GT(board->collectingCount, 0) << "the board waits from the hit";
+  scene->RunFor(0.4);
+  EXPECT_EQ(butterfly->ani->currentAnimation(0), "crack");
+  EXPECT_NEAR(butterfly->transform().position().x, start.x, 1e-4f) << "it stays while the cocoon cracks";
+  scene->RunFor(0.2);
+  EXPECT_EQ(butterfly->ani->currentAnimation(0), "butterfly");
+  EXPECT_EQ(butterfly->image->sortingOrder, 10);
+  EXPECT_EQ(butterfly->image->sprite, ButterFlyItem::kFlyingSprite);
+  EXPECT_EQ(board->Targets[0], 2) << "not before it arrives";
+  float largest = 0.0f;
+  scene->RunUntil([&] {
+    largest = std::max(largest, butterfly->transform().localScale.x);
+    return !butterfly->gameObject().activeInHierarchy();
+  }, 10.0);
+  EXPECT_EQ(board->Targets[0], 1);
+  EXPECT_GT(largest, 1.8f) << "it stays large on its way (scales 1.5, 2, 1.5)";
+  EXPECT_TRUE(Settle());
+}
+
+TEST_F(Reactive, AButterflyNoGoalOfItsColourWantsLeavesWithoutCounting) {
+  LevelInfo level = Level({"@BUTTER_FLY B B", "G Y Y"});
+  level.Targets = {{2, 3, TARGET_TYPE::BUTTER_FLY}};
+  Start(level);
+  Item* butterfly = ItemAt(0, 0);
+  butterfly->DestroyItem(false);
+  EXPECT_FALSE(butterfly->gameObject().activeInHierarchy());
+  EXPECT_EQ(board->collectingCount, 0);
+  EXPECT_TRUE(Settle());
+  EXPECT_EQ(board->Targets[0], 2);
+}
+
+TEST_F(Reactive, RiceCakesInTheBottomRowCountAtOnceSwellAndSurfAwayWhileTheBoardFillsTheirCells) {
+  LevelInfo level = Level({"B G Y P", "@PANDA_CAKE R R @PANDA_CAKE"});
+  level.Targets = {{3, 1, TARGET_TYPE::COLLECTIBLE}};
+  Start(level);
+  auto* left = dynamic_cast<PandaCakeItem*>(ItemAt(1, 0));
+  auto* right = dynamic_cast<PandaCakeItem*>(ItemAt(1, 3));
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_FALSE(left->isBig) << "a cake covers one cell";
+  left->DestroyItem(false);
+  EXPECT_EQ(ItemAt(1, 0), left) << "blasts pass a cake by";
+  // The bottom-row collection follows the tap's destruction.
+  ASSERT_TRUE(Tap(1, 1));
+  ASSERT_TRUE(scene->RunUntil([&] { return ItemAt(1, 0) != left; }, 5.0));
+  EXPECT_NE(ItemAt(1, 3), right) << "the same pass takes both";
+  scene->Step();
+  scene->Step();
+  EXPECT_EQ(board->Targets[0], 1) << "both counted as their show starts";
+  EXPECT_EQ(left->ani->currentAnimation(0), "enter");
+  scene->RunFor(0.35);
+  EXPECT_NEAR(left->transform().localScale.x, PandaCakeItem::kEnterScale, 1e-3f);
+  scene->RunFor(0.3);
+  EXPECT_EQ(left->ani->currentAnimation(0), "surfing");
+  EXPECT_TRUE(left->gameObject().activeInHierarchy());
+  scene->RunFor(PandaCakeItem::kSurfSeconds + 0.1);
+  EXPECT_FALSE(left->gameObject().activeInHierarchy()) << "back in the pool after surfing off";
+  EXPECT_FALSE(right->gameObject().activeInHierarchy());
+  EXPECT_TRUE(Settle());
+  EXPECT_EQ(board->Targets[0], 1) << "each cake counted once";
+  for (const std::string& line : Picture()) EXPECT_EQ(line.find("@46"), std::string::npos);
+  EXPECT_EQ(Picture()[1].find('.'), std::string::npos) << "the board fell into their cells";
 }
 
 }  // namespace

@@ -152,4 +152,66 @@ TEST_F(Spreading, TreeThrowsFiveBallsOfEveryColourOnItsSecondTapAndOnlyItsOwnCol
   EXPECT_TRUE(Settle());
 }
 
+// An 8 x 8 board with the tree at the top left, a column rocket, and boxes
+// in the tutorial's cells (6, 6), (6, 7) and (7, 7).
+std::vector<std::string> TutorialTreeBoard() {
+  std::vector<std::string> rows = {"@PINE_TREE @BLANK B G Y P R @ITEM_COLUMN", "@BLANK @BLANK P R B G Y B"};
+  const char* const lines[] = {"B G Y P R B G Y", "G Y P R B G Y P"};
+  for (int i = 2; i < 8; ++i) rows.push_back(lines[i % 2]);
+  return rows;
+}
+
+TEST_F(Spreading, TreeTapsAreIgnoredWhileInputIsLockedAndOthersAreAnnounced) {
+  Start(TutorialTreeBoard());
+  LinkBig(0, 0);
+  auto* tree = dynamic_cast<PineTree*>(ItemAt(0, 0));
+  ASSERT_NE(tree, nullptr);
+  int announced = 0;
+  engine::Subscription heard = itemGrid::OnClickItem.Subscribe([&](Item* item) { announced += item == tree; });
+  board->lockSwap = true;
+  const int before = itemGrid::countClick;
+  Tap(0, 0);
+  EXPECT_EQ(itemGrid::countClick, before) << "a locked board does not count the tap";
+  EXPECT_EQ(announced, 0);
+  board->lockSwap = false;
+  Tap(0, 0);
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(itemGrid::countClick, before + 1);
+  EXPECT_TRUE(Settle());
+}
+
+TEST_F(Spreading, InATutorialStepTheTreeHandsTheStepToTheRocketAndThrowsItsFirstBallToTheTutorialCell) {
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    engine::Random::InitState(seed);
+    Start(TutorialTreeBoard());
+    LinkBig(0, 0);
+    auto* tree = dynamic_cast<PineTree*>(ItemAt(0, 0));
+    ASSERT_NE(tree, nullptr);
+    Item* rocket = ItemAt(0, 7);
+    board->isNextStep = true;
+    ++itemGrid::countClick;
+    tree->DestroyItem(false);
+    EXPECT_FALSE(itemGrid::canTouch) << "taps wait for the step";
+    RunUntilStill();
+    scene->RunFor(0.2);
+    ASSERT_EQ(board->ListTutorialItems.size(), 1u);
+    EXPECT_EQ(board->ListTutorialItems[0], rocket);
+
+    ++itemGrid::countClick;
+    tree->DestroyItem(false);
+    RunUntilStill();
+    ASSERT_EQ(tree->Balls.size(), 5u);
+    EXPECT_EQ(tree->Balls[0]->node, Cell(7, 7)) << "the first ball goes where the next step points";
+    for (PineTree_Ball* ball : tree->Balls) {
+      EXPECT_FALSE(ball->node == Cell(6, 6) || ball->node == Cell(6, 7)) << "kept free for the tutorial";
+    }
+    scene->RunFor(0.5);
+    EXPECT_TRUE(itemGrid::canTouch) << "taps come back once the ball and (6, 7) have settled";
+    board->isNextStep = false;
+    board->ListTutorialItems.clear();
+    GameController::Instance()->StopGame();
+  }
+}
+
 }  // namespace

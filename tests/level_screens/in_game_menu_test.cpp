@@ -9,7 +9,11 @@
 #include "engine/button.h"
 #include "engine/rect_transform.h"
 #include "engine/skeleton_animation.h"
+#include "engine/image.h"
 #include "engine/text.h"
+#include "items/char_controller.h"
+#include "level_screens/character_pose.h"
+#include "progress/game_data.h"
 #include "level_screens/in_game_target_item.h"
 #include "level_screens/in_game_test_env.h"
 
@@ -114,6 +118,43 @@ TEST_F(Display, ClosedItHearsNothingAndShownAgainItShowsTheLevelAsItStands) {
   EXPECT_EQ(menu->TextTotalScore->text, "250");
   EXPECT_TRUE(top->isStar1 && top->isStar2 && !top->isStar3) << "the stars the score has, quietly";
   EXPECT_EQ(audio().CountPlays("star1"), 0);
+}
+
+TEST_F(Display, TheLevelsCharacterStandsBesideTheBoardAndCheersWhenAGoalIsCounted) {
+  GameData::Instance()->SetCurLevelIndex(45);
+  Start(Level({"BBY", "PRG"}, {{10, 0, TARGET_TYPE::ITEM}}));
+  CharController* character = menu->CharController;
+  ASSERT_NE(character, nullptr);
+  EXPECT_EQ(character->_a, 2) << "levels 40 to 59 have the third character";
+  EXPECT_EQ(character->ani->skeletonDataName(), "Char2");
+  engine::GameObject* bodyObject = character->gameObject().Find("Body");
+  ASSERT_NE(bodyObject, nullptr);
+  auto* body = bodyObject->GetComponent<engine::Image>();
+  auto* bodyRect = bodyObject->GetComponent<engine::RectTransform>();
+  scene->Step();
+  EXPECT_EQ(body->sprite, "char_2_idle");
+  const float standing = bodyRect->anchoredPosition().y;
+
+  TapCell(0, 0);  // two blues: a goal count
+  ASSERT_TRUE(scene->RunUntil([&] { return body->sprite == "char_2_collect"; }, 2.0));
+  float highest = standing;
+  scene->RunUntil([&] {
+    highest = std::max(highest, bodyRect->anchoredPosition().y);
+    return body->sprite == "char_2_idle";
+  }, 2.0);
+  EXPECT_EQ(body->sprite, "char_2_idle") << "back to idle after the cheer";
+  EXPECT_GT(highest, standing + CharacterPose::kHop * 0.5f) << "the cheer is a hop";
+  CharController::OnCharPlayAnim.Raise(eCharState::Lose);
+  scene->Step();
+  EXPECT_EQ(body->sprite, "char_2_lose");
+}
+
+TEST(CharacterPoseNames, SpriteNamesFollowTheSkeleton) {
+  EXPECT_EQ(CharacterPose::SpritePrefix("Char12"), "char_12");
+  EXPECT_EQ(CharacterPose::SpritePrefix("Fox"), "fox");
+  EXPECT_EQ(CharacterPose::PoseOf("collect"), CharacterPose::kCollect);
+  EXPECT_EQ(CharacterPose::PoseOf("lose"), CharacterPose::kLose);
+  EXPECT_EQ(CharacterPose::PoseOf(""), CharacterPose::kIdle);
 }
 
 }  // namespace

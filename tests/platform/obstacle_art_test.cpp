@@ -19,7 +19,9 @@
 #include "items/bookshelf_item.h"
 #include "items/cookies_item.h"
 #include "items/global_light_item.h"
+#include "items/butter_fly_item.h"
 #include "items/ice_cubes.h"
+#include "platform/sdl/obstacle_art3.h"
 #include "platform/sdl/sprite_art.h"
 
 namespace platform {
@@ -80,6 +82,37 @@ TEST(ObstacleArt, BigPicturesCoverTheirFourCells) {
   EXPECT_NEAR(right, 0.58f, 1e-4f);
   EXPECT_NEAR(down, 0.55f, 1e-4f);
   EXPECT_GT(image->size.x, 2.0f);
+}
+
+// The share of a picture's pixels that show something.
+float Covered(const ArtImage& image) {
+  int shown = 0;
+  for (std::size_t k = 3; k < image.rgba.size(); k += 4) shown += image.rgba[k] > 128 ? 1 : 0;
+  return static_cast<float>(shown) / static_cast<float>(image.width * image.height);
+}
+
+TEST(ObstacleArt, TheCollectibleShowsAndEveryCompanionPoseAreDrawnAndDiffer) {
+  engine::Scene scene;
+  std::vector<std::string> names = {ButterFlyItem::kFlyingSprite};
+  for (const ITEM_TYPE type : {BUTTER_FLY, PANDA_CAKE}) {
+    engine::GameObject* o = engine::TemplateRegistry::Instantiate(
+        scene, BlockConfigInfo::ItemTemplatePath(*StageLoader::Palette()->FindItemByType(type)));
+    ASSERT_NE(o, nullptr) << type;
+    Sprites(*o, names);
+  }
+  for (int k = 0; k < ObstacleArt3::kCharacters; ++k)
+    for (const char* pose : {"idle", "collect", "lose"}) names.push_back("char_" + std::to_string(k) + "_" + pose);
+  for (const std::string& name : names) {
+    const auto image = SpriteArt::Draw(name);
+    ASSERT_TRUE(image.has_value()) << name;
+    EXPECT_GT(Covered(*image), 0.15f) << name << " is all but empty";
+  }
+  // A cheer and a sulk are not the idle picture, and neighbours differ.
+  const auto idle = SpriteArt::Draw("char_4_idle"), cheer = SpriteArt::Draw("char_4_collect"),
+             sulk = SpriteArt::Draw("char_4_lose"), next = SpriteArt::Draw("char_5_idle");
+  EXPECT_NE(idle->rgba, cheer->rgba);
+  EXPECT_NE(idle->rgba, sulk->rgba);
+  EXPECT_NE(idle->rgba, next->rgba);
 }
 
 }  // namespace

@@ -258,6 +258,9 @@ case "$f" in *'"plays":200,'*'"stuck":0,'*) ;; *) fail "a play of the spawning b
 g=$("$sim" bot --level-file "$levels/reactive_blockers.json" --plays 200 --seed 1 --policy random --jobs 3 2>/dev/null) \
   || fail "the reactive blockers' bot run exited $?"
 case "$g" in *'"plays":200,'*'"stuck":0,'*) ;; *) fail "a play of the reactive blockers hung: $g" ;; esac
+g=$("$sim" bot --level-file "$levels/collectible_shows.json" --plays 120 --seed 1 --policy random --jobs 3 2>/dev/null) \
+  || fail "the butterflies' and rice cakes' bot run exited $?"
+case "$g" in *'"plays":120,'*'"stuck":0,'*) ;; *) fail "a play of the butterflies and rice cakes hung: $g" ;; esac
 "$sim" bot --level-file "$levels/two_blues.json" --policy smart >/dev/null 2>&1
 [ $? -eq 2 ] || fail "an unknown policy is not a usage error"
 "$sim" bot --level-file "$levels/bad_json.json" >/dev/null 2>&1

@@ -17,6 +17,7 @@
 #include "platform/sdl/reward_art.h"
 #include "platform/sdl/tutorial_art.h"
 #include "platform/sdl/obstacle_art2.h"
+#include "platform/sdl/obstacle_art3.h"
 #include "platform/sdl/ui_art.h"
 
 namespace platform {
@@ -329,6 +330,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   for (ArtEntry& e : BackgroundArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : TutorialArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : ObstacleArt2::Entries()) out.push_back(std::move(e));
+  for (ArtEntry& e : ObstacleArt3::Entries()) out.push_back(std::move(e));
   std::sort(out.begin(), out.end(), [](const ArtEntry& a, const ArtEntry& b) { return a.name < b.name; });
   return out;
 }

@@ -1,0 +1,26 @@
+// Pictures of the collectibles that leave in a show of their own and of the
+// board's companion:
+//   butterfly      "butter_fly" (the cocoon on the board), "butter_fly_open"
+//                  (the butterfly flying out to its goal)
+//   rice cake      "panda_cake"
+//   companion      "char_<k>_idle", "char_<k>_collect", "char_<k>_lose" for
+//                  the 13 characters k = 0 .. 12 (one per 20 levels): a round
+//                  critter whose colour and ears change with k
+// and empty drawings for the skeletons "ButterFly", "PandaCake" and
+// "Char<k>": they time the animations, the sprites and images draw them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/sdl/art_entry.h"
+
+namespace platform {
+
+class ObstacleArt3 {
+ public:
+  static constexpr int kCharacters = 13;
+  static std::vector<ArtEntry> Entries();
+};
+
+}  // namespace platform
