@@ -463,7 +463,9 @@ engine::Routine itemGrid::DelayShowNextTutorial(TutorialState next) {
   tutorialPending_ = true;
   canTouch = false;
   canPressSetting = false;
-  co_await engine::WaitForEndOfFrame();
+  // The tapped group checks itself in a later update: the board only looks
+  // still until then.
+  for (int k = 0; k < 3; ++k) co_await engine::WaitForEndOfFrame();
   while (!IsSettled()) co_await engine::WaitForEndOfFrame();
   tutorialPending_ = false;
   TutorialManager* overlay = TutorialOverlay();

@@ -27,12 +27,13 @@ Item* InGameTutorial1::PointedItem() {
 }
 
 namespace {
-// The hammer smashes the ice the boxes cannot reach; the boulder rolls down
-// the cookie column from its top, the tornado sweeps the cookie row.
+// The hammer smashes a block of ice; level 31's ice stands down a column
+// (the first block, row by row, is its top, for the boulder) and along the
+// bottom row (the first block left once the column is gone, for the tornado).
 constexpr InGameTutorial1::BoosterStep kBoosterSteps[] = {
     {TutorialState::Level11Step2, BOOSTER_TYPE::SINGLE_BREAKER, ITEM_TYPE::BREAKABLE},
-    {TutorialState::Level31Step2, BOOSTER_TYPE::COLUMN_BREAKER, ITEM_TYPE::COOKIES1},
-    {TutorialState::Level31Step3, BOOSTER_TYPE::ROW_BREAKER, ITEM_TYPE::COOKIES1},
+    {TutorialState::Level31Step2, BOOSTER_TYPE::COLUMN_BREAKER, ITEM_TYPE::BREAKABLE},
+    {TutorialState::Level31Step3, BOOSTER_TYPE::ROW_BREAKER, ITEM_TYPE::BREAKABLE},
 };
 }  // namespace
 
