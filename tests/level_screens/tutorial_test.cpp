@@ -11,6 +11,8 @@
 
 #include "config_tables/tutorial_info.h"
 #include "engine/pointer_input.h"
+#include "engine/rect_mask_2d.h"
+#include "engine/scroll_rect.h"
 #include "engine/resources.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
@@ -307,6 +309,41 @@ TEST_F(Tutorials, EachShippedFirstStepsTapDoesWhatItsTextSays) {
     }
     Stop();
   }
+}
+
+// A menu step's text longer than its view: the text sits in the clipped
+// scroll view, whose content grows with the typing and which follows it down.
+TEST_F(Tutorials, AMenuBubblesLongTextScrollsDownAsItTypes) {
+  TutorialInfo table;
+  std::string text;
+  for (int k = 0; k < 12; ++k) text += "The meadow is wide and the flowers are many. ";
+  table.dataArray = {{TutorialState::Welcome, TutorialState::None, text, 1, false}};
+  TutorialManager* overlay = TutorialManager::I();
+  ASSERT_NE(overlay, nullptr);
+  overlay->info = &table;
+  overlay->state = TutorialState::Welcome;
+  overlay->CheckUITutorial();
+  UiTutorial1& view = *overlay->uiTutorial1;
+  ASSERT_NE(view.scroll, nullptr);
+  ASSERT_EQ(view.content->transform().parent(), &view.scroll->content->transform());
+  EXPECT_NE(view.scroll->GetComponent<engine::RectMask2D>(), nullptr);
+  scene->RunFor(1.6 + static_cast<double>(text.size()) / UiTutorial1::kCharsPerSecond + 1.0);
+  EXPECT_EQ(view.content->text, text);
+  const float viewHeight = view.scroll->GetComponent<engine::RectTransform>()->rect().height;
+  EXPECT_GT(view.scroll->content->rect().height, 2 * viewHeight);
+  EXPECT_LT(view.scroll->verticalNormalizedPosition(), 0.05f);
+}
+
+TEST(UiTutorialText, HeightCountsTheWrappedLines) {
+  // 40-unit glyphs half as wide: 10 of them to a 200-unit line, 52 units a line.
+  struct Case {
+    const char* text;
+    float lines;
+  } const cases[] = {
+      {"", 0}, {"short", 1}, {"ten chars!", 1}, {"two words and more", 2}, {"abcdefghijklmnopqrstuvwxy", 3},
+      {"one\ntwo", 2},
+  };
+  for (const Case& c : cases) EXPECT_FLOAT_EQ(UiTutorial1::TextHeight(c.text, 200, 40), c.lines * 52) << c.text;
 }
 
 TEST_F(Tutorials, AMenuChainAllDoneShowsNothing) {
