@@ -459,3 +459,24 @@ engine::Routine itemGrid::DelayShowTutorial() {
   if (overlay != nullptr && overlay->inGameTutorial1 != nullptr) overlay->inGameTutorial1->Show(overlay->state);
 }
 
+engine::Routine itemGrid::DelayShowNextTutorial(TutorialState next) {
+  tutorialPending_ = true;
+  canTouch = false;
+  canPressSetting = false;
+  // The tapped group checks itself in a later update: the board only looks
+  // still until then.
+  for (int k = 0; k < 3; ++k) co_await engine::WaitForEndOfFrame();
+  while (!IsSettled()) co_await engine::WaitForEndOfFrame();
+  tutorialPending_ = false;
+  TutorialManager* overlay = TutorialOverlay();
+  InGameTutorial1* view = overlay != nullptr ? overlay->inGameTutorial1 : nullptr;
+  if (view == nullptr || !view->waitingNextStep) co_return;
+  if (IsPlaying && state == GAME_STATE::WAITING_USER_SWAP && moveLeft > 0) {
+    view->Show(next);
+    co_return;
+  }
+  view->Hide();
+  canTouch = true;
+  canPressSetting = true;
+}
+

@@ -315,6 +315,9 @@ class itemGrid : public engine::Component {
   void SetItemToTutorialState();
   void RemoveItemFromTutorial();
   engine::Routine DelayShowTutorial();
+  // Shows step next once the board has settled after the last step's tap;
+  // a level that ended meanwhile undims instead.
+  engine::Routine DelayShowNextTutorial(TutorialState next);
   // The first step of a level's board tutorial; None for levels without one.
   static TutorialState TutorialStepOfLevel(int level);
   // Between the level's start and its first tutorial step showing.

@@ -1,5 +1,6 @@
 #include "level_screens/in_game_booster_item.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -76,7 +77,26 @@ int InGameBoosterItem::Stock(BOOSTER_TYPE type) {
   }
 }
 
+void InGameBoosterItem::SetStock(BOOSTER_TYPE type, int value) {
+  GameData* data = GameData::Instance();
+  if (data == nullptr) return;
+  switch (type) {
+    case BOOSTER_TYPE::SINGLE_BREAKER: data->SetNumberOfSingleBreaker(value); break;
+    case BOOSTER_TYPE::COLUMN_BREAKER: data->SetNumOfColumnBreaker(value); break;
+    case BOOSTER_TYPE::ROW_BREAKER: data->SetNumOfRowBreaker(value); break;
+    case BOOSTER_TYPE::RESET_BREAKER: data->SetNumberOfResetBreaker(value); break;
+    default: break;
+  }
+}
+
+InGameBoosterItem* InGameBoosterItem::Find(BOOSTER_TYPE type) {
+  for (InGameBoosterItem* item : All)
+    if (item != nullptr && item->boosterType == type && item->gameObject().activeInHierarchy()) return item;
+  return nullptr;
+}
+
 void InGameBoosterItem::Awake() {
+  All.push_back(this);
   normalIcon_ = DrawingOf(boosterType);
   activeIcon_ = normalIcon_ + "_on";
   if (button != nullptr) click_ = button->onClick.Subscribe([this] { OnBoosterClick(); });
@@ -103,6 +123,7 @@ void InGameBoosterItem::OnDestroy() {
   // The button beside it is destroyed first: its event must not outlive the link to it.
   click_.Reset();
   if (curBooster == this) curBooster = nullptr;
+  std::erase(All, this);
 }
 
 const std::string& InGameBoosterItem::Icon(bool active) const {

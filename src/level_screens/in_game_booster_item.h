@@ -32,6 +32,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board/board_enums.h"
 #include "engine/event.h"
@@ -57,6 +58,9 @@ class InGameBoosterItem : public mProject::BaseUIComp {
   static std::string ObjectName(BOOSTER_TYPE type);
   // The player's stock of an in-level booster (0 for other types).
   static int Stock(BOOSTER_TYPE type);
+  static void SetStock(BOOSTER_TYPE type, int value);
+  // The shown button of type, or null (a tutorial step points at it).
+  static InGameBoosterItem* Find(BOOSTER_TYPE type);
 
   void OnBoosterClick();
   void ClickDone();
@@ -67,6 +71,7 @@ class InGameBoosterItem : public mProject::BaseUIComp {
   bool isActive() const { return active_; }
 
   static inline InGameBoosterItem* curBooster = nullptr;
+  static inline std::vector<InGameBoosterItem*> All;  // every button built, shown or not
 
   BOOSTER_TYPE boosterType = BOOSTER_TYPE::SINGLE_BREAKER;
   engine::Image* imgBackground = nullptr;

@@ -14,7 +14,9 @@
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "engine/tween_manager.h"
+#include "board/node.h"
 #include "items/item.h"
+#include "level_screens/in_game_booster_item.h"
 #include "level_screens/tutorial_manager.h"
 #include "progress/game_data.h"
 
@@ -24,6 +26,23 @@ Item* InGameTutorial1::PointedItem() {
   return board->ListTutorialItems.size() == 1 ? board->ListTutorialItems[0] : board->ListTutorialItems[1];
 }
 
+namespace {
+// The hammer smashes a block of ice; level 31's ice stands down a column
+// (the first block, row by row, is its top, for the boulder) and along the
+// bottom row (the first block left once the column is gone, for the tornado).
+constexpr InGameTutorial1::BoosterStep kBoosterSteps[] = {
+    {TutorialState::Level11Step2, BOOSTER_TYPE::SINGLE_BREAKER, ITEM_TYPE::BREAKABLE},
+    {TutorialState::Level31Step2, BOOSTER_TYPE::COLUMN_BREAKER, ITEM_TYPE::BREAKABLE},
+    {TutorialState::Level31Step3, BOOSTER_TYPE::ROW_BREAKER, ITEM_TYPE::BREAKABLE},
+};
+}  // namespace
+
+const InGameTutorial1::BoosterStep* InGameTutorial1::BoosterStepOf(TutorialState state) {
+  for (const BoosterStep& step : kBoosterSteps)
+    if (step.step == state) return &step;
+  return nullptr;
+}
+
 void InGameTutorial1::Show(TutorialState state) {
   if (Manager == nullptr) return;
   const TutorialInfoItem* row = Manager->info != nullptr ? Manager->info->Find(state) : nullptr;
@@ -31,6 +50,8 @@ void InGameTutorial1::Show(TutorialState state) {
   Manager->ShowPopup();
   gameObject().SetActive(true);
   isShow = true;
+  waitingNextStep = false;
+  boosterButton = nullptr;
   auto& tweens = scene().Service<engine::TweenManager>();
   if (popup != nullptr) {
     popup->SetActive(true);
@@ -38,6 +59,14 @@ void InGameTutorial1::Show(TutorialState state) {
     tweens.Scale(popup->transform(), 1.0f, 0.3f).SetEase(engine::Ease::OutBack);
   }
   if (content != nullptr) content->text = row != nullptr ? row->Content : std::string();
+  if (const BoosterStep* step = BoosterStepOf(state))
+    StartBoosterStep(*step);
+  else
+    PointAtItems();
+  if (itemGrid* board = itemGrid::Instance()) board->isNextStep = row != nullptr && row->IsNextStep;
+}
+
+void InGameTutorial1::PointAtItems() {
   // The hand on the pointed item, the bubble above it.
   const Item* pointed = PointedItem();
   const engine::Camera* camera = engine::Camera::MainOf(scene());
@@ -70,12 +99,75 @@ void InGameTutorial1::Show(TutorialState state) {
   } else {
     Manager->ClearCutOut();
   }
-  if (itemGrid* board = itemGrid::Instance()) board->isNextStep = row != nullptr && row->IsNextStep;
+}
+
+void InGameTutorial1::PointAtButton(const InGameBoosterItem& button) {
+  const auto* rect = button.GetComponent<engine::RectTransform>();
+  if (rect == nullptr) return;
+  const engine::Rect screen = rect->GetWorldRect();
+  const engine::Vec2 at = Manager->ToOverlay(screen.center());
+  if (hand != nullptr) {
+    hand->SetActive(true);
+    if (auto* handRect = hand->GetComponent<engine::RectTransform>()) handRect->SetAnchoredPosition(at);
+  }
+  if (auto* bubble = popup != nullptr ? popup->GetComponent<engine::RectTransform>() : nullptr)
+    bubble->SetAnchoredPosition({0.0f, at.y + kBubbleOverButton});
+  Manager->SetCutOut(screen);
+}
+
+void InGameTutorial1::StartBoosterStep(const BoosterStep& step) {
+  itemGrid* board = itemGrid::Instance();
+  if (board != nullptr) {
+    board->RemoveItemFromTutorial();
+    board->booster = BOOSTER_TYPE::NONE;
+  }
+  itemGrid::canTouch = false;
+  itemGrid::canPressSetting = false;
+  // The lesson is the booster, not the shop.
+  if (InGameBoosterItem::Stock(step.booster) < 1) {
+    InGameBoosterItem::SetStock(step.booster, 1);
+    GameData::OnNumBoosterChanged.Raise();
+  }
+  boosterButton = InGameBoosterItem::Find(step.booster);
+  if (boosterButton != nullptr) {
+    PointAtButton(*boosterButton);
+    return;
+  }
+  // No display to press (a board-only scene): the booster is armed for the player.
+  if (board != nullptr) board->booster = step.booster;
+  AimBooster(step);
+}
+
+void InGameTutorial1::AimBooster(const BoosterStep& step) {
+  boosterButton = nullptr;
+  itemGrid* board = itemGrid::Instance();
+  if (board == nullptr) return;
+  Item* target = board->FindItemWithType(step.target);
+  // A board without the kind (a level played from another file): any item will do.
+  for (std::size_t k = 0; target == nullptr && k < board->nodes.size(); ++k)
+    if (board->nodes[k] != nullptr && board->nodes[k]->item != nullptr) target = board->nodes[k]->item;
+  if (target != nullptr) {
+    target->SetTutorialState();
+    board->ListTutorialItems.push_back(target);
+  }
+  PointAtItems();
+}
+
+bool InGameTutorial1::OnTutorialScreenClick(engine::Vec2 screen) {
+  if (!isShow || boosterButton == nullptr || Manager == nullptr) return false;
+  const BoosterStep* step = BoosterStepOf(Manager->state);
+  const auto* rect = boosterButton->GetComponent<engine::RectTransform>();
+  if (step == nullptr || rect == nullptr || !rect->GetWorldRect().Contains(screen)) return false;
+  boosterButton->OnBoosterClick();
+  const itemGrid* board = itemGrid::Instance();
+  if (board == nullptr || board->booster != step->booster) return false;  // not armed: the step waits
+  AimBooster(*step);
+  return true;
 }
 
 bool InGameTutorial1::OnTutorialRayCastClick(engine::Vec2 world) {
   itemGrid* board = itemGrid::Instance();
-  if (!isShow || board == nullptr || Manager == nullptr) return false;
+  if (!isShow || board == nullptr || Manager == nullptr || boosterButton != nullptr) return false;
   static thread_local std::vector<engine::Collider2D*> hits;
   engine::Physics2D::OverlapPointAll(world, hits);
   Item* tapped = nullptr;
@@ -90,10 +182,23 @@ bool InGameTutorial1::OnTutorialRayCastClick(engine::Vec2 world) {
   }
   if (tapped == nullptr) return false;  // a miss: the step waits
   if (GameData* data = GameData::Instance()) data->AddDoneTutorial(Manager->state);
+  // A booster step next is the board's to show once this tap has settled,
+  // not a power-up's to trigger.
+  const auto next = static_cast<TutorialState>(static_cast<int>(Manager->state) + 1);
+  const bool boosterNext = board->isNextStep && BoosterStepOf(next) != nullptr;
+  if (boosterNext) board->isNextStep = false;
   tapped->OnPointerClick();
   board->RemoveItemFromTutorial();
   if (popup != nullptr) popup->SetActive(false);
+  if (hand != nullptr) hand->SetActive(false);
   isShow = false;
+  if (boosterNext) {
+    // The dim stays up and taps stay off until the next step shows.
+    Manager->ClearCutOut();
+    waitingNextStep = true;
+    board->StartRoutine(board->DelayShowNextTutorial(next));
+    return true;
+  }
   // state stays: a power-up the tap makes may carry the level on to its next step.
   Manager->HideTutorial();
   itemGrid::canTouch = true;
@@ -102,8 +207,10 @@ bool InGameTutorial1::OnTutorialRayCastClick(engine::Vec2 world) {
 }
 
 void InGameTutorial1::Hide() {
-  if (!isShow) return;
+  if (!isShow && !waitingNextStep) return;
   isShow = false;
+  waitingNextStep = false;
+  boosterButton = nullptr;
   if (popup != nullptr) popup->SetActive(false);
   if (Manager != nullptr) {
     Manager->state = TutorialState::None;

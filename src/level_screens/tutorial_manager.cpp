@@ -8,7 +8,9 @@
 #include "engine/canvas.h"
 #include "engine/game_object.h"
 #include "engine/image.h"
+#include "engine/rect_mask_2d.h"
 #include "engine/rect_transform.h"
+#include "engine/scroll_rect.h"
 #include "engine/template_registry.h"
 #include "engine/text.h"
 #include "engine/tween_manager.h"
@@ -41,9 +43,27 @@ void BuildMenuView(engine::GameObject& parent, TutorialManager& manager) {
   bubble.type = engine::Image::Type::Sliced;
   ui.popup = &bubble.gameObject();
   ui.bg = &bubble;
-  ui.contentBorder = &UiLayout::AddText(bubble.gameObject(), "contentBorder", "", {0, 30}, {520, 200}, 40);
+  ui.contentBorder = &UiLayout::AddText(bubble.gameObject(), "contentBorder", "", {0, 30}, UiTutorial1::kScrollSize,
+                                        UiTutorial1::kFontSize);
   ui.contentBorder->color = {1, 1, 1, 0};  // the outline's layout only: the typed text is what shows
-  ui.content = &UiLayout::AddText(bubble.gameObject(), "content", "", {0, 30}, {520, 200}, 40);
+  // The typed text sits in its own clipped scroll view, which follows the
+  // typing down when the text grows past it.
+  engine::GameObject& textView = UiLayout::AddRect(bubble.gameObject(), "scroll", {0, 30}, UiTutorial1::kScrollSize);
+  textView.AddComponent<engine::RectMask2D>();
+  auto& scroll = textView.AddComponent<engine::ScrollRect>();
+  scroll.horizontal = false;
+  scroll.movementType = engine::ScrollRect::MovementType::Clamped;
+  engine::GameObject& holder = UiLayout::AddRect(textView, "Content", {0, 0}, {0, UiTutorial1::kScrollSize.y});
+  auto* holderRect = holder.GetComponent<engine::RectTransform>();
+  holderRect->anchorMin = {0, 1};
+  holderRect->anchorMax = {1, 1};
+  holderRect->pivot = {0.5f, 1};
+  holderRect->SetAnchoredPosition({0, 0});
+  scroll.content = holderRect;
+  ui.scroll = &scroll;
+  ui.content = &UiLayout::AddText(holder, "content", "", {0, 0}, {0, 0}, UiTutorial1::kFontSize);
+  Stretch(ui.content->gameObject());
+  ui.content->alignment = engine::TextAnchor::UpperCenter;
   ui.content->color = UiLayout::kPanelText;
   ui.buttonNext = &UiLayout::AddButton(bubble.gameObject(), "buttonNext", "ui_button_green", {0, -110}, {240, 90});
   UiLayout::AddText(ui.buttonNext->gameObject(), "Label", "Next", {0, 2}, {220, 80}, 46);

@@ -8,6 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/image.h"
 #include "engine/rect_transform.h"
+#include "engine/scroll_rect.h"
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "engine/time.h"
@@ -32,8 +33,45 @@ void UiTutorial1::Update() {
   if (typed_ < 0.0f || content == nullptr) return;
   typed_ += kCharsPerSecond * scene().time().deltaTime;
   const std::size_t shown = std::min(typing_.size(), static_cast<std::size_t>(typed_));
-  if (content->text.size() != shown) content->text.assign(typing_, 0, shown);
+  if (content->text.size() != shown) {
+    content->text.assign(typing_, 0, shown);
+    FitScrollContent();
+  }
+  if (scroll != nullptr) {
+    const float k = std::min(1.0f, kScrollFollow * scene().time().deltaTime);
+    const float v = scroll->verticalNormalizedPosition();
+    scroll->SetVerticalNormalizedPosition(v + (0.0f - v) * k);
+  }
   if (shown >= typing_.size()) typed_ = -1.0f;
+}
+
+float UiTutorial1::TextHeight(const std::string& text, float width, float fontSize) {
+  if (text.empty() || fontSize <= 0.0f) return 0.0f;
+  const auto perLine = static_cast<std::size_t>(std::max(1.0f, width / (0.5f * fontSize)));
+  std::size_t lines = 1, used = 0, at = 0;
+  while (at < text.size()) {
+    if (text[at] == '\n') {
+      ++lines, used = 0, ++at;
+      continue;
+    }
+    std::size_t end = text.find_first_of(" \n", at);
+    if (end == std::string::npos) end = text.size();
+    const std::size_t word = end - at;
+    if (used > 0 && used + 1 + word > perLine) ++lines, used = 0;
+    used += (used > 0 ? 1 : 0) + word;
+    // A word longer than a line breaks inside itself.
+    while (used > perLine) ++lines, used -= perLine;
+    at = end < text.size() && text[end] == ' ' ? end + 1 : end;
+  }
+  return static_cast<float>(lines) * 1.3f * fontSize;
+}
+
+void UiTutorial1::FitScrollContent() {
+  if (scroll == nullptr || scroll->content == nullptr || content == nullptr) return;
+  const auto* view = scroll->GetComponent<engine::RectTransform>();
+  const float viewHeight = view != nullptr ? view->rect().height : kScrollSize.y;
+  const float width = view != nullptr ? view->rect().width : kScrollSize.x;
+  scroll->content->sizeDelta.y = std::max(viewHeight, TextHeight(content->text, width, content->fontSize));
 }
 
 void UiTutorial1::SetBgWidth(float width) {
@@ -86,6 +124,8 @@ void UiTutorial1::ShowTutorial(TutorialState state) {
   typed_ = -1.0f;
   typing_.clear();
   if (content != nullptr) content->text.clear();
+  FitScrollContent();
+  if (scroll != nullptr) scroll->SetVerticalNormalizedPosition(1.0f);
   targetRect = TutorialManager::FindTarget(state);
   const TutorialInfoItem* row = Manager != nullptr && Manager->info != nullptr ? Manager->info->Find(state) : nullptr;
   if (row != nullptr) {

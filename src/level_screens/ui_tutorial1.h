@@ -6,12 +6,14 @@
 #include <string>
 
 #include "engine/event.h"
+#include "engine/math.h"
 #include "engine/routine.h"
 #include "level_screens/base_tutorial.h"
 #include "level_screens/tutorial_state.h"
 
 namespace engine {
 class Button;
+class ScrollRect;
 class GameObject;
 class Image;
 class Text;
@@ -25,6 +27,9 @@ class UiTutorial1 : public BaseTutorial {
   static constexpr float kCharsPerSecond = 50.0f;
   static constexpr float kArrowGap = 20.0f;
   static constexpr float kBubbleOffset = 300.0f;
+  static constexpr engine::Vec2 kScrollSize{520.0f, 200.0f};
+  static constexpr float kFontSize = 40.0f;
+  static constexpr float kScrollFollow = 5.0f;  // per second, towards the bottom while typing
 
   engine::Text* content = nullptr;        // the typed text
   engine::Text* contentBorder = nullptr;  // the whole text at once, for the outline
@@ -32,6 +37,7 @@ class UiTutorial1 : public BaseTutorial {
   engine::Image* bg = nullptr;  // the bubble's back, its width animated
   bool isAnimRunning = false;
   engine::Button* buttonNext = nullptr;
+  engine::ScrollRect* scroll = nullptr;  // the text's view; its content holds `content`
   engine::GameObject* popup = nullptr;  // the bubble
   TutorialItem* targetRect = nullptr;
   bool isShow = false;
@@ -41,6 +47,10 @@ class UiTutorial1 : public BaseTutorial {
   void NextState();
   void OnClickTutorial();
   void FinishUITutorial();
+  // The height the text takes wrapped to width at fontSize: words are laid
+  // greedily on lines of average glyphs (half the size wide), 1.3 sizes apart.
+  // The renderer's wrap is the truth; this only sizes the scroll's content.
+  static float TextHeight(const std::string& text, float width, float fontSize);
 
  protected:
   void Awake() override;
@@ -50,6 +60,8 @@ class UiTutorial1 : public BaseTutorial {
   engine::Routine OpenBubble();
   engine::Routine CloseBubble();
   void SetBgWidth(float width);
+  // The scroll's content as tall as the shown text (at least the view).
+  void FitScrollContent();
 
   std::string typing_;  // the text being typed
   float typed_ = -1.0f;  // characters shown so far; below 0: not typing

@@ -22,6 +22,8 @@
 #include "engine/text.h"
 #include "game_scene/game_scene.h"
 #include "items/item.h"
+#include "level_screens/in_game_booster_item.h"
+#include "level_screens/in_game_tutorial1.h"
 #include "level_screens/tutorial_manager.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
@@ -369,7 +371,12 @@ nlohmann::ordered_json TutorialJson(const itemGrid& board) {
   nlohmann::ordered_json cells = nlohmann::ordered_json::array();
   for (const Item* item : board.ListTutorialItems)
     if (item != nullptr && item->node != nullptr) cells.push_back({item->node->i, item->node->j});
-  return {{"step", TutorialStateName(step)}, {"cells", cells}};
+  // A booster step first waits for its button on the display.
+  const InGameTutorial1* view = tutorial->inGameTutorial1;
+  const InGameBoosterItem* button = view != nullptr ? view->boosterButton : nullptr;
+  return {{"step", TutorialStateName(step)},
+          {"cells", cells},
+          {"button", button != nullptr ? nlohmann::ordered_json(button->gameObject().name()) : nlohmann::ordered_json(nullptr)}};
 }
 }  // namespace
 

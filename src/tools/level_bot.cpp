@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -279,6 +280,19 @@ nlohmann::ordered_json LevelBot::Summary(int levelNumber, const std::vector<Play
   out["moves_left_mean"] = static_cast<double>(moves) / n;
   out["score_mean"] = static_cast<double>(score) / n;
   out["taps_mean"] = static_cast<double>(taps) / n;
+  // The scores of the won plays, for star thresholds: the median and the
+  // lowest score of the best tenth (nearest rank); 0 without a win.
+  std::vector<int> won;
+  for (const PlayRecord& r : records)
+    if (r.won) won.push_back(r.score);
+  std::sort(won.begin(), won.end());
+  const auto rank = [&won](double q) {
+    if (won.empty()) return 0;
+    const auto k = static_cast<std::size_t>(std::ceil(q * static_cast<double>(won.size())));
+    return won[std::clamp<std::size_t>(k, 1, won.size()) - 1];
+  };
+  out["win_score_median"] = rank(0.5);
+  out["win_score_p90"] = rank(0.9);
   out["stuck"] = stuck;
   out["seconds"] = seconds;
   return out;

@@ -45,7 +45,8 @@ class LevelBot {
   // plays records, in play order.
   static std::vector<PlayRecord> Play(const LevelInfo& level, int levelNumber, int plays, std::uint64_t seed,
                                       Policy policy, int jobs);
-  // {level, plays, wins, win_rate, stars[4], moves_left_mean, score_mean, taps_mean, stuck, seconds}
+  // {level, plays, wins, win_rate, stars[4], moves_left_mean, score_mean, taps_mean,
+  //  win_score_median, win_score_p90, stuck, seconds}
   static nlohmann::ordered_json Summary(int levelNumber, const std::vector<PlayRecord>& records, double seconds);
 
   // meadow-sim bot: the command line's options (name to values). Returns the

@@ -185,7 +185,7 @@ case "$back" in *'"front":"MainMenu"'*'"CurLevel":1,'*'"board":null'*) ;; *) fai
 out=$("$sim" session --tutorials on --seed 3 \
       --steps "wait 4; press buttonNext; wait 1; press buttonNext; wait 1; press buttonNext; wait 1; press buttonNext; wait 1; press buttonNext; wait 1; press buttonNext; wait 2; press ButtonPlay; press ButtonPlay; wait 6; dump; tap 0,0; dump; tap 5,2; wait 3; dump") \
   || fail "the tutorial session exited $?"
-case "$(printf '%s\n' "$out" | sed -n 1p)" in *'"TutorialDoneState":[0,2,3,4,5,6]'*'"tutorial":{"step":"Level1","cells":[[5,1],[5,2],[5,3]]}'*) ;;
+case "$(printf '%s\n' "$out" | sed -n 1p)" in *'"TutorialDoneState":[0,2,3,4,5,6]'*'"tutorial":{"step":"Level1","cells":[[5,1],[5,2],[5,3]],"button":null}'*) ;;
   *) fail "level 1 did not open its tutorial after the menu steps: $out" ;; esac
 case "$(printf '%s\n' "$out" | sed -n 2p)" in *'"tutorial":{"step":"Level1"'*'"moves":20'*) ;; *) fail "a tap beside the highlight went through: $out" ;; esac
 case "$(printf '%s\n' "$out" | sed -n 3p)" in *'"TutorialDoneState":[0,2,3,4,5,6,8]'*'"tutorial":null'*'"moves":19'*) ;;
