@@ -52,7 +52,7 @@ LEVELS = {
                 I I I I I I I I"""),
     # Treats fall with the boxes and are collected in the bottom row.
     21: dict(moves=22, stars=(1000, 1285, 1570), weights=(10, 10, 10, 10, 0),
-             goals=[(COLLECTIBLE, 3, 0)],
+             goals=[(COLLECTIBLE, 3, 2)],
              board="""
                 . . . . . . .
                 . . . . . . .

@@ -84,13 +84,14 @@ Traits TraitsOf(ITEM_TYPE t) {
     case BREAKABLE:
     case BREAKABLE_LAYER2:
     case BREAKABLE_LAYER3: return {TARGET_TYPE::BREAKABLE, 0, false, true};
-    case COLLECTIBLE_1: return {TARGET_TYPE::COLLECTIBLE, 0, true};
+    // Each collectible has its own key, so a goal's icon shows the piece it
+    // counts: 0 the tennis ball, 1 the rice cake, 2 the ice cube, 3 the acorn.
+    case COLLECTIBLE_1: return {TARGET_TYPE::COLLECTIBLE, 3, true};
     case BUTTER_FLY: return {TARGET_TYPE::BUTTER_FLY, 0, true, true};
-    // Its own collectible key: a rice cake goal shows the cake, not the ball.
     case PANDA_CAKE: return {TARGET_TYPE::COLLECTIBLE, 1, true};
     case COCO: return {TARGET_TYPE::COCO, 0, true, true};
     case IceStalactite: return {TARGET_TYPE::ICE_STALACTITE, 0, false, true};
-    case IceCube: return {TARGET_TYPE::COLLECTIBLE, 0, true, true};
+    case IceCube: return {TARGET_TYPE::COLLECTIBLE, 2, true, true};
     case Volcano: return {TARGET_TYPE::VOLCANO, 0, false, true};
     case PINE_TREE: return {TARGET_TYPE::PINE_TREE, 0, false, true, false, true};  // 2x2
     case PINE_TREE_BALL: return {TARGET_TYPE::PINE_TREE, 0, true, true};

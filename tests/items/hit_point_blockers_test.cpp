@@ -165,4 +165,18 @@ TEST_F(HitPointBlockers, ATennisBallFallsAsABlockAndIsCollectedAtTheBottom) {
   }
 }
 
+TEST_F(HitPointBlockers, AnAcornFallsPastBlastsAndCountsOnlyForItsOwnCollectibleGoalAtTheBottom) {
+  // Two collectible goals: the tennis ball's key (0) and the acorn's (3).
+  Start(WithGoals({"@COLLECTIBLE_1 Y", "B G", "B R"},
+                  {{1, 0, TARGET_TYPE::COLLECTIBLE}, {1, 3, TARGET_TYPE::COLLECTIBLE}}));
+  Item* acorn = ItemAt(0, 0);
+  ASSERT_NE(acorn, nullptr);
+  Blast(0, 0);
+  EXPECT_EQ(ItemAt(0, 0), acorn) << "blasts pass it by";
+  ASSERT_TRUE(TapAndSettle(1, 0));
+  EXPECT_EQ(Remaining(0), 1) << "the tennis ball goal is not the acorn's";
+  EXPECT_EQ(Remaining(1), 0);
+  EXPECT_NE(ItemAt(2, 0), acorn) << "it left through the bottom row";
+}
+
 }  // namespace

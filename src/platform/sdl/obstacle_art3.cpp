@@ -78,6 +78,30 @@ void RiceCake(Raster& r, int) {
          WithAlpha(kWhite, 0.8f));
 }
 
+// The acorn: a glossy brown nut under a cross-hatched cap with a stalk.
+void Acorn(Raster& r, int) {
+  const float w = W(r), h = H(r), c = w * 0.5f;
+  const Color nut{0.78f, 0.5f, 0.24f, 1.0f};
+  const Color cap{0.52f, 0.36f, 0.2f, 1.0f};
+  r.Fill([=](float x, float y) { return sdf::Ellipse(x, y, c, h * 0.6f, w * 0.27f, h * 0.3f); }, Shade(nut, -0.3f));
+  r.Fill([=](float x, float y) { return sdf::Ellipse(x, y, c, h * 0.58f, w * 0.25f, h * 0.28f); }, nut);
+  r.Fill([=](float x, float y) { return sdf::Ellipse(x, y, c - w * 0.09f, h * 0.56f, w * 0.06f, h * 0.13f); },
+         WithAlpha(kWhite, 0.45f));
+  r.Fill([=](float x, float y) { return sdf::Segment(x, y, {c, h * 0.2f}, {c + w * 0.06f, h * 0.1f}, w * 0.03f); },
+         Shade(cap, -0.3f));
+  r.Fill([=](float x, float y) { return std::max(sdf::Ellipse(x, y, c, h * 0.36f, w * 0.33f, h * 0.17f), y - h * 0.42f); },
+         cap);
+  for (int k = -2; k <= 2; ++k) {
+    const float x0 = c + static_cast<float>(k) * w * 0.12f;
+    r.Fill([=](float x, float y) {
+      return std::max(sdf::Segment(x, y, {x0 - w * 0.08f, h * 0.24f}, {x0 + w * 0.08f, h * 0.42f}, w * 0.012f),
+                      sdf::Ellipse(x, y, c, h * 0.36f, w * 0.32f, h * 0.16f));
+    }, Shade(cap, -0.28f));
+  }
+  r.Fill([=](float x, float y) { return sdf::Segment(x, y, {c - w * 0.3f, h * 0.42f}, {c + w * 0.3f, h * 0.42f}, w * 0.025f); },
+         Shade(cap, -0.15f));
+}
+
 // One hue per character, in the order they are met.
 constexpr Color kCharacterColours[ObstacleArt3::kCharacters] = {
     {0.98f, 0.72f, 0.35f, 1.0f}, {0.55f, 0.78f, 0.98f, 1.0f}, {0.98f, 0.62f, 0.72f, 1.0f},
@@ -162,6 +186,7 @@ std::vector<ArtEntry> ObstacleArt3::Entries() {
   out.push_back({"butter_fly", item, Cocoon, 0, 0});
   out.push_back({"butter_fly_open", item, Butterfly, 0, 0});
   out.push_back({"panda_cake", item, RiceCake, 0, 0});
+  out.push_back({"collectible_1", item, Acorn, 0, 0});
   static const char* const kPoses[] = {"idle", "collect", "lose"};
   for (int k = 0; k < kCharacters; ++k) {
     for (int pose = 0; pose < 3; ++pose)
