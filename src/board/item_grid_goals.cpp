@@ -71,15 +71,23 @@ void itemGrid::CheckCollectItemImmediately(Item* item) {
   const BlockConfigInfo* palette = StageLoader::Palette();
   const BlockConfigInfoItem* row_ = palette != nullptr ? palette->FindItemByType(item->type) : nullptr;
   if (row_ == nullptr) return;
+  // The first open goal of its kind, preferring one of its own colour: the
+  // collectibles share one goal kind and tell their goals apart by colour.
+  std::size_t pick = Targets.size();
   for (std::size_t k = 0; k < _targetInfors.size() && k < Targets.size(); ++k) {
     if (_targetInfors[k].Type != row_->TargetType || Targets[k] <= 0) continue;
-    Targets[k] -= 1;
-    item->isCollected = true;
-    GameController::OnUpdateTarget.Raise(static_cast<int>(k), true);
-    ChangeCharAniToCollect();
-    CheckWin();
-    return;
+    if (pick == Targets.size()) pick = k;
+    if (_targetInfors[k].Color == item->color) {
+      pick = k;
+      break;
+    }
   }
+  if (pick == Targets.size()) return;
+  Targets[pick] -= 1;
+  item->isCollected = true;
+  GameController::OnUpdateTarget.Raise(static_cast<int>(pick), true);
+  ChangeCharAniToCollect();
+  CheckWin();
 }
 
 void itemGrid::collectMilk() { UpdateTargetTypeAll(TARGET_TYPE::MILK, true); }

@@ -212,7 +212,8 @@ TEST_F(Reactive, AButterflyNoGoalOfItsColourWantsLeavesWithoutCounting) {
 
 TEST_F(Reactive, RiceCakesInTheBottomRowCountAtOnceSwellAndSurfAwayWhileTheBoardFillsTheirCells) {
   LevelInfo level = Level({"B G Y P", "@PANDA_CAKE R R @PANDA_CAKE"});
-  level.Targets = {{3, 1, TARGET_TYPE::COLLECTIBLE}};
+  // A tennis ball's goal first: the cakes count for their own.
+  level.Targets = {{1, 0, TARGET_TYPE::COLLECTIBLE}, {3, 1, TARGET_TYPE::COLLECTIBLE}};
   Start(level);
   auto* left = dynamic_cast<PandaCakeItem*>(ItemAt(1, 0));
   auto* right = dynamic_cast<PandaCakeItem*>(ItemAt(1, 3));
@@ -227,7 +228,8 @@ TEST_F(Reactive, RiceCakesInTheBottomRowCountAtOnceSwellAndSurfAwayWhileTheBoard
   EXPECT_NE(ItemAt(1, 3), right) << "the same pass takes both";
   scene->Step();
   scene->Step();
-  EXPECT_EQ(board->Targets[0], 1) << "both counted as their show starts";
+  EXPECT_EQ(board->Targets[1], 1) << "both counted as their show starts";
+  EXPECT_EQ(board->Targets[0], 1) << "not for the tennis ball's goal";
   EXPECT_EQ(left->ani->currentAnimation(0), "enter");
   scene->RunFor(0.35);
   EXPECT_NEAR(left->transform().localScale.x, PandaCakeItem::kEnterScale, 1e-3f);
