@@ -64,7 +64,7 @@ engine::GameObject& BuildSkipPanel(engine::GameObject& root, InGameMenu& menu) {
 
 // The companion: a screen-space skeleton that times its reactions, drawn by
 // its body image (CharacterPose), one row per 20 levels.
-::CharController& BuildCharacter(engine::GameObject& root) {
+::CharController& BuildCharacter(engine::GameObject& root, engine::GameObject& top) {
   static const char* const kNames[] = {"Pip",   "Bramble", "Clover", "Dot",    "Fern", "Hazel", "Juniper",
                                        "Maple", "Nettle",  "Poppy",  "Sorrel", "Tansy", "Willow"};
   engine::GameObject& stand = UiLayout::AddRect(root, "Character", {0, 0},
@@ -90,7 +90,21 @@ engine::GameObject& BuildSkipPanel(engine::GameObject& root, InGameMenu& menu) {
     if (!engine::SkeletonDataRegistry::Find(asset))
       engine::SkeletonDataRegistry::Register(
           asset, {.animations = {{"idle", 2.4f, true, {}}, {"collect", 0.8f, false, {}}, {"lose", 1.2f, false, {}}}});
-    character.CharacterUIInfos.push_back({kNames[k], {InGameMenu::kCharacterX, InGameMenu::kCharacterY}, asset, 0});
+    character.CharacterUIInfos.push_back(
+        {kNames[k], {InGameMenu::kCharacterX, InGameMenu::kCharacterY}, asset, k % InGameMenu::kTopBorders});
+  }
+  // The trims under the top panel: the character's own is the one shown.
+  for (int k = 0; k < InGameMenu::kTopBorders; ++k) {
+    engine::Image& trim = UiLayout::AddImage(top, "TopBorder" + std::to_string(k), "top_border_" + std::to_string(k),
+                                             {0, 0}, {0, InGameMenu::kTopBorderHeight});
+    auto& trimRect = *trim.gameObject().GetComponent<engine::RectTransform>();
+    trimRect.anchorMin = {0.0f, 0.0f};
+    trimRect.anchorMax = {1.0f, 0.0f};
+    trimRect.pivot = {0.5f, 0.5f};
+    trimRect.SetAnchoredPosition({0.0f, 0.0f});
+    trim.raycastTarget = false;
+    trim.gameObject().SetActive(false);
+    character.TopBorder.push_back(&trim);
   }
   return character;
 }
@@ -123,7 +137,7 @@ const engine::TemplateRegistrar kTemplate(
       menu.imgProgress = top.Find("Progress/imgProgress")->GetComponent<engine::Image>();
       menu.TotalScoreRect = top.Find("Progress/TotalScoreRect")->GetComponent<engine::RectTransform>();
       menu.FiveMoveLeft = BuildWarning(root).GetComponent<engine::SkeletonAnimation>();
-      menu.CharController = &BuildCharacter(root);
+      menu.CharController = &BuildCharacter(root, top);
       menu.panelSkipFinish = &BuildSkipPanel(root, menu);
     });
 

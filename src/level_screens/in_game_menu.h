@@ -71,6 +71,8 @@ class InGameMenu : public mProject::BaseUIMenu {
   // The companion's picture, in layout units, and its stand on the bottom menu.
   static constexpr float kCharacterSize = 230.0f;
   static constexpr float kCharacterX = 150.0f;
+  static constexpr int kTopBorders = 4;  // trims under the top panel, one per character's TopIndex
+  static constexpr float kTopBorderHeight = 56.0f;
   static constexpr float kCharacterY = GamePlayBottomMenu::kVisibleHeight - 18.0f;
   // The child canvas "Background" holds the top menu and is sorted among the
   // world: above the board's pieces and layers, below its effects.

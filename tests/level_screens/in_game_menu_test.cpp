@@ -127,6 +127,9 @@ TEST_F(Display, TheLevelsCharacterStandsBesideTheBoardAndCheersWhenAGoalIsCounte
   ASSERT_NE(character, nullptr);
   EXPECT_EQ(character->_a, 2) << "levels 40 to 59 have the third character";
   EXPECT_EQ(character->ani->skeletonDataName(), "Char2");
+  ASSERT_EQ(character->TopBorder.size(), static_cast<std::size_t>(InGameMenu::kTopBorders));
+  for (std::size_t k = 0; k < character->TopBorder.size(); ++k)
+    EXPECT_EQ(character->TopBorder[k]->gameObject().activeSelf(), k == 2) << "only the character's own trim, " << k;
   engine::GameObject* bodyObject = character->gameObject().Find("Body");
   ASSERT_NE(bodyObject, nullptr);
   auto* body = bodyObject->GetComponent<engine::Image>();

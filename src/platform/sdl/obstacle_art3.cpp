@@ -102,6 +102,60 @@ void Acorn(Raster& r, int) {
          Shade(cap, -0.15f));
 }
 
+// The trims along the bottom edge of the level screen's top panel, one per
+// character's TopIndex: 0 a leafy vine, 1 daisies, 2 berries, 3 bunting.
+void TopBorderTrim(Raster& r, int variant) {
+  const float w = W(r), h = H(r), mid = h * 0.45f;
+  const int beads = 18;
+  const float step = w / static_cast<float>(beads);
+  const Color vine{0.36f, 0.6f, 0.3f, 1.0f};
+  // The cord: a shallow wave made of short segments.
+  for (int k = 0; k < beads * 4; ++k) {
+    const float x0 = static_cast<float>(k) * step / 4.0f, x1 = x0 + step / 4.0f;
+    const float y0 = mid + h * 0.12f * std::sin(x0 / step * 3.14159f);
+    const float y1 = mid + h * 0.12f * std::sin(x1 / step * 3.14159f);
+    r.Fill([=](float x, float y) { return sdf::Segment(x, y, {x0, y0}, {x1, y1}, h * 0.05f); },
+           variant == 3 ? Color{0.55f, 0.4f, 0.3f, 1.0f} : vine);
+  }
+  static constexpr Color kBunting[] = {{0.95f, 0.4f, 0.4f, 1.0f}, {0.98f, 0.8f, 0.3f, 1.0f},
+                                       {0.4f, 0.7f, 0.95f, 1.0f}, {0.6f, 0.85f, 0.45f, 1.0f}};
+  for (int k = 0; k < beads; ++k) {
+    const float cx = (static_cast<float>(k) + 0.5f) * step;
+    const float cy = mid + h * 0.12f * std::sin((cx / step) * 3.14159f);
+    switch (variant) {
+      case 0:  // leaves in pairs
+        for (const float side : {-1.0f, 1.0f})
+          r.Fill([=](float x, float y) { return sdf::Ellipse(x, y, cx + side * step * 0.18f, cy + h * 0.1f, step * 0.16f, h * 0.14f); },
+                 Shade(vine, side > 0 ? 0.15f : -0.05f));
+        break;
+      case 1:  // daisies
+        for (int p = 0; p < 6; ++p) {
+          const float a = static_cast<float>(p) * 1.0472f;
+          r.Fill([=](float x, float y) {
+            return sdf::Circle(x, y, cx + std::cos(a) * h * 0.17f, cy + std::sin(a) * h * 0.17f, h * 0.1f);
+          }, kWhite);
+        }
+        r.Fill([=](float x, float y) { return sdf::Circle(x, y, cx, cy, h * 0.1f); }, Color{0.98f, 0.78f, 0.25f, 1.0f});
+        break;
+      case 2:  // berries in threes
+        for (int b = 0; b < 3; ++b)
+          r.Fill([=](float x, float y) {
+            return sdf::Circle(x, y, cx + (static_cast<float>(b) - 1.0f) * h * 0.16f, cy + h * (b == 1 ? 0.22f : 0.12f), h * 0.1f);
+          }, Color{0.85f, 0.2f, 0.3f, 1.0f});
+        break;
+      default: {  // bunting flags
+        const Color flag = kBunting[k % 4];
+        r.Fill([=](float x, float y) {
+          // A downward triangle: inside both slanted edges and below the cord.
+          const float left = (x - (cx - step * 0.32f)) * 0.9f - (y - cy);
+          const float right = ((cx + step * 0.32f) - x) * 0.9f - (y - cy);
+          return std::max({-left, -right, cy - y});
+        }, flag);
+      }
+    }
+  }
+}
+
 // One hue per character, in the order they are met.
 constexpr Color kCharacterColours[ObstacleArt3::kCharacters] = {
     {0.98f, 0.72f, 0.35f, 1.0f}, {0.55f, 0.78f, 0.98f, 1.0f}, {0.98f, 0.62f, 0.72f, 1.0f},
@@ -187,6 +241,8 @@ std::vector<ArtEntry> ObstacleArt3::Entries() {
   out.push_back({"butter_fly_open", item, Butterfly, 0, 0});
   out.push_back({"panda_cake", item, RiceCake, 0, 0});
   out.push_back({"collectible_1", item, Acorn, 0, 0});
+  for (int k = 0; k < kTopBorders; ++k)
+    out.push_back({"top_border_" + std::to_string(k), {10.0f, 0.7f}, TopBorderTrim, k, 0, 48.0f});
   static const char* const kPoses[] = {"idle", "collect", "lose"};
   for (int k = 0; k < kCharacters; ++k) {
     for (int pose = 0; pose < 3; ++pose)
