@@ -61,11 +61,6 @@ void PickColours(LevelDesign& d, int run, int place) {
     if (place >= 7) d.weights[static_cast<std::size_t>(colour)] = 8;
     if (place <= 2) d.weights[static_cast<std::size_t>(colour)] = 12;
   }
-  // Now and then a goal of power-ups to make, once the player knows them.
-  if (run >= 2 && d.taught < 0 && d.boxGoals.size() + d.families.size() < 4) {
-    if (d.level % 7 == 3) d.boxGoals.push_back({2 + run / 8, 0, TARGET_TYPE::COLUMN_ROW_BREAKER});
-    else if (d.level % 11 == 5) d.boxGoals.push_back({1 + run / 10, 0, TARGET_TYPE::BOMB_BREAKER});
-  }
 }
 
 void PickFamilies(LevelDesign& d, int run, int place) {

@@ -37,7 +37,7 @@ struct LevelDesign {
   std::string shape;  // LevelShape name, "" for a full rectangle
   std::array<int, 5> weights = {10, 10, 10, 10, 10};
   std::vector<FamilyUse> families;
-  std::vector<ItemTargetInfo> boxGoals;  // colour boxes and power-ups to make
+  std::vector<ItemTargetInfo> boxGoals;  // colour boxes to clear
   int moves = 0;                         // first guess; the tuner settles it
   double aim = 0.5;                      // greedy win rate aimed at
   int taught = -1;                       // the family this level teaches, or -1

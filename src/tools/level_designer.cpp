@@ -103,11 +103,22 @@ int LevelDesigner::DesignCommand(const Options& options) {
                    LevelTuner::Problem(m).c_str());
       continue;
     }
-    const LevelDesign design = LevelDesign::ForLevel(n);
+    LevelDesign design = LevelDesign::ForLevel(n);
     LevelTuner::Tuned tuned;
     if (!LevelTuner::Tune(design, r.jobs, tuned, problem)) {
-      std::cerr << problem << "\n";
-      return 1;
+      if (!problem.ends_with(LevelTuner::kNoWinnableLayout)) {
+        std::cerr << problem << "\n";
+        return 1;
+      }
+      // Families the bot cannot beat here give way to boxes (on a teaching
+      // level the suite's family check then fails).
+      std::cerr << problem << "; boxes only\n";
+      design.families.clear();
+      if (design.boxGoals.empty()) design.boxGoals.push_back({12, design.weights[0] > 0 ? 0 : 1, TARGET_TYPE::ITEM});
+      if (!LevelTuner::Tune(design, r.jobs, tuned, problem)) {
+        std::cerr << problem << "\n";
+        return 1;
+      }
     }
     const std::string file = r.out + "/LevelInfo" + std::to_string(n) + ".json";
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -124,6 +135,11 @@ int LevelDesigner::DesignCommand(const Options& options) {
     std::fprintf(stderr, "level %d: moves %d greedy %.2f (aim %.2f) random %.2f scale %.2f %.1fs %s\n", n,
                  tuned.level.NumOfMove, tuned.measure.greedy, design.aim, tuned.measure.random, tuned.scale, seconds,
                  LevelTuner::Problem(tuned.measure).c_str());
+    // The records so far, so that a stopped run keeps what it measured.
+    if (!LevelReport::Write(entries, r.docs, problem)) {
+      std::cerr << problem << "\n";
+      return 1;
+    }
   }
   std::string problem;
   if (!LevelReport::Write(entries, r.docs, problem)) {

@@ -10,24 +10,22 @@ constexpr WAFFLE_TYPE kNoOver = WAFFLE_TYPE::NONE;
 // Teaching order: what breaks next to a group first, then what falls and is
 // collected, then the kinds that take several hits, the big ones, and last
 // the kinds that act on other cells. The tutorials fall in step: level 21
-// shows collecting (taught on 22), 41 spreading (jam, 42), 51 several hits
+// shows collecting (the ice cube, 22), 41 spreading (jam, 42), 51 several hits
 // (cookie, 52) and 61 big obstacles (candy jar, 62).
 std::vector<LevelFamily> Build() {
   std::vector<LevelFamily> all = {
       {"ice block", BREAKABLE, kNoOver, false, TARGET_TYPE::BREAKABLE, 1, P::Bottom, 4, 14},
       {"waffle", NONE, WAFFLE_TYPE::WAFFLE_1, false, TARGET_TYPE::WAFFLE, 1, P::Over, 6, 20},
       {"balloon", ITEM_BONGBAYALL, kNoOver, false, TARGET_TYPE::BONGBAYALL, 1, P::Scatter, 4, 10},
-      {"acorn", COLLECTIBLE_1, kNoOver, false, TARGET_TYPE::COLLECTIBLE, 1, P::Top, 2, 4},
+      {"ice cube", IceCube, kNoOver, false, TARGET_TYPE::COLLECTIBLE, 1, P::Top, 2, 4},
       {"coconut", ITEM_COCONUT, kNoOver, false, TARGET_TYPE::COCONUT, 1, P::Scatter, 4, 10},
-      {"cage", NONE, kNoOver, true, TARGET_TYPE::LOCK, 1, P::Over, 4, 14},
       {"wool roll", WOOLROLL, kNoOver, false, TARGET_TYPE::WOOLROLL, 1, P::Scatter, 4, 10},
-      {"jam", JAM_PINK, kNoOver, false, TARGET_TYPE::JAM_PINK, 1, P::Bottom, 3, 8},
       {"coloured ice", ICEBLUE, kNoOver, false, TARGET_TYPE::ICECOLOR, 1, P::Bottom, 4, 12},
+      {"jam", JAM_PINK, kNoOver, false, TARGET_TYPE::JAM_PINK, 1, P::Bottom, 3, 8},
+      {"flower", FLOWER, kNoOver, false, TARGET_TYPE::FLOWER, 1, P::Bottom, 3, 9},
       {"cookie", COOKIES1, kNoOver, false, TARGET_TYPE::COOKIES, 1, P::Bottom, 3, 10},
       {"bamboo", Bamboo1, kNoOver, false, TARGET_TYPE::Bamboo, 1, P::Bottom, 4, 12},
       {"candy jar", CANDY, kNoOver, false, TARGET_TYPE::CANDY, 1, P::BigBottom, 1, 3},
-      {"flower", FLOWER, kNoOver, false, TARGET_TYPE::FLOWER, 1, P::Bottom, 3, 9},
-      {"ice cube", IceCube, kNoOver, false, TARGET_TYPE::COLLECTIBLE, 1, P::Top, 2, 4},
       {"thick ice", BREAKABLE_LAYER2, kNoOver, false, TARGET_TYPE::BREAKABLE, 2, P::Bottom, 4, 12},
       {"tennis ball", ITEM_BIGTENNIS, kNoOver, false, TARGET_TYPE::COLLECTIBLE, 1, P::BigTop, 1, 2},
       {"light globe", GLOBAL_LIGHT, kNoOver, false, TARGET_TYPE::GLOBAL_LIGHT, 1, P::Bottom, 3, 9},
@@ -46,6 +44,11 @@ std::vector<LevelFamily> Build() {
       {"corn", CORN, kNoOver, false, TARGET_TYPE::POPCORN, 4, P::Bottom, 1, 3},
       {"ornament tree", PINE_TREE, kNoOver, false, TARGET_TYPE::PINE_TREE, 5, P::BigBottom, 1, 2},
   };
+  // Cages wait for the board: a rocket tapped with the last move beside a
+  // caged box can leave the board unsettled for good, which the bot counts
+  // as a stuck play. They come in after the candy jar once that is mended.
+  if (LevelFamily::kCagesOn)
+    all.insert(all.begin() + 12, {"cage", NONE, kNoOver, true, TARGET_TYPE::LOCK, 1, P::Over, 4, 14});
   if (LevelFamily::kLateFamiliesOn) {
     all.push_back({"butterfly", BUTTER_FLY, kNoOver, false, TARGET_TYPE::BUTTER_FLY, 1, P::Scatter, 3, 8});
     all.push_back({"rice cake", PANDA_CAKE, kNoOver, false, TARGET_TYPE::COLLECTIBLE, 1, P::BigTop, 1, 2});

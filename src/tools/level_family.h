@@ -31,6 +31,7 @@ struct LevelFamily {
   };
 
   static constexpr bool kLateFamiliesOn = false;  // butterfly and rice cake
+  static constexpr bool kCagesOn = false;         // see level_family.cpp
   static constexpr int kFirstTeachingLevel = 7;
   static constexpr int kTeachingStep = 5;  // levels between two new families
 

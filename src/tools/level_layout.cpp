@@ -65,24 +65,31 @@ std::vector<std::vector<std::pair<int, int>>> BottomUpGroups(Board& b, bool (*ok
   return groups;
 }
 
-// Hands the groups out to the families in turn until each has its pieces.
+// Hands the groups out to the families in turn until each has its pieces. A
+// family that runs out within a group hands the rest of it on, so that the
+// cells taken are always the first ones in the groups' order.
 template <class Place>
 void DealGroups(const std::vector<std::vector<std::pair<int, int>>>& groups, std::vector<int>& want,
                 std::vector<int>& got, const std::vector<int>& members, Place place) {
+  const auto next = [&](std::size_t from) -> int {
+    for (std::size_t t = 0; t < members.size(); ++t) {
+      const int k = members[(from + t) % members.size()];
+      if (want[static_cast<std::size_t>(k)] > got[static_cast<std::size_t>(k)]) return static_cast<int>((from + t) % members.size());
+    }
+    return -1;
+  };
   std::size_t turn = 0;
   for (const auto& g : groups) {
-    int who = -1;
-    for (std::size_t t = 0; t < members.size(); ++t) {
-      const int k = members[(turn + t) % members.size()];
-      if (want[static_cast<std::size_t>(k)] > got[static_cast<std::size_t>(k)]) {
-        who = k;
-        turn = (turn + t + 1) % members.size();
-        break;
-      }
-    }
-    if (who < 0) return;
+    int at = next(turn);
+    if (at < 0) return;
+    turn = static_cast<std::size_t>(at) + 1;
     for (const auto& [i, j] : g) {
-      if (got[static_cast<std::size_t>(who)] >= want[static_cast<std::size_t>(who)]) break;
+      if (want[static_cast<std::size_t>(members[static_cast<std::size_t>(at)])] <=
+          got[static_cast<std::size_t>(members[static_cast<std::size_t>(at)])]) {
+        at = next(static_cast<std::size_t>(at));
+        if (at < 0) return;
+      }
+      const int who = members[static_cast<std::size_t>(at)];
       place(who, i, j);
       ++got[static_cast<std::size_t>(who)];
     }

@@ -1,6 +1,7 @@
 #include "level_tuner.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -11,6 +12,7 @@
 namespace {
 constexpr std::uint64_t kMeasureSeed = 1;  // the bot command's default
 constexpr std::uint64_t kSearchSeed = 7;
+constexpr std::array<double, 5> kScales = {1.0, 0.75, 0.55, 0.4, 0.25};
 
 double GreedyRate(const LevelInfo& level, int number, int plays, std::uint64_t seed, int jobs) {
   const auto records = LevelBot::Play(level, number, plays, seed, LevelBot::Policy::Greedy, jobs);
@@ -80,7 +82,7 @@ bool LevelTuner::Tune(const LevelDesign& design, int jobs, Tuned& out, std::stri
     problem = "the item table is missing";
     return false;
   }
-  for (const double scale : {1.0, 0.75, 0.55, 0.4, 0.25}) {
+  for (const double scale : kScales) {
     LevelLayout::Result laid = LevelLayout::Build(design, scale);
     if (const std::string bad = laid.level.Validate(*palette); !bad.empty()) {
       problem = "level " + std::to_string(design.level) + " laid out badly: " + bad;
@@ -92,7 +94,9 @@ bool LevelTuner::Tune(const LevelDesign& design, int jobs, Tuned& out, std::stri
       if (it != rates.end()) return it->second;
       return rates[moves] = GreedyRate(WithMoves(laid.level, moves), design.level, kSearchPlays, kSearchSeed, jobs);
     };
-    if (rate(LevelDesign::kMaxMoves) < kMinGreedy * 3 && scale > 0.25) continue;
+    // Even the most moves fall well short of the aim: lighten the layout.
+    const double most = rate(LevelDesign::kMaxMoves);
+    if (most < kMinGreedy * 3 || (most < design.aim - 0.1 && scale > kScales.back())) continue;
     // Bracket the aim from the first guess, then halve the bracket.
     int lo = LevelDesign::kMinMoves, hi = LevelDesign::kMaxMoves;
     int guess = std::clamp(design.moves, lo, hi);
@@ -126,6 +130,8 @@ bool LevelTuner::Tune(const LevelDesign& design, int jobs, Tuned& out, std::stri
       level = WithMoves(laid.level, moves);
       m = MeasureLevel(level, design.level, jobs);
     }
+    // A stuck play is the board's fault, not the moves': try a lighter layout.
+    if (m.stuck > 0 && scale > kScales.back()) continue;
     SetStars(level, m);
     out.level = std::move(level);
     out.measure = std::move(m);
@@ -133,6 +139,6 @@ bool LevelTuner::Tune(const LevelDesign& design, int jobs, Tuned& out, std::stri
     out.scale = scale;
     return true;
   }
-  problem = "level " + std::to_string(design.level) + ": no layout the greedy bot can win";
+  problem = "level " + std::to_string(design.level) + ": " + kNoWinnableLayout;
   return false;
 }

@@ -8,9 +8,11 @@
 // Tune: lays the design out, then searches the moves (bisection on the greedy
 // win rate of kSearchPlays plays with a seed of its own) for the count whose
 // rate comes nearest the design's aim, measures that, and nudges the moves
-// while the measure is out of bounds. A design the bot cannot win even with
-// LevelDesign::kMaxMoves is laid out again with fewer pieces and smaller box
-// goals. The stars come last, from the measure's greedy wins: one star at
+// while the measure is out of bounds. A design whose greedy rate with
+// LevelDesign::kMaxMoves stays more than 0.1 under its aim, or whose measure
+// has a stuck play, is laid out again with fewer pieces and smaller box goals
+// (down to a quarter); one the bot cannot win at all fails with
+// kNoWinnableLayout. The stars come last, from the measure's greedy wins: one star at
 // their median score, three at their best decile, two half way.
 #pragma once
 
@@ -26,6 +28,7 @@ class LevelTuner {
   static constexpr int kSearchPlays = 64;
   static constexpr double kMinGreedy = 0.05;
   static constexpr double kMaxRandom = 0.95;
+  static constexpr const char* kNoWinnableLayout = "no layout the greedy bot can win";
 
   struct Measure {
     int plays = 0;
