@@ -1,5 +1,7 @@
 #include "level_family.h"
 
+#include <algorithm>
+
 #include "items/bookshelf_item.h"
 #include "items/milk_item.h"
 
@@ -37,7 +39,6 @@ std::vector<LevelFamily> Build() {
       {"bean seed", SEED, kNoOver, false, TARGET_TYPE::LEAF, 5, P::Bottom, 1, 3},
       {"wind-up mouse", MOUSE, kNoOver, false, TARGET_TYPE::MOUSE, 1, P::Scatter, 2, 6},
       {"bat", COCO, kNoOver, false, TARGET_TYPE::COCO, 1, P::Scatter, 3, 8},
-      {"candle and ghost", Item_Candle, kNoOver, false, TARGET_TYPE::Item_Candle, 1, P::Ghost, 1, 3},
       {"fire hydrant", FIRE_HYDRANT, kNoOver, false, TARGET_TYPE::FIRE_HYDRANT, 1, P::Bottom, 1, 3},
       {"volcano", Volcano, kNoOver, false, TARGET_TYPE::VOLCANO, 1, P::Bottom, 1, 3},
       {"stalactite", IceStalactite, kNoOver, false, TARGET_TYPE::NONE, 0, P::Bottom, 2, 4},
@@ -49,6 +50,12 @@ std::vector<LevelFamily> Build() {
   // as a stuck play. They come in after the candy jar once that is mended.
   if (LevelFamily::kCagesOn)
     all.insert(all.begin() + 12, {"cage", NONE, kNoOver, true, TARGET_TYPE::LOCK, 1, P::Over, 4, 14});
+  // Candles too: the bot won no candle level, not even with one candle, a
+  // ghost straight above it and the most moves. They come in after the bat.
+  if (LevelFamily::kCandlesOn) {
+    const auto bat = std::find_if(all.begin(), all.end(), [](const LevelFamily& f) { return f.item == COCO; });
+    all.insert(bat + 1, {"candle and ghost", Item_Candle, kNoOver, false, TARGET_TYPE::Item_Candle, 1, P::Ghost, 1, 3});
+  }
   if (LevelFamily::kLateFamiliesOn) {
     all.push_back({"butterfly", BUTTER_FLY, kNoOver, false, TARGET_TYPE::BUTTER_FLY, 1, P::Scatter, 3, 8});
     all.push_back({"rice cake", PANDA_CAKE, kNoOver, false, TARGET_TYPE::COLLECTIBLE, 1, P::BigTop, 1, 2});

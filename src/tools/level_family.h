@@ -31,7 +31,8 @@ struct LevelFamily {
   };
 
   static constexpr bool kLateFamiliesOn = false;  // butterfly and rice cake
-  static constexpr bool kCagesOn = false;         // see level_family.cpp
+  static constexpr bool kCagesOn = false;         // held back, see level_family.cpp
+  static constexpr bool kCandlesOn = false;       // held back, see level_family.cpp
   static constexpr int kFirstTeachingLevel = 7;
   static constexpr int kTeachingStep = 5;  // levels between two new families
 

@@ -124,7 +124,7 @@ bool LevelTuner::Tune(const LevelDesign& design, int jobs, Tuned& out, std::stri
       if (m.greedy < kMinGreedy * 2 && moves < LevelDesign::kMaxMoves)
         moves = std::min(LevelDesign::kMaxMoves, moves + 2);
       else if (m.random > kMaxRandom - 0.03 && moves > LevelDesign::kMinMoves)
-        moves = std::max(LevelDesign::kMinMoves, moves - 1);
+        moves = std::max(LevelDesign::kMinMoves, moves - std::max(1, moves / 8));
       else
         break;
       level = WithMoves(laid.level, moves);
