@@ -103,23 +103,20 @@ void Big(Board& b, int i, int j, ITEM_TYPE kind) {
   b.At(i + 1, j + 1).SlotIndex = BLANK;
 }
 
-// Left columns of 2 x 2 spots from the middle out, mirrored, one column apart.
+// Left columns of 2 x 2 spots, nearest the middle first, one column apart.
 std::vector<int> BigColumns(int cols) {
+  std::vector<int> candidates;
+  for (int c = 0; c + 1 < cols; ++c) candidates.push_back(c);
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [cols](int a, int b) { return std::abs(2 * a + 2 - cols) < std::abs(2 * b + 2 - cols); });
   std::vector<int> out;
   std::vector<bool> used(static_cast<std::size_t>(cols), false);
-  for (const int j : CentreOut(cols)) {
-    for (const int left : {j - 1, j}) {
-      if (left < 0 || left + 1 >= cols) continue;
-      const int mirror = cols - 2 - left;
-      for (const int c : {left, mirror}) {
-        if (c < 0 || c + 1 >= cols) continue;
-        const bool near = (c > 0 && used[static_cast<std::size_t>(c - 1)]) || used[static_cast<std::size_t>(c)] ||
-                          used[static_cast<std::size_t>(c + 1)] || (c + 2 < cols && used[static_cast<std::size_t>(c + 2)]);
-        if (near) continue;
-        used[static_cast<std::size_t>(c)] = used[static_cast<std::size_t>(c + 1)] = true;
-        out.push_back(c);
-      }
-    }
+  for (const int c : candidates) {
+    bool near = false;
+    for (int k = c - 1; k <= c + 2; ++k) near = near || (k >= 0 && k < cols && used[static_cast<std::size_t>(k)]);
+    if (near) continue;
+    used[static_cast<std::size_t>(c)] = used[static_cast<std::size_t>(c + 1)] = true;
+    out.push_back(c);
   }
   return out;
 }

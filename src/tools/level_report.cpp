@@ -171,7 +171,7 @@ std::string LevelReport::Markdown(const std::vector<Entry>& entries) {
   for (std::size_t k = 0; k < all.size(); ++k)
     md << "| " << all[k].name << " | " << LevelFamily::TeachingLevel(static_cast<int>(k)) << " |\n";
   md << "\n## All levels\n\n"
-     << "| Level | Size | Shape | Moves | Colours | Goals | Obstacles | Stars | Greedy | Random | Notes |\n"
+     << "| Level | Columns x rows | Shape | Moves | Colours | Goals | Obstacles | Stars | Greedy | Random | Notes |\n"
      << "|---|---|---|---|---|---|---|---|---|---|---|\n";
   std::vector<Entry> sorted = entries;
   std::sort(sorted.begin(), sorted.end(), [](const Entry& a, const Entry& b) { return a.level < b.level; });
