@@ -50,8 +50,9 @@ std::vector<LevelFamily> Build() {
   // as a stuck play. They come in after the candy jar once that is mended.
   if (LevelFamily::kCagesOn)
     all.insert(all.begin() + 12, {"cage", NONE, kNoOver, true, TARGET_TYPE::LOCK, 1, P::Over, 4, 14});
-  // Candles too: the bot won no candle level, not even with one candle, a
-  // ghost straight above it and the most moves. They come in after the bat.
+  // Candles too: a lit candle stays after groups are cleared beside it (only
+  // blasts took one in our tries), and the bot won none of the candle
+  // teaching layouts even with the most moves. They come in after the bat.
   if (LevelFamily::kCandlesOn) {
     const auto bat = std::find_if(all.begin(), all.end(), [](const LevelFamily& f) { return f.item == COCO; });
     all.insert(bat + 1, {"candle and ghost", Item_Candle, kNoOver, false, TARGET_TYPE::Item_Candle, 1, P::Ghost, 1, 3});
