@@ -3,7 +3,7 @@ BUILD ?= build
 CONFIG ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test test-asan fuzz play play-sim bench clean
+.PHONY: deps configure build test test-asan fuzz play play-sim bench levels levels-check clean
 
 deps:
 	bash scripts/install-deps.sh
@@ -71,6 +71,19 @@ bench: build
 	$(BUILD)/bench/wheel_bench
 	$(BUILD)/bench/backend_bench
 	$(BUILD)/bench/render_bench
+
+# The levels: `levels` designs every level the tutorials do not own, fits
+# its moves and stars with the level bot and draws docs/levels.md and
+# docs/difficulty.png; `levels-check` measures all 300 shipped levels again
+# (200 greedy and 200 random plays each) and fails naming any level outside
+# the bounds. Neither is part of `make test`. LEVELS=A-B limits both.
+LEVELS ?= 1-300
+BOT_JOBS ?= 4
+levels: build
+	$(BUILD)/src/tools/meadow-sim design-levels --levels $(LEVELS) --jobs $(BOT_JOBS)
+
+levels-check: build
+	$(BUILD)/src/tools/meadow-sim levels-check --levels $(LEVELS) --jobs $(BOT_JOBS) > $(BUILD)/levels-check.json
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

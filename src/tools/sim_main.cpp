@@ -38,6 +38,12 @@
 //       play each level K times without boosters and print per level its
 //       wins, win rate, stars, means of moves left, score and taps, and the
 //       stuck plays (see level_bot.h)
+//   design-levels [--levels A-B] [--jobs J] [--out DIR] [--docs DIR]
+//       design, lay out and fit with the bot every level of the range the
+//       tutorials do not own, and draw docs/levels.md and docs/difficulty.png
+//   levels-check [--levels A-B] [--jobs J]
+//       measure the shipped levels with the bot; exit 1 naming any out of
+//       bounds (see level_designer.h)
 //   prefs get KEY
 //       print the stored value of KEY (exit 1 when there is none)
 // Every command takes --data-dir DIR: the game's persistent data (preference
@@ -77,6 +83,7 @@
 #include "input_recording.h"
 #include "input_replayer.h"
 #include "level_bot.h"
+#include "level_designer.h"
 #include "menus/zone_layout.h"
 #include "scratch_data_folder.h"
 #include "sheet_commands.h"
@@ -119,6 +126,8 @@ const char* UsageText() {
       "       meadow-sim import-sheet --table NAME (--csv FILE | --doc KEY --sheet ID [--host HOST]) [--out DIR]\n"
       "       meadow-sim export-sheet --table NAME [--list Items|ItemsOvers] [--from DIR]\n"
       "       meadow-sim new-level --rows R --cols C --moves M [--seed S] [--goal COLOR:AMOUNT] --out PATH\n"
+      "       meadow-sim design-levels [--levels A-B] [--jobs J] [--out DIR] [--docs DIR]\n"
+      "       meadow-sim levels-check [--levels A-B] [--jobs J]\n"
       "       meadow-sim prefs get KEY\n"
       "every command also takes --data-dir DIR (default: in memory); --help prints this\n"
       "a level file: a regular file of at most " +
@@ -610,11 +619,11 @@ int main(int argc, char** argv) {
   if (args.command == "import-sheet") return ImportSheetCommand(args.options, Usage);
   if (args.command == "export-sheet") return ExportSheetCommand(args.options, Usage);
   if (args.command == "new-level") return NewLevel(args);
-  if (args.command == "bot") {
-    std::vector<std::pair<std::string, std::string>> options;
-    for (const auto& [key, values] : args.options)
-      for (const std::string& v : values) options.emplace_back(key, v);
-    return LevelBot::Command(options);
-  }
+  std::vector<std::pair<std::string, std::string>> options;
+  for (const auto& [key, values] : args.options)
+    for (const std::string& v : values) options.emplace_back(key, v);
+  if (args.command == "bot") return LevelBot::Command(options);
+  if (args.command == "design-levels") return LevelDesigner::DesignCommand(options);
+  if (args.command == "levels-check") return LevelDesigner::CheckCommand(options);
   return Usage("unknown command '" + args.command + "'");
 }
