@@ -59,7 +59,8 @@ std::vector<LevelFamily> Build() {
   }
   if (LevelFamily::kLateFamiliesOn) {
     all.push_back({"butterfly", BUTTER_FLY, kNoOver, false, TARGET_TYPE::BUTTER_FLY, 1, P::Scatter, 3, 8});
-    all.push_back({"rice cake", PANDA_CAKE, kNoOver, false, TARGET_TYPE::COLLECTIBLE, 1, P::BigTop, 1, 2});
+    all.push_back({"rice cake", PANDA_CAKE, kNoOver, false, TARGET_TYPE::COLLECTIBLE, 1, P::Top, 2, 4});
+    all.push_back({"acorn", COLLECTIBLE_1, kNoOver, false, TARGET_TYPE::COLLECTIBLE, 1, P::Top, 2, 4});
   }
   return all;
 }

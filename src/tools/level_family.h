@@ -7,9 +7,8 @@
 // cage), where it goes (Placement), the goal that counts it and how many
 // counts one piece gives, and the range of pieces a board holds.
 //
-// The butterfly and the rice cake close the order and are off while
-// kLateFamiliesOn is false: switching it on and regenerating teaches them on
-// the two levels after the last family.
+// The butterfly, the rice cake and the acorn close the order (kLateFamiliesOn):
+// they came last, so they are taught after every other family.
 #pragma once
 
 #include <string>
@@ -30,7 +29,7 @@ struct LevelFamily {
     Spider,     // spiders on box cells, each guarded by webs on its sides
   };
 
-  static constexpr bool kLateFamiliesOn = false;  // butterfly and rice cake
+  static constexpr bool kLateFamiliesOn = true;  // butterfly, rice cake and acorn
   static constexpr bool kCagesOn = false;         // held back, see level_family.cpp
   static constexpr bool kCandlesOn = false;       // held back, see level_family.cpp
   static constexpr int kFirstTeachingLevel = 7;

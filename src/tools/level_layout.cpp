@@ -4,10 +4,20 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "config_tables/block_config_info.h"
+#include "config_tables/default_tables.h"
 #include "level_family.h"
 #include "level_shape.h"
 
 namespace {
+
+// The goal key a kind counts under: the collectibles share one goal kind and
+// tell their goals apart by the item table's colour.
+int GoalKeyOf(ITEM_TYPE kind) {
+  static const BlockConfigInfo table = BuildDefaultBlockConfigInfo();
+  const BlockConfigInfoItem* row = kind != NONE ? table.FindItemByType(kind) : nullptr;
+  return row != nullptr ? row->TargetColor : 0;
+}
 using P = LevelFamily::Placement;
 
 struct Board {
@@ -281,10 +291,17 @@ LevelLayout::Result LevelLayout::Build(const LevelDesign& design, double scale) 
   for (std::size_t k = 0; k < n; ++k) {
     const LevelFamily& f = all[static_cast<std::size_t>(design.families[k].family)];
     if (f.goal == TARGET_TYPE::NONE || got[k] == 0) continue;
-    addGoal(f.goal, f.goal == TARGET_TYPE::ICECOLOR ? design.families[k].colour : 0, got[k] * f.countsPerPiece);
+    addGoal(f.goal, f.goal == TARGET_TYPE::ICECOLOR ? design.families[k].colour : GoalKeyOf(f.item), got[k] * f.countsPerPiece);
   }
   for (const ItemTargetInfo& g : design.boxGoals)
     addGoal(g.TargetType, g.Color,
             std::max(g.TargetType == TARGET_TYPE::ITEM ? 4 : 1, static_cast<int>(std::lround(g.TargetAmount * scale))));
+  // Pieces that found no room leave a level with nothing to do: boxes of its
+  // first live colour stand in.
+  if (level.Targets.empty()) {
+    const auto live = std::find_if(design.weights.begin(), design.weights.end(), [](int w) { return w > 0; });
+    const int colour = live != design.weights.end() ? static_cast<int>(live - design.weights.begin()) : 0;
+    addGoal(TARGET_TYPE::ITEM, colour, std::max(6, b.rows * b.cols / 4));
+  }
   return out;
 }

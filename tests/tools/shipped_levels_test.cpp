@@ -39,8 +39,7 @@ TEST(ShippedLevels, EveryLevelLoadsAndBuildsItsBoard) {
   std::vector<int> missing;
   for (int n = 1; n <= GameConfig::MaxLevel; ++n) {
     if (!Shipped(n)) {
-      // The tutorial levels arrive with the tutorials; every other one ships.
-      if (!LevelDesign::OwnedByTutorials(n)) missing.push_back(n);
+      missing.push_back(n);
       continue;
     }
     std::string problem;
