@@ -69,6 +69,7 @@ bool OffscreenApp::Start(const AppOptions& options, std::string& problem) {
     problem = error_;
     return false;
   }
+  renderer_->SetShakeAllowed(options.shake);
   // Nothing of the player's (saved progress, old files) may steer the run.
   engine::PlayerPrefs::Reset();
   if (!options.dataDir.empty()) {
