@@ -87,7 +87,7 @@ void Sparkle(engine::GameObject& root, Color tint, int count, float seconds) {
               .outward = true, .drag = 3.0f, .sizeStart = 0.3f, .sizeEnd = 0.05f, .colorStart = tint,
               .colorEnd = Faded(tint), .life = seconds, .lifeRandom = 0.3f},
              {.sprite = "effect_glow", .burst = 1, .sizeStart = 0.5f, .sizeEnd = 1.0f, .colorStart = Faded(tint, 0.7f),
-              .colorEnd = Faded(tint), .life = seconds * 0.5f, .order = -1}});
+              .colorEnd = Faded(tint), .life = seconds * 0.5f, .additive = true, .order = -1}});
 }
 
 // Light things that flutter down (leaves, threads, pages).
@@ -111,15 +111,17 @@ void Splash(engine::GameObject& root, const char* sprite, Color tint, float seco
 // A blast: a shock ring, a hot core, sparks thrown far, smoke left behind.
 void Blast(engine::GameObject& root, Color core, Color ring, float reach, float seconds, Shake shake) {
   Add(root,
-      {{.sprite = "effect_ring", .burst = 1, .sizeStart = 0.6f, .sizeEnd = reach * 2.2f, .colorStart = ring,
-        .colorEnd = Faded(ring), .life = seconds * 0.7f, .order = 2},
-       {.sprite = "effect_glow", .burst = 3, .speedMin = 0.0f, .speedMax = 0.6f, .radius = 0.2f, .sizeStart = 1.4f,
-        .sizeEnd = reach * 1.6f, .sizeRandom = 0.3f, .colorStart = core, .colorEnd = Faded(core),
-        .life = seconds * 0.55f, .order = 1},
-       {.sprite = "effect_spark", .burst = 28, .speedMin = reach * 4.0f, .speedMax = reach * 9.0f, .radius = 0.2f,
-        .outward = true, .drag = 3.5f, .sizeStart = 0.4f, .sizeEnd = 0.05f, .sizeRandom = 0.4f,
+      {{.sprite = "effect_ring", .burst = 1, .sizeStart = 0.8f, .sizeEnd = reach * 3.2f, .colorStart = ring,
+        .colorEnd = Faded(ring), .life = seconds * 0.6f, .order = 2},
+       {.sprite = "effect_ring", .burst = 1, .burstAt = 0.06f, .sizeStart = 0.5f, .sizeEnd = reach * 2.2f,
+        .colorStart = Faded(ring, 0.6f), .colorEnd = Faded(ring), .life = seconds * 0.6f, .order = 2},
+       {.sprite = "effect_glow", .burst = 3, .speedMin = 0.0f, .speedMax = 0.6f, .radius = 0.2f, .sizeStart = 1.6f,
+        .sizeEnd = reach * 2.0f, .sizeRandom = 0.3f, .colorStart = core, .colorEnd = Faded(core),
+        .life = seconds * 0.5f, .additive = true, .order = 1},
+       {.sprite = "effect_spark", .burst = 36, .speedMin = reach * 5.0f, .speedMax = reach * 11.0f, .radius = 0.3f,
+        .outward = true, .drag = 3.5f, .sizeStart = 0.55f, .sizeEnd = 0.08f, .sizeRandom = 0.4f,
         .colorStart = Color{1.0f, 0.95f, 0.7f, 1.0f}, .colorEnd = Faded(core), .life = seconds, .lifeRandom = 0.4f,
-        .order = 3},
+        .additive = true, .order = 3},
        {.sprite = "effect_smoke", .burst = 6, .speedMin = 0.5f, .speedMax = 1.5f, .radius = reach * 0.5f,
         .gravity = -1.0f, .drag = 1.5f, .sizeStart = 0.6f, .sizeEnd = 1.4f, .sizeRandom = 0.3f,
         .colorStart = Color{0.55f, 0.55f, 0.6f, 0.5f}, .colorEnd = Color{0.55f, 0.55f, 0.6f, 0.0f},
@@ -136,7 +138,7 @@ constexpr Color kGold{1.0f, 0.84f, 0.3f, 1.0f};
 const Named kNamed[] = {
     {"Effects/Blue Bomb Explosion",
      [](engine::GameObject& r, float s) {
-       Blast(r, Color{0.55f, 0.8f, 1.0f, 0.9f}, Color{0.8f, 0.93f, 1.0f, 0.95f}, 1.5f, s, {0.16f, 0.35f});
+       Blast(r, Color{0.55f, 0.8f, 1.0f, 0.9f}, Color{0.8f, 0.93f, 1.0f, 0.95f}, 2.0f, s, {0.16f, 0.35f});
      }},
     {"Effects/Yellow Bomb Explosion",
      [](engine::GameObject& r, float s) {

@@ -24,4 +24,13 @@ void RainBowLaser::SetColor(int colorIndex) {
   if (auto* sprite = gameObject().GetComponent<engine::SpriteRenderer>()) sprite->color = mainColor_;
 }
 
-void RainBowLaser::OnEnable() { end_ = transform().position(); }
+void RainBowLaser::OnEnable() {
+  if (head_ == nullptr)
+    if (engine::GameObject* sparks = gameObject().Find("Particles")) head_ = &sparks->transform();
+  SetEnd(transform().position());
+}
+
+void RainBowLaser::SetEnd(const engine::Vec3& end) {
+  end_ = end;
+  if (head_ != nullptr) head_->SetPosition(end);
+}

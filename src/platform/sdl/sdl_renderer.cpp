@@ -21,6 +21,8 @@
 #include "engine/text_renderer.h"
 #include "platform/sdl/sprite_art.h"
 #include "platform/sdl/text_cache.h"
+#include "board/item_grid.h"
+#include "items/rain_bow_laser.h"
 #include "services/color_shapes.h"
 #include "services/screen_shake.h"
 
@@ -57,7 +59,7 @@ int Vertical(engine::TextAnchor a) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& text)
-    : renderer_(renderer), sprites_(&sprites), text_(&text), particles_(renderer, sprites) {
+    : renderer_(renderer), sprites_(&sprites), text_(&text), particles_(renderer, sprites), panel_(renderer, sprites) {
   world_.reserve(1024);
   canvases_.reserve(8);
   vertices_.reserve(256);
@@ -101,6 +103,7 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
     shakeView_ = {};
     shake_.BeginFrame(shakeAllowed_ && ScreenShake::IsOn());
     motion_.BeginFrame(scene.time().time, scene.time().frameCount);
+    beamClock_ = scene.time().time;
     for (std::size_t i = 0; i < scene.rootCount(); ++i) CollectWorld(*scene.GetRoot(i));
     const Vec2 shake = shake_.Offset(scene.time().unscaledTime);
     shakeView_ = {shake.x * pixelsPerUnit_, -shake.y * pixelsPerUnit_};
@@ -110,7 +113,13 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
       if (a.z != b.z) return a.z > b.z;
       return a.sequence < b.sequence;
     });
-    for (const WorldItem& item : world_) DrawWorldItem(item);
+    // The board's panel goes under its tiles, over everything behind them.
+    bool panel = false;
+    for (const WorldItem& item : world_) {
+      if (!panel && item.layer >= kTileLayer) panel = DrawBoardPanel();
+      DrawWorldItem(item);
+    }
+    if (!panel) DrawBoardPanel();
   }
 
   canvases_.clear();
@@ -208,6 +217,7 @@ void SdlRenderer::DrawWorldItem(const WorldItem& item) {
   switch (item.kind) {
     case Kind::Sprite: {
       const auto& s = static_cast<const engine::SpriteRenderer&>(*item.component);
+      if (const auto* beam = o.GetComponent<RainBowLaser>()) DrawBeam(o, *beam, s.color);
       DrawWorldSprite(o, s.sprite.c_str(), s.size, s.color, s.flipX, s.flipY, &s);
       break;
     }
@@ -242,6 +252,30 @@ void SdlRenderer::DrawWorldItem(const WorldItem& item) {
       DrawInterface(o, &o);
       break;
   }
+}
+
+bool SdlRenderer::DrawBoardPanel() {
+  engine::Rect box;
+  if (!BoardPanel::Bounds(itemGrid::Instance(), box)) return true;
+  panel_.Draw(WorldToView({box.x, box.yMax(), 0.0f}), WorldToView({box.xMax(), box.y, 0.0f}), pixelsPerUnit_);
+  return true;
+}
+
+// The colour disc's beam: a coloured bar of light from the disc to the beam's
+// end with a white core, flickering in width.
+void SdlRenderer::DrawBeam(const engine::GameObject& o, const RainBowLaser& beam, Color color) {
+  const Vec2 from = WorldToView(o.transform().position()), to = WorldToView(beam.End());
+  const Vec2 along = to - from;
+  const float length = along.Length();
+  if (length < 1.0f || color.a <= 0.0f) return;
+  const SpriteTextures::Source& src = sprites_->Get("effect_beam");
+  const float angle = std::atan2(along.y, along.x) * engine::mathf::kRad2Deg;
+  const float flicker = 1.0f + 0.25f * std::sin(static_cast<float>(beamClock_) * 47.0f + length * 0.05f);
+  const Vec2 centre = from + along * 0.5f;
+  Quad(src, centre, {length, kBeamWidth * flicker * pixelsPerUnit_}, angle, SDL_FLIP_NONE, color);
+  Quad(src, centre, {length, kBeamWidth * 0.35f * flicker * pixelsPerUnit_}, angle, SDL_FLIP_NONE,
+       {1.0f, 1.0f, 1.0f, color.a});
+  ++worldDraws_;
 }
 
 // Ghosts of a moving item at its last places, behind it: fainter and smaller with age.

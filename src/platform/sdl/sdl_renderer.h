@@ -35,6 +35,7 @@
 #include <SDL.h>
 
 #include "engine/math.h"
+#include "platform/sdl/board_panel.h"
 #include "platform/sdl/camera_shake.h"
 #include "platform/sdl/game_viewport.h"
 #include "platform/sdl/motion_look.h"
@@ -53,6 +54,8 @@ class Scene;
 class SpriteRenderer;
 class Text;
 }  // namespace engine
+
+class RainBowLaser;
 
 namespace platform {
 
@@ -99,6 +102,10 @@ class SdlRenderer {
   void DrawWorldItem(const WorldItem& item);
   void DrawWorldSprite(const engine::GameObject& o, const char* sprite, engine::Vec2 size, engine::Color color,
                        bool flipX, bool flipY, const engine::SpriteRenderer* renderer = nullptr);
+  bool DrawBoardPanel();  // true: done for this frame
+  void DrawBeam(const engine::GameObject& o, const RainBowLaser& beam, engine::Color color);
+  static constexpr float kBeamWidth = 0.32f;  // world units
+  static constexpr int kTileLayer = 1;  // kSortingLayers' "Tile"
   void Trail(const engine::GameObject& o, const engine::SpriteRenderer& s, const char* sprite, engine::Vec2 pixels,
              float angle, engine::Color color);
   engine::Vec2 WorldToView(const engine::Vec3& world) const;
@@ -141,10 +148,12 @@ class SdlRenderer {
   std::vector<CanvasItem> canvases_;
   std::vector<SDL_Vertex> vertices_;
   ParticlePass particles_;
+  BoardPanel panel_;
   MotionLook motion_;
   CameraShake shake_;
   engine::Vec2 shakeView_;
   bool shakeAllowed_ = true;
+  double beamClock_ = 0.0;
 };
 
 }  // namespace platform
