@@ -56,7 +56,7 @@ const engine::TemplateRegistrar kRocketEffect("Effects/RocketEffect", [](engine:
                      .speedMax = 2.0f, .radius = 0.1f, .drag = 3.0f, .sizeStart = 0.3f, .sizeEnd = 0.05f,
                      .colorStart = {1.0f, 0.9f, 0.4f, 1.0f}, .colorEnd = {1.0f, 0.4f, 0.1f, 0.0f}, .life = 0.3f,
                      .lifeRandom = 0.3f, .world = true}},
-                   {0.05f, 0.15f});
+                   {0.07f, 0.2f, true});
 });
 // The combo effects are skeletal: the firing picks the animation ("bom", a
 // disc colour's loop, "disco").

@@ -12,6 +12,9 @@ class ShakeImpulse : public Component {
  public:
   float strength = 0.1f;  // world units at the start
   float seconds = 0.3f;
+  // Counts only while the front end says a show is on (the finishing show's
+  // rockets shake; the same rockets in play do not).
+  bool showOnly = false;
 
   float age() const { return age_; }
   // What is left of the push now: strength fading (squared) to 0 at seconds.

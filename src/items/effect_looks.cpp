@@ -218,6 +218,7 @@ void Add(engine::GameObject& root, std::initializer_list<Emitter> emitters, Shak
     auto& push = holder.AddComponent<engine::ShakeImpulse>();
     push.strength = shake.strength;
     push.seconds = shake.seconds;
+    push.showOnly = shake.showOnly;
   }
 }
 

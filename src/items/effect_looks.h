@@ -45,6 +45,7 @@ struct Emitter {
 struct Shake {
   float strength = 0.0f;  // world units at the start
   float seconds = 0.0f;
+  bool showOnly = false;  // see engine::ShakeImpulse
 };
 
 void Add(engine::GameObject& root, std::initializer_list<Emitter> emitters, Shake shake = {});

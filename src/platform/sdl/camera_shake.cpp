@@ -8,7 +8,7 @@
 namespace platform {
 
 void CameraShake::Add(const engine::ShakeImpulse& push) {
-  if (enabled_) strength_ = std::min(strength_ + push.current(), kMaxUnits);
+  if (enabled_ && (show_ || !push.showOnly)) strength_ = std::min(strength_ + push.current(), kMaxUnits);
 }
 
 engine::Vec2 CameraShake::Offset(double seconds) const {

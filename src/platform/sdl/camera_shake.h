@@ -17,8 +17,10 @@ class CameraShake {
  public:
   static constexpr float kMaxUnits = 0.35f;
 
-  void BeginFrame(bool enabled) {
+  // show: the board's finishing show runs (pushes marked showOnly count).
+  void BeginFrame(bool enabled, bool show) {
     enabled_ = enabled;
+    show_ = show;
     strength_ = 0.0f;
   }
   void Add(const engine::ShakeImpulse& push);
@@ -28,6 +30,7 @@ class CameraShake {
 
  private:
   bool enabled_ = false;
+  bool show_ = false;
   float strength_ = 0.0f;
 };
 

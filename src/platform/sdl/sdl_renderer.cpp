@@ -101,7 +101,8 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
     world_.clear();
     sequence_ = 0;
     shakeView_ = {};
-    shake_.BeginFrame(shakeAllowed_ && ScreenShake::IsOn());
+    const itemGrid* board = itemGrid::Instance();
+    shake_.BeginFrame(shakeAllowed_ && ScreenShake::IsOn(), board != nullptr && board->IsFinishing());
     motion_.BeginFrame(scene.time().time, scene.time().frameCount);
     beamClock_ = scene.time().time;
     for (std::size_t i = 0; i < scene.rootCount(); ++i) CollectWorld(*scene.GetRoot(i));
