@@ -71,6 +71,7 @@ bench: build
 	$(BUILD)/bench/wheel_bench
 	$(BUILD)/bench/backend_bench
 	$(BUILD)/bench/render_bench
+	$(BUILD)/bench/render_particles_bench
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -94,17 +94,17 @@ const engine::TemplateRegistrar kDoubleRainbow("Effects/Effect_CombineDoubleRain
   Skeleton(root, "effect_double_disc");
   // The wave: rings of colour racing out over the board, stars in its wake.
   EffectLooks::Add(root,
-                   {{.sprite = "effect_ring", .burst = 1, .sizeStart = 0.5f, .sizeEnd = 24.0f,
+                   {{.sprite = "effect_ring", .burst = 1, .sizeStart = 0.5f, .sizeEnd = 16.0f,
                      .colorStart = {1.0f, 0.5f, 0.8f, 1.0f}, .colorEnd = {0.4f, 0.6f, 1.0f, 0.0f}, .life = 0.9f,
                      .order = 2},
-                    {.sprite = "effect_ring", .burst = 1, .burstAt = 0.15f, .sizeStart = 0.5f, .sizeEnd = 20.0f,
+                    {.sprite = "effect_ring", .burst = 1, .burstAt = 0.15f, .sizeStart = 0.5f, .sizeEnd = 13.0f,
                      .colorStart = {1.0f, 0.9f, 0.3f, 1.0f}, .colorEnd = {0.3f, 0.9f, 0.4f, 0.0f}, .life = 0.9f,
                      .order = 2},
                     {.sprite = "effect_star", .burst = 40, .speedMin = 6.0f, .speedMax = 14.0f, .outward = true,
                      .drag = 1.2f, .sizeStart = 0.5f, .sizeEnd = 0.1f, .sizeRandom = 0.4f,
                      .colorStart = {1.0f, 1.0f, 1.0f, 1.0f}, .colorEnd = {1.0f, 1.0f, 1.0f, 0.0f}, .life = 1.0f,
                      .lifeRandom = 0.3f, .spin = 300.0f, .order = 3},
-                    {.sprite = "effect_glow", .burst = 2, .sizeStart = 2.0f, .sizeEnd = 6.0f,
+                    {.sprite = "effect_glow", .burst = 1, .sizeStart = 2.0f, .sizeEnd = 5.0f,
                      .colorStart = {1.0f, 1.0f, 1.0f, 0.8f}, .colorEnd = {0.7f, 0.6f, 1.0f, 0.0f}, .life = 0.6f,
                      .order = 1}},
                    {0.28f, 0.7f});
