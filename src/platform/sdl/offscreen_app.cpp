@@ -105,6 +105,7 @@ int OffscreenApp::RunSteps(const AppOptions& options, const std::string& text) {
     std::cerr << error_ << "\n";
     return 1;
   }
+  renderer_->SetShakeAllowed(options.shake);
   std::string problem;
   const auto steps = GameSteps::Parse(text, problem);
   if (!steps) {

@@ -74,7 +74,8 @@ class SdlRenderer {
   int interfaceDrawCount() const { return interfaceDraws_; }
 
   static int SortingLayerIndex(const char* name);
-  // Off: the camera never shakes (pictures for tests), whatever the switch says.
+  // Off (the default): the camera never shakes, whatever the switch says;
+  // the window turns it on, pictures only when asked.
   void SetShakeAllowed(bool allowed) { shakeAllowed_ = allowed; }
   // The view pixels the world is moved by this frame (0 without a shake).
   engine::Vec2 shakeOffset() const { return shakeView_; }
@@ -152,7 +153,7 @@ class SdlRenderer {
   MotionLook motion_;
   CameraShake shake_;
   engine::Vec2 shakeView_;
-  bool shakeAllowed_ = true;
+  bool shakeAllowed_ = false;  // the window allows it; pictures ask for it
   double beamClock_ = 0.0;
 };
 
