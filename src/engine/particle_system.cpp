@@ -69,8 +69,15 @@ Color ParticleSystem::ColorOf(const Particle& p) const {
 
 float ParticleSystem::Unit() { return static_cast<float>(random_.Next() >> 8) * (1.0f / 16777216.0f); }
 
+void ParticleSystem::Reserve() {
+  // Sized once (again only if maxParticles grows): a burst never allocates.
+  const auto want = static_cast<std::size_t>(std::max(maxParticles, 0));
+  if (particles_.capacity() < want) particles_.reserve(want);
+}
+
 void ParticleSystem::PlaySelf() {
   if (playing_) return;
+  Reserve();
   playing_ = true;
   time_ = 0.0;
   rateCarry_ = 0.0;
@@ -88,10 +95,11 @@ void ParticleSystem::StopSelf() {
 }
 
 void ParticleSystem::OnEnable() {
-  if (particles_.capacity() == 0) random_.Seed(NextSeed());
-  // Sized once: a burst never allocates.
-  if (particles_.capacity() < static_cast<std::size_t>(std::max(maxParticles, 0)))
-    particles_.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
+  if (!seeded_) {
+    random_.Seed(NextSeed());
+    seeded_ = true;
+  }
+  Reserve();
   particles_.clear();
   playing_ = false;
   time_ = 0.0;

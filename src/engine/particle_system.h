@@ -26,8 +26,9 @@
 // way: world units, or screen pixels on a canvas.
 //
 // Pool: at most maxParticles live at once, stored in a buffer sized when the
-// system is first enabled (or when maxParticles grows); emitting past the cap
-// drops the new particles. A burst allocates nothing. Randomness is the
+// system is enabled or played and maxParticles is more than it holds (so
+// once, for a pooled effect); emitting past the cap drops the new particles.
+// A burst allocates nothing. Randomness is the
 // system's own stream: particles never touch the play's Random.
 //
 // Time: the scene's deltaTime (unscaled with useUnscaledTime) times
@@ -126,6 +127,7 @@ class ParticleSystem : public Component {
   void Emit(int count);
   void EmitDue(double from, double to);
   void Simulate(float delta);
+  void Reserve();
   float Unit();  // [0, 1)
 
   double time_ = 0.0;
@@ -135,6 +137,7 @@ class ParticleSystem : public Component {
   float spaceScale_ = 1.0f;
   std::vector<Particle> particles_;
   Pcg32 random_;
+  bool seeded_ = false;
 };
 
 }  // namespace engine
