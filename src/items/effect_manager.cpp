@@ -136,6 +136,14 @@ const engine::TemplateRef& CachedEffect(std::string_view efName) {
 
 engine::TemplateRef EffectManager::GetEffect(std::string_view efName) { return CachedEffect(efName); }
 
+void EffectManager::PrewarmBoxEffects(int perColour) {
+  if (GamePool::EffectPool == nullptr) return;
+  for (const char* path : kBoxEffects) {
+    const int idle = static_cast<int>(GamePool::EffectPool->despawnedCount(path));
+    if (idle < perColour) GamePool::EffectPool->Prewarm(path, perColour - idle);
+  }
+}
+
 engine::GameObject* EffectManager::SpawnEffect(std::string_view efName, const engine::Vec3& position) {
   const engine::TemplateRef& ref = CachedEffect(efName);
   if (ref.empty() || GamePool::EffectPool == nullptr) return nullptr;
