@@ -32,7 +32,8 @@ int LiveParticles(const engine::GameObject& o) {
   if (!o.activeInHierarchy()) return 0;
   int n = 0;
   for (const auto& c : o.components())
-    if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(c.get())) n += static_cast<int>(p->particleCount());
+    if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(c.get()))
+      for (const engine::ParticleSystem::Particle& q : p->particles()) n += p->IsLive(q) ? 1 : 0;
   for (std::size_t i = 0; i < o.childCount(); ++i) n += LiveParticles(*o.GetChild(i));
   return n;
 }

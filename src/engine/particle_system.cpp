@@ -47,23 +47,34 @@ void ParticleSystem::Clear(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& p) {
     p.alive_ = 0.0;
     p.particles_.clear();
+    p.lastDeath_ = p.clock_;
   });
 }
 
 Vec2 ParticleSystem::PositionOf(const Particle& p) const {
-  if (worldSpace) return p.offset;
+  const float t = AgeOf(p);
+  // v' = a - drag v with a = (0, -gravity): v = a/k + (v0 - a/k) e^-kt.
+  const Vec2 a{0.0f, -gravity};
+  Vec2 moved;
+  if (drag > 1e-4f) {
+    const float k = drag, fall = (1.0f - std::exp(-k * t)) / k;
+    moved = a * (t / k) + (p.velocity - a * (1.0f / k)) * fall;
+  } else {
+    moved = p.velocity * t + a * (0.5f * t * t);
+  }
+  if (worldSpace) return p.start + moved * spaceScale_;
   const Vec3 at = transform().position();
-  return Vec2{at.x, at.y} + p.offset * spaceScale_;
+  return Vec2{at.x, at.y} + (p.start + moved) * spaceScale_;
 }
 
 float ParticleSystem::SizeOf(const Particle& p) const {
-  const float t = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+  const float t = p.lifetime > 0.0f ? std::clamp(AgeOf(p) / p.lifetime, 0.0f, 1.0f) : 1.0f;
   return mathf::Lerp(startSize, endSize, t) * p.sizeScale;
 }
 
 Color ParticleSystem::ColorOf(const Particle& p) const {
   if (!colorOverLifetime) return startColor;
-  const float t = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+  const float t = p.lifetime > 0.0f ? std::clamp(AgeOf(p) / p.lifetime, 0.0f, 1.0f) : 1.0f;
   return Color::Lerp(startColor, endColor, t);
 }
 
@@ -101,6 +112,7 @@ void ParticleSystem::OnEnable() {
   }
   Reserve();
   particles_.clear();
+  clock_ = lastDeath_ = 0.0;
   playing_ = false;
   time_ = 0.0;
   alive_ = 0.0;
@@ -109,6 +121,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::Emit(int count) {
   const std::size_t cap = std::min(particles_.capacity(), static_cast<std::size_t>(std::max(maxParticles, 0)));
+  if (count > 0 && particles_.size() + static_cast<std::size_t>(count) > cap) DropDead();
   const Vec3 at = transform().position();
   for (int k = 0; k < count && particles_.size() < cap; ++k) {
     Particle p;
@@ -118,14 +131,16 @@ void ParticleSystem::Emit(int count) {
     p.velocity = dir * speed;
     if (shapeRadius > 0.0f) {
       if (outward) {
-        p.offset = dir * shapeRadius;
+        p.start = dir * shapeRadius;
       } else {
         const float a = Unit() * 2.0f * mathf::kPi, r = shapeRadius * std::sqrt(Unit());
-        p.offset = {std::cos(a) * r, std::sin(a) * r};
+        p.start = {std::cos(a) * r, std::sin(a) * r};
       }
     }
-    if (worldSpace) p.offset = Vec2{at.x, at.y} + p.offset * spaceScale_;
+    if (worldSpace) p.start = Vec2{at.x, at.y} + p.start * spaceScale_;
+    p.born = clock_;
     p.lifetime = startLifetime * (1.0f - lifetimeRandom * Unit());
+    lastDeath_ = std::max(lastDeath_, clock_ + p.lifetime);
     p.rotation = startRotationMax * Unit();
     p.spin = spinMax * (2.0f * Unit() - 1.0f);
     p.sizeScale = 1.0f - sizeRandom * Unit();
@@ -144,23 +159,15 @@ void ParticleSystem::EmitDue(double from, double to) {
   }
 }
 
-void ParticleSystem::Simulate(float delta) {
-  const float keep = std::max(0.0f, 1.0f - drag * delta);
-  const float scale = worldSpace ? spaceScale_ : 1.0f;
+void ParticleSystem::DropDead() {
   std::size_t n = particles_.size();
   for (std::size_t i = 0; i < n;) {
-    Particle& p = particles_[i];
-    p.age += delta;
-    if (p.age >= p.lifetime) {
-      p = particles_[n - 1];  // order does not matter: they are all one look
-      --n;
+    if (IsLive(particles_[i])) {
+      ++i;
       continue;
     }
-    p.velocity.y -= gravity * delta;
-    p.velocity = p.velocity * keep;
-    p.offset = p.offset + p.velocity * (delta * scale);
-    p.rotation += p.spin * delta;
-    ++i;
+    particles_[i] = particles_[n - 1];  // order does not matter: they are all one look
+    --n;
   }
   particles_.resize(n);
 }
@@ -169,7 +176,8 @@ void ParticleSystem::Update() {
   const FrameTime& t = scene().time();
   const double delta = static_cast<double>(useUnscaledTime ? t.unscaledDeltaTime : t.deltaTime) * simulationSpeed;
   if (!(delta > 0.0)) return;
-  Simulate(static_cast<float>(delta));
+  clock_ += delta;
+  if (!particles_.empty() && clock_ >= lastDeath_) particles_.clear();  // the last one died
   if (!playing_) {
     alive_ = std::max(alive_ - delta, 0.0);
     return;

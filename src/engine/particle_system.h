@@ -53,12 +53,15 @@ class ParticleSystem : public Component {
     float time = 0.0f;
     int count = 0;
   };
+  // A particle as emitted: where it is at any age follows in closed form
+  // (PositionOf), so a frame costs nothing per particle; the dead are
+  // dropped all at once when the last dies, or when room is needed.
   struct Particle {
-    Vec2 offset;    // local: from the system; world: in its parent space
-    Vec2 velocity;  // units per second
-    float age = 0.0f;
+    Vec2 start;     // local: from the system, in units; world: in its parent space
+    Vec2 velocity;  // at emission, units per second
+    double born = 0.0;  // the system's clock
     float lifetime = 1.0f;
-    float rotation = 0.0f;  // degrees
+    float rotation = 0.0f;  // degrees, at emission
     float spin = 0.0f;      // degrees per second
     float sizeScale = 1.0f;
   };
@@ -75,8 +78,12 @@ class ParticleSystem : public Component {
   const std::vector<Particle>& particles() const { return particles_; }
   std::size_t particleCount() const { return particles_.size(); }
   float spaceScale() const { return spaceScale_; }
+  // particles() may still hold the dead: skip those.
+  bool IsLive(const Particle& p) const { return clock_ - p.born < p.lifetime; }
+  float AgeOf(const Particle& p) const { return static_cast<float>(clock_ - p.born); }
   // A particle's place in the system's parent space (see Space above).
   Vec2 PositionOf(const Particle& p) const;
+  float RotationOf(const Particle& p) const { return p.rotation + p.spin * AgeOf(p); }
   float SizeOf(const Particle& p) const;
   Color ColorOf(const Particle& p) const;
 
@@ -126,13 +133,15 @@ class ParticleSystem : public Component {
   void StopSelf();
   void Emit(int count);
   void EmitDue(double from, double to);
-  void Simulate(float delta);
   void Reserve();
+  void DropDead();
   float Unit();  // [0, 1)
 
   double time_ = 0.0;
   double alive_ = 0.0;  // seconds the last emitted particles still live
   double rateCarry_ = 0.0;
+  double clock_ = 0.0;      // seconds this system has run since enabled
+  double lastDeath_ = 0.0;  // when its longest-lived particle dies
   bool playing_ = false;
   float spaceScale_ = 1.0f;
   std::vector<Particle> particles_;

@@ -36,6 +36,7 @@ int ParticlePass::Draw(const engine::ParticleSystem& p, const ViewMap& map) {
   indices_.clear();
   int quads = 0;
   for (const engine::ParticleSystem::Particle& q : p.particles()) {
+    if (!p.IsLive(q)) continue;
     const engine::Vec2 at = p.PositionOf(q);
     engine::Vec2 view;
     if (map.camera != nullptr) {
@@ -55,7 +56,7 @@ int ParticlePass::Draw(const engine::ParticleSystem& p, const ViewMap& map) {
     const SDL_Color colour{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * map.alpha)};
     if (colour.a == 0) continue;
     // View pixels have y down: a counter-clockwise turn is clockwise here.
-    const float rad = -q.rotation * engine::mathf::kDeg2Rad;
+    const float rad = -p.RotationOf(q) * engine::mathf::kDeg2Rad;
     const float cs = std::cos(rad), sn = std::sin(rad);
     const engine::Vec2 ax{w * cs, w * sn}, ay{-h * sn, h * cs};
     const int base = static_cast<int>(vertices_.size());
