@@ -111,7 +111,7 @@ class ParticleSystem : public Component {
   float shapeRadius = 0.0f;
   bool outward = false;  // particles start on the shape and head away from the centre
   float gravity = 0.0f;  // units per second squared, downwards
-  float drag = 0.0f;     // share of speed lost per second
+  float drag = 0.0f;     // per second: speed falls as e^(-drag t)
   float startSize = 0.3f;
   float endSize = 0.3f;
   float sizeRandom = 0.0f;  // share a particle's size may fall short of the rest
