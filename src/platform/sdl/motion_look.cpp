@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/animation_clip_player.h"
+#include "engine/canvas.h"
 #include "engine/game_object.h"
+#include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "items/item.h"
 #include "items/special_item.h"
@@ -17,7 +19,19 @@ const Item* ItemOf(const engine::GameObject& o, const engine::SpriteRenderer& s)
   return item != nullptr && item->image == &s ? item : nullptr;
 }
 
+void ObserveTree(MotionLook& look, const engine::GameObject& o, std::array<engine::Vec3, MotionLook::kTrail>& scratch) {
+  if (!o.activeInHierarchy() || o.GetComponent<engine::Canvas>() != nullptr) return;
+  if (const Item* item = o.GetComponent<Item>(); item != nullptr && item->image != nullptr)
+    look.Trail(o, *item->image, scratch);
+  for (std::size_t i = 0; i < o.childCount(); ++i) ObserveTree(look, *o.GetChild(i), scratch);
+}
+
 }  // namespace
+
+void MotionLook::Observe(const engine::Scene& scene) {
+  std::array<engine::Vec3, kTrail> scratch;
+  for (std::size_t i = 0; i < scene.rootCount(); ++i) ObserveTree(*this, *scene.GetRoot(i), scratch);
+}
 
 MotionLook::Shape MotionLook::ShapeOf(const engine::GameObject& o, const engine::SpriteRenderer& s) const {
   Shape shape;
@@ -67,11 +81,14 @@ int MotionLook::Trail(const engine::GameObject& o, const engine::SpriteRenderer&
   }
   const int shown = track.count;
   std::copy_n(track.places.begin(), shown, out.begin());
-  // Newest first.
-  for (int k = std::min(track.count, kTrail - 1); k > 0; --k) track.places[static_cast<std::size_t>(k)] = track.places[static_cast<std::size_t>(k - 1)];
-  track.places[0] = o.transform().position();
-  track.count = std::min(track.count + 1, kTrail);
   track.frame = frame_;
+  // Newest first, kSpacing apart, so a slow start does not pile the ghosts up.
+  const engine::Vec3 now = o.transform().position();
+  if (track.count > 0 && (now - track.places[0]).Length() < kSpacing) return shown;
+  for (int k = std::min(track.count, kTrail - 1); k > 0; --k)
+    track.places[static_cast<std::size_t>(k)] = track.places[static_cast<std::size_t>(k - 1)];
+  track.places[0] = now;
+  track.count = std::min(track.count + 1, kTrail);
   return shown;
 }
 

@@ -4,8 +4,8 @@
 //     wider at first, back to square by the clip's end, standing on its base);
 //   - a power-up waiting to fire breathes (a gentle pulse of its size);
 //   - an item flying to its goal or sliding into a new power-up leaves a
-//     short trail: ghosts of it at the places it was drawn in the last
-//     frames, fainter and smaller with age.
+//     short trail: ghosts of it at its last places (kSpacing apart),
+//     fainter and smaller with age.
 // Trails remember up to kTracked items (the oldest entry is reused past
 // that) and kTrail places each; nothing is allocated after construction.
 #pragma once
@@ -17,6 +17,7 @@
 
 namespace engine {
 class GameObject;
+class Scene;
 class SpriteRenderer;
 }  // namespace engine
 
@@ -29,6 +30,7 @@ class MotionLook {
   static constexpr float kLandingSquash = 0.14f;  // of the height, at its flattest
   static constexpr float kPulse = 0.04f;           // of the size, either way
   static constexpr float kPulseSeconds = 1.3f;
+  static constexpr float kSpacing = 0.12f;  // world units between a trail's places
 
   struct Shape {
     float sx = 1.0f, sy = 1.0f;
@@ -44,6 +46,10 @@ class MotionLook {
   // Whether o leaves a trail now; then out holds its last places, newest
   // first, and the count is returned. Records o's place for later frames.
   int Trail(const engine::GameObject& o, const engine::SpriteRenderer& s, std::array<engine::Vec3, kTrail>& out);
+  // Records the places of the items on their way in a frame that is not
+  // drawn (pictures step many frames and draw the last), so their trails
+  // are there when one is.
+  void Observe(const engine::Scene& scene);
 
  private:
   struct Track {

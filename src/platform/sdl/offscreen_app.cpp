@@ -177,8 +177,10 @@ void OffscreenApp::RunFrames(int frames, bool drawLast) {
         engine::Log::Warning("tap ", taps_[nextTap_].i, ",", taps_[nextTap_].j, " hit no item");
       ++nextTap_;
     }
-    if (drawLast && k == frames - 1) scene.onRender = [this] { Draw(); };
+    const bool draw = drawLast && k == frames - 1;
+    if (draw) scene.onRender = [this] { Draw(); };
     scene.Step();
+    if (!draw) renderer_->Observe(scene);
   }
   scene.onRender = nullptr;
 }

@@ -133,6 +133,11 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void SdlRenderer::Observe(const engine::Scene& scene) {
+  motion_.BeginFrame(scene.time().time, scene.time().frameCount);
+  motion_.Observe(scene);
+}
+
 // --- world ---------------------------------------------------------------------------------
 
 void SdlRenderer::CollectWorld(const engine::GameObject& o) {
@@ -292,7 +297,7 @@ void SdlRenderer::Trail(const engine::GameObject& o, const engine::SpriteRendere
     if ((at - now).Length() < 2.0f) continue;  // standing still: no trail
     const float age = static_cast<float>(k + 1) / static_cast<float>(MotionLook::kTrail + 1);
     Color ghost = color;
-    ghost.a *= 0.45f * (1.0f - age);
+    ghost.a *= 0.5f * (1.0f - age);
     Quad(src, at, pixels * (1.0f - 0.35f * age), angle, SDL_FLIP_NONE, ghost);
   }
 }

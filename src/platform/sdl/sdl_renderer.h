@@ -68,6 +68,9 @@ class SdlRenderer {
   SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& text);
 
   void Draw(engine::Scene& scene, const GameViewport& viewport);
+  // A frame stepped but not drawn: what later frames draw from earlier ones
+  // (the trails) takes note of it.
+  void Observe(const engine::Scene& scene);
 
   // What the last frame drew (tests, diagnostics).
   int worldDrawCount() const { return worldDraws_; }
