@@ -71,6 +71,7 @@ bench: build
 	$(BUILD)/bench/wheel_bench
 	$(BUILD)/bench/backend_bench
 	$(BUILD)/bench/render_bench
+	$(BUILD)/bench/render_particles_bench
 
 # The levels: `levels` designs every level the tutorials do not own, fits
 # its moves and stars with the level bot and draws docs/levels.md and

@@ -13,6 +13,7 @@
 #include "engine/player_prefs.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "items/effect_manager.h"
 #include "items/game_pool.h"
 #include "level_screens/in_game_loading.h"
 #include "menus/canvas_manager.h"
@@ -43,6 +44,7 @@ void GameController::StartGame(bool withLoading, const LevelInfo* level) {
     // The board's kinds get as many idle instances as the level shows, so
     // refills come from the pool, not from building in play.
     if (GamePool::BoardPool != nullptr) GamePool::BoardPool->ReserveAsManyAsSpawned("Prefabs/Items/");
+    EffectManager::PrewarmBoxEffects(EffectManager::kBoxEffectsIdle);
     OnGameStarted.Raise();
   };
   mProject::BaseUIMenu* pushed = withLoading ? mProject::CanvasManager::Push(GlobalInfo::UIInGameLoading) : nullptr;

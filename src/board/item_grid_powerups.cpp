@@ -27,6 +27,7 @@
 #include "engine/log.h"
 #include "items/above_of_item.h"
 #include "items/combo_bomb_bomb.h"
+#include "items/effect_looks.h"
 #include "items/game_pool.h"
 #include "items/item.h"
 #include "items/normal_item.h"
@@ -43,8 +44,20 @@ constexpr float kWaveSpeed = 15.0f;    // the disc + disc wave, units per second
 void Sprite(engine::GameObject& root, const char* sprite) {
   root.AddComponent<engine::SpriteRenderer>(sprite).sortingLayerName = "Effect";
 }
-const engine::TemplateRegistrar kRocketEffect("Effects/RocketEffect",
-                                              [](engine::GameObject& root) { Sprite(root, "effect_rocket"); });
+const engine::TemplateRegistrar kRocketEffect("Effects/RocketEffect", [](engine::GameObject& root) {
+  Sprite(root, "effect_rocket");
+  // Smoke and sparks left behind along its flight.
+  EffectLooks::Add(root,
+                   {{.sprite = "effect_smoke", .rate = 70.0f, .duration = 1.0f, .loop = true, .speedMin = 0.2f,
+                     .speedMax = 0.8f, .radius = 0.15f, .drag = 2.0f, .sizeStart = 0.35f, .sizeEnd = 0.8f,
+                     .sizeRandom = 0.3f, .colorStart = {1.0f, 0.85f, 0.6f, 0.7f}, .colorEnd = {0.6f, 0.6f, 0.65f, 0.0f},
+                     .life = 0.35f, .lifeRandom = 0.3f, .spin = 90.0f, .world = true, .order = -1},
+                    {.sprite = "effect_spark", .rate = 60.0f, .duration = 1.0f, .loop = true, .speedMin = 0.5f,
+                     .speedMax = 2.0f, .radius = 0.1f, .drag = 3.0f, .sizeStart = 0.3f, .sizeEnd = 0.05f,
+                     .colorStart = {1.0f, 0.9f, 0.4f, 1.0f}, .colorEnd = {1.0f, 0.4f, 0.1f, 0.0f}, .life = 0.3f,
+                     .lifeRandom = 0.3f, .world = true}},
+                   {0.07f, 0.2f, true});
+});
 // The combo effects are skeletal: the firing picks the animation ("bom", a
 // disc colour's loop, "disco").
 void Skeleton(engine::GameObject& root, const char* data) {
@@ -62,9 +75,39 @@ struct ComboSkeletons {
   }
 };
 const ComboSkeletons kComboSkeletons;
-const engine::TemplateRegistrar kCombo("Effects/Combo", [](engine::GameObject& root) { Skeleton(root, "effect_combo"); });
+const engine::TemplateRegistrar kCombo("Effects/Combo", [](engine::GameObject& root) {
+  Skeleton(root, "effect_combo");
+  // The members meeting: a flash, a swirl of sparks pulled in, a hard shake.
+  EffectLooks::Add(root,
+                   {{.sprite = "effect_glow", .burst = 2, .sizeStart = 1.2f, .sizeEnd = 3.0f,
+                     .colorStart = {1.0f, 0.95f, 0.7f, 0.8f}, .colorEnd = {1.0f, 0.7f, 0.3f, 0.0f}, .life = 0.5f},
+                    {.sprite = "effect_spark", .rate = 40.0f, .duration = 0.5f, .speedMin = 2.0f, .speedMax = 3.0f,
+                     .radius = 1.6f, .outward = true, .drag = 1.0f, .sizeStart = 0.2f, .sizeEnd = 0.4f,
+                     .colorStart = {1.0f, 1.0f, 1.0f, 0.0f}, .colorEnd = {1.0f, 0.9f, 0.5f, 1.0f}, .life = 0.4f,
+                     .order = 1},
+                    {.sprite = "effect_ring", .burst = 1, .burstAt = 0.45f, .sizeStart = 0.8f, .sizeEnd = 5.0f,
+                     .colorStart = {1.0f, 1.0f, 1.0f, 0.9f}, .colorEnd = {1.0f, 0.9f, 0.6f, 0.0f}, .life = 0.4f,
+                     .order = 2}},
+                   {0.2f, 0.45f});
+});
 const engine::TemplateRegistrar kDoubleRainbow("Effects/Effect_CombineDoubleRainbow", [](engine::GameObject& root) {
   Skeleton(root, "effect_double_disc");
+  // The wave: rings of colour racing out over the board, stars in its wake.
+  EffectLooks::Add(root,
+                   {{.sprite = "effect_ring", .burst = 1, .sizeStart = 0.5f, .sizeEnd = 16.0f,
+                     .colorStart = {1.0f, 0.5f, 0.8f, 1.0f}, .colorEnd = {0.4f, 0.6f, 1.0f, 0.0f}, .life = 0.9f,
+                     .order = 2},
+                    {.sprite = "effect_ring", .burst = 1, .burstAt = 0.15f, .sizeStart = 0.5f, .sizeEnd = 13.0f,
+                     .colorStart = {1.0f, 0.9f, 0.3f, 1.0f}, .colorEnd = {0.3f, 0.9f, 0.4f, 0.0f}, .life = 0.9f,
+                     .order = 2},
+                    {.sprite = "effect_star", .burst = 40, .speedMin = 6.0f, .speedMax = 14.0f, .outward = true,
+                     .drag = 1.2f, .sizeStart = 0.5f, .sizeEnd = 0.1f, .sizeRandom = 0.4f,
+                     .colorStart = {1.0f, 1.0f, 1.0f, 1.0f}, .colorEnd = {1.0f, 1.0f, 1.0f, 0.0f}, .life = 1.0f,
+                     .lifeRandom = 0.3f, .spin = 300.0f, .order = 3},
+                    {.sprite = "effect_glow", .burst = 1, .sizeStart = 2.0f, .sizeEnd = 5.0f,
+                     .colorStart = {1.0f, 1.0f, 1.0f, 0.8f}, .colorEnd = {0.7f, 0.6f, 1.0f, 0.0f}, .life = 0.6f,
+                     .order = 1}},
+                   {0.28f, 0.7f});
 });
 
 // Plays a looping animation on an effect that has a skeleton.

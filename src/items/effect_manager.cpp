@@ -4,6 +4,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/template_registry.h"
 #include "items/auto_despawn_effect.h"
+#include "items/effect_looks.h"
 #include "items/game_pool.h"
 
 namespace {
@@ -55,13 +56,27 @@ constexpr SimpleEffect kSimpleEffects[] = {
     {"Effects/ExplosionBalloon", "effect_spark", 0.5f},
     {"Effects/ExplosionWool", "effect_thread", 0.6f},
 };
+// A box breaking, by colour index (0 blue .. 4 red).
+constexpr const char* kBoxEffects[] = {"Effects/ExplosionBlueBox", "Effects/ExplosionGreenBox",
+                                       "Effects/ExplosionYellowBox", "Effects/ExplosionPinkBox",
+                                       "Effects/ExplosionRedBox"};
+constexpr float kBoxEffectSeconds = 0.6f;  // the longest shard's life
 struct SimpleEffectTemplates {
   SimpleEffectTemplates() {
     for (const SimpleEffect& e : kSimpleEffects) {
       if (engine::TemplateRegistry::Has(e.path)) continue;
       engine::TemplateRegistry::Register(e.path, [e](engine::GameObject& root) {
-        root.AddComponent<engine::SpriteRenderer>(e.sprite).sortingLayerName = "Effect";
+        // A look of particles where one is drawn; else the one picture.
+        if (!EffectLooks::AddNamed(root, e.path, e.seconds))
+          root.AddComponent<engine::SpriteRenderer>(e.sprite).sortingLayerName = "Effect";
         root.AddComponent<AutoDespawnEffect>()._duration = e.seconds;
+      });
+    }
+    for (int c = 0; c < 5; ++c) {
+      if (engine::TemplateRegistry::Has(kBoxEffects[c])) continue;
+      engine::TemplateRegistry::Register(kBoxEffects[c], [c](engine::GameObject& root) {
+        EffectLooks::BoxBurst(root, EffectLooks::BoxColor(c));
+        root.AddComponent<AutoDespawnEffect>()._duration = kBoxEffectSeconds;
       });
     }
   }
@@ -72,6 +87,11 @@ const SimpleEffectTemplates kSimpleEffectTemplates;
 // returns it itself.
 const engine::TemplateRegistrar kStarGold("Effects/StarGold", [](engine::GameObject& root) {
   root.AddComponent<engine::SpriteRenderer>("effect_star").sortingLayerName = "Effect";
+  // A short trail of gold dust behind it as it flies.
+  EffectLooks::Add(root, {{.sprite = "effect_spark", .rate = 50.0f, .duration = 1.0f, .loop = true,
+                           .speedMin = 0.0f, .speedMax = 0.4f, .radius = 0.12f, .sizeStart = 0.35f, .sizeEnd = 0.05f,
+                           .colorStart = {1.0f, 0.88f, 0.4f, 0.9f}, .colorEnd = {1.0f, 0.6f, 0.2f, 0.0f},
+                           .life = 0.3f, .world = true, .order = -1}});
 });
 
 }  // namespace
@@ -94,6 +114,11 @@ void EffectManager::Awake() {
       {ICEPINK, "Effects/ExplosionIcepink"},
       {ICERED, "Effects/ExplosionIcered"},
       {ITEM_RAINBOW, "Effects/GlowStars"},
+      {BLUEBOX, kBoxEffects[0]},
+      {GREENBOX, kBoxEffects[1]},
+      {YELLOWBOX, kBoxEffects[2]},
+      {PINKBOX, kBoxEffects[3]},
+      {REDBOX, kBoxEffects[4]},
   };
 }
 
@@ -110,6 +135,14 @@ const engine::TemplateRef& CachedEffect(std::string_view efName) {
 }  // namespace
 
 engine::TemplateRef EffectManager::GetEffect(std::string_view efName) { return CachedEffect(efName); }
+
+void EffectManager::PrewarmBoxEffects(int perColour) {
+  if (GamePool::EffectPool == nullptr) return;
+  for (const char* path : kBoxEffects) {
+    const int idle = static_cast<int>(GamePool::EffectPool->despawnedCount(path));
+    if (idle < perColour) GamePool::EffectPool->Prewarm(path, perColour - idle);
+  }
+}
 
 engine::GameObject* EffectManager::SpawnEffect(std::string_view efName, const engine::Vec3& position) {
   const engine::TemplateRef& ref = CachedEffect(efName);

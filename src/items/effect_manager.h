@@ -27,6 +27,10 @@ class EffectManager : public ManualSingleton<EffectManager> {
   // Spawned at position with an AutoDespawnEffect (added if missing) of liveTime.
   static engine::GameObject* SpawnEffect(const engine::TemplateRef& effect, const engine::Vec3& position,
                                          float liveTime);
+  // Builds idle box-breaking effects until each colour has perColour, so the
+  // first big blasts of play take them from the pool instead of building.
+  static void PrewarmBoxEffects(int perColour);
+  static constexpr int kBoxEffectsIdle = 16;  // a colour disc's worth of one colour
 
  protected:
   void Awake() override;

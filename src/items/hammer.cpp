@@ -11,6 +11,7 @@
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
 #include "items/above_of_item.h"
+#include "items/effect_looks.h"
 #include "items/item.h"
 #include "services/tracking_manager.h"
 
@@ -26,6 +27,14 @@ const engine::TemplateRegistrar kHammer("Prefabs/Booster/Hammer", [](engine::Gam
   auto& anim = root.AddComponent<engine::SkeletonAnimation>("Hammer");
   anim.sortingLayerName = "Effect";
   root.AddComponent<Hammer>();
+  // The blow, at the animation's hit: chips flying and a thud of dust.
+  EffectLooks::Add(root,
+                   {{.sprite = "effect_shard", .burst = 10, .burstAt = 0.35f, .speedMin = 2.5f, .speedMax = 5.0f,
+                     .direction = 90.0f, .spread = 200.0f, .radius = 0.2f, .gravity = 12.0f, .sizeStart = 0.3f,
+                     .sizeEnd = 0.2f, .sizeRandom = 0.3f, .colorStart = {1.0f, 0.95f, 0.8f, 1.0f},
+                     .colorEnd = {1.0f, 0.95f, 0.8f, 0.0f}, .life = 0.5f, .spin = 500.0f, .order = 1},
+                    {.sprite = "effect_ring", .burst = 1, .burstAt = 0.35f, .sizeStart = 0.4f, .sizeEnd = 1.8f,
+                     .colorStart = {1.0f, 1.0f, 1.0f, 0.9f}, .colorEnd = {1.0f, 1.0f, 1.0f, 0.0f}, .life = 0.3f}});
 });
 }  // namespace
 

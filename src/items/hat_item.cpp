@@ -11,6 +11,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/template_registry.h"
 #include "engine/tween_manager.h"
+#include "items/effect_looks.h"
 #include "items/game_pool.h"
 #include "level_screens/game_play_top_menu.h"
 
@@ -70,5 +71,12 @@ const engine::TemplateRegistrar kHat("Prefabs/Items/Hat", [](engine::GameObject&
 });
 const engine::TemplateRegistrar kCarrot("Effects/Carrot", [](engine::GameObject& root) {
   root.AddComponent<engine::SpriteRenderer>("carrot").sortingLayerName = "Effect";
+  // A puff as it pops out of the hat, and a trail of magic on its way.
+  EffectLooks::Add(root, {{.sprite = "effect_star", .burst = 6, .speedMin = 1.0f, .speedMax = 2.5f, .radius = 0.1f,
+                           .outward = true, .drag = 3.0f, .sizeStart = 0.3f, .sizeEnd = 0.05f,
+                           .colorStart = {1.0f, 1.0f, 1.0f, 1.0f}, .colorEnd = {1.0f, 0.7f, 0.3f, 0.0f}, .life = 0.4f},
+                          {.sprite = "effect_spark", .rate = 40.0f, .duration = 1.0f, .loop = true, .speedMax = 0.3f,
+                           .radius = 0.1f, .sizeStart = 0.3f, .sizeEnd = 0.05f, .colorStart = {1.0f, 0.65f, 0.2f, 0.9f},
+                           .colorEnd = {1.0f, 0.9f, 0.5f, 0.0f}, .life = 0.3f, .world = true, .order = -1}});
 });
 }  // namespace

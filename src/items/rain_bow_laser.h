@@ -21,7 +21,8 @@ class RainBowLaser : public engine::Component {
   // Sets the beam's "_MainColor" to Colors[colorIndex]; an index out of range
   // (a colourless disc) gives white.
   void SetColor(int colorIndex);
-  void SetEnd(const engine::Vec3& end) { end_ = end; }
+  // Also takes the beam's sparks (its "Particles" child, if any) to the head.
+  void SetEnd(const engine::Vec3& end);
   const engine::Vec3& End() const { return end_; }
   const engine::Color& MainColor() const { return mainColor_; }
 
@@ -30,5 +31,6 @@ class RainBowLaser : public engine::Component {
 
  private:
   engine::Vec3 end_;
+  engine::Transform* head_ = nullptr;
   engine::Color mainColor_ = {1.0f, 1.0f, 1.0f, 1.0f};
 };

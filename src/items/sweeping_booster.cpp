@@ -8,6 +8,7 @@
 #include "engine/template_registry.h"
 #include "engine/transform.h"
 #include "engine/tween_manager.h"
+#include "items/effect_looks.h"
 #include "items/game_pool.h"
 #include "services/tracking_manager.h"
 
@@ -21,6 +22,17 @@ void Build(engine::GameObject& root, const char* skeleton) {
   anim.startingAnimation = "animation";
   anim.startingLoop = true;
   root.AddComponent<Tool>();
+  // Dust and bits thrown up along its sweep.
+  EffectLooks::Add(root,
+                   {{.sprite = "effect_smoke", .rate = 40.0f, .duration = 1.0f, .loop = true, .speedMin = 0.5f,
+                     .speedMax = 1.5f, .radius = 0.4f, .gravity = -1.0f, .drag = 1.5f, .sizeStart = 0.5f,
+                     .sizeEnd = 1.1f, .sizeRandom = 0.3f, .colorStart = {0.85f, 0.8f, 0.7f, 0.6f},
+                     .colorEnd = {0.85f, 0.8f, 0.7f, 0.0f}, .life = 0.5f, .spin = 120.0f, .world = true,
+                     .order = -1},
+                    {.sprite = "effect_shard", .rate = 25.0f, .duration = 1.0f, .loop = true, .speedMin = 2.0f,
+                     .speedMax = 4.0f, .direction = 90.0f, .spread = 160.0f, .radius = 0.3f, .gravity = 10.0f,
+                     .sizeStart = 0.22f, .sizeEnd = 0.15f, .colorStart = {0.9f, 0.85f, 0.75f, 1.0f},
+                     .colorEnd = {0.9f, 0.85f, 0.75f, 0.0f}, .life = 0.45f, .spin = 400.0f, .world = true}});
 }
 
 const engine::TemplateRegistrar kTornado("Prefabs/Booster/Tornado",

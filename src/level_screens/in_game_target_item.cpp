@@ -17,14 +17,30 @@
 
 namespace {
 
+// A ring of particles thrown out of the slot's icon and fading (sizes in
+// hundreds of canvas units, as images take them).
 engine::ParticleSystem& AddBurst(engine::GameObject& parent, std::string name, engine::Vec2 at,
-                                 const engine::Color& color, float lifetime) {
+                                 const engine::Color& color, float lifetime, const char* sprite = "effect_spark",
+                                 int count = 10) {
   engine::GameObject& holder = UiLayout::AddRect(parent, std::move(name), at, {10, 10});
   engine::ParticleSystem& burst = holder.AddComponent<engine::ParticleSystem>();
   burst.playOnAwake = false;
   burst.duration = lifetime;
   burst.startLifetime = lifetime;
+  burst.lifetimeRandom = 0.3f;
   burst.startColor = color;
+  burst.endColor = {color.r, color.g, color.b, 0.0f};
+  burst.sprite = sprite;
+  burst.bursts = {{0.0f, count}};
+  burst.maxParticles = count;
+  burst.startSpeedMin = 1.5f;
+  burst.startSpeedMax = 3.5f;
+  burst.drag = 3.0f;
+  burst.shapeRadius = 0.3f;
+  burst.outward = true;
+  burst.startSize = 0.35f;
+  burst.endSize = 0.08f;
+  burst.spinMax = 240.0f;
   return burst;
 }
 
@@ -43,7 +59,7 @@ InGameTargetItem& InGameTargetItem::Build(engine::GameObject& parent, std::strin
   slot.CollectEffect = &AddBurst(root, "CollectEffect", {0, 22}, {1.0f, 0.9f, 0.4f, 1.0f}, 0.35f);
   slot.CollectFullEffect = &UiLayout::AddRect(root, "CollectFullEffect", {0, 22}, {10, 10});
   AddBurst(*slot.CollectFullEffect, "Sparks", {0, 0}, {1.0f, 1.0f, 1.0f, 1.0f}, 0.6f);
-  AddBurst(*slot.CollectFullEffect, "Stars", {0, 0}, {1.0f, 0.84f, 0.25f, 1.0f}, 0.9f);
+  AddBurst(*slot.CollectFullEffect, "Stars", {0, 0}, {1.0f, 1.0f, 1.0f, 1.0f}, 0.9f, "effect_star", 12);
   return slot;
 }
 
@@ -81,6 +97,14 @@ void InGameTargetItem::SetAmount(int amount, bool isSound) {
   if (txtAmount != nullptr) {
     txtAmount->gameObject().SetActive(true);
     ShowNumber(*txtAmount, amount);
+    countPop_.Kill();
+    engine::Transform& count = txtAmount->transform();
+    count.localScale = engine::Vec3::one();
+    countPop_ = scene()
+                    .Service<engine::TweenManager>()
+                    .Scale(count, 1.0f, kBounceSeconds)
+                    .From(engine::Vec3{kCountPopScale, kCountPopScale, 1.0f})
+                    .SetEase(engine::Ease::OutBack);
   }
   if (CollectEffect != nullptr) CollectEffect->Play();
   if (imgIcon != nullptr) {
@@ -117,5 +141,7 @@ void InGameTargetItem::OnCollectFull() {
 
 void InGameTargetItem::OnDisable() {
   bounce_.Kill();
+  countPop_.Kill();
   if (imgIcon != nullptr) imgIcon->transform().localScale = engine::Vec3::one();
+  if (txtAmount != nullptr) txtAmount->transform().localScale = engine::Vec3::one();
 }

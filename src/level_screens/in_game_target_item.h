@@ -37,6 +37,7 @@ class InGameTargetItem : public mProject::BaseUIComp {
   static constexpr engine::Vec2 kSize{150.0f, 170.0f};
   static constexpr float kBounceScale = 1.25f;
   static constexpr float kBounceSeconds = 0.25f;
+  static constexpr float kCountPopScale = 1.4f;  // the counter at an arrival, back to 1 over kBounceSeconds
   static constexpr float kCollectSoundGap = 0.1f;  // arrivals closer than this share one sound
 
   // A slot named name under parent, at position (reference units).
@@ -67,4 +68,5 @@ class InGameTargetItem : public mProject::BaseUIComp {
   int amount_ = 0;
   bool full_ = false;  // the tick shows: the goal's completion has played
   engine::TweenHandle bounce_;
+  engine::TweenHandle countPop_;  // the number swelling as an arrival lands
 };

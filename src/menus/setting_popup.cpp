@@ -16,6 +16,7 @@
 #include "menus/global_info.h"
 #include "menus/ui_layout.h"
 #include "services/color_shapes.h"
+#include "services/screen_shake.h"
 #include "services/sound_controller.h"
 
 namespace {
@@ -23,12 +24,12 @@ namespace {
 // A labelled switch whose "ON"/"OFF" reads under its caption and whose
 // picture greys out while off.
 ButtonToggle& Switch(engine::GameObject& root, const char* name, const char* icon, const char* caption, float x) {
-  engine::Button& b = UiLayout::AddButton(root, name, "ui_button_blue", {x, 130}, {240, 300});
-  UiLayout::AddImage(b.gameObject(), "Icon", icon, {0, 50}, {150, 150});
-  UiLayout::AddText(b.gameObject(), "Label", caption, {0, -60}, {230, 60}, 44);
+  engine::Button& b = UiLayout::AddButton(root, name, "ui_button_blue", {x, 130}, {196, 300});
+  UiLayout::AddImage(b.gameObject(), "Icon", icon, {0, 50}, {140, 140});
+  UiLayout::AddText(b.gameObject(), "Label", caption, {0, -60}, {190, 60}, 40);
   auto& toggle = b.gameObject().AddComponent<ButtonToggle>();
   toggle.IsUseTextAndColor = true;
-  toggle.textState = &UiLayout::AddText(b.gameObject(), "textState", "ON", {0, -115}, {230, 60}, 44);
+  toggle.textState = &UiLayout::AddText(b.gameObject(), "textState", "ON", {0, -115}, {190, 60}, 44);
   return toggle;
 }
 
@@ -39,9 +40,10 @@ const engine::TemplateRegistrar kTemplate(
       auto& popup = root.AddComponent<SettingPopup>();
       popup._UILayer = mProject::eUILayer::Popup;
       UiLayout::AddText(root, "txtTitle", "Settings", {0, 390}, {700, 120}, 80).color = UiLayout::kPanelText;
-      popup.ButtonMusic = &Switch(root, "ButtonMusic", "ui_music", "Music", -280);
-      popup.ButtonSound = &Switch(root, "ButtonSound", "ui_sound", "Sound", 0);
-      popup.ButtonShapes = &Switch(root, "ButtonShapes", "ui_shapes", "Shapes", 280);
+      popup.ButtonMusic = &Switch(root, "ButtonMusic", "ui_music", "Music", -318);
+      popup.ButtonSound = &Switch(root, "ButtonSound", "ui_sound", "Sound", -106);
+      popup.ButtonShapes = &Switch(root, "ButtonShapes", "ui_shapes", "Shapes", 106);
+      popup.ButtonShake = &Switch(root, "ButtonShake", "ui_shake", "Shake", 318);
       UiLayout::AddText(root, "txtShapes", "Shapes: a symbol on every colour", {0, -80}, {820, 70}, 40).color =
           UiLayout::kPanelText;
       popup.ButtonSupport = &UiLayout::AddButton(root, "ButtonSupport", "ui_button_green", {0, -260}, {560, 160});
@@ -58,6 +60,7 @@ void SettingPopup::Start() {
   if (ButtonMusic != nullptr) music_ = ButtonMusic->OnClick.Subscribe([this] { ButtonMusicClick(); });
   if (ButtonSound != nullptr) sound_ = ButtonSound->OnClick.Subscribe([this] { ButtonSoundClick(); });
   if (ButtonShapes != nullptr) shapes_ = ButtonShapes->OnClick.Subscribe([this] { ButtonShapesClick(); });
+  if (ButtonShake != nullptr) shake_ = ButtonShake->OnClick.Subscribe([this] { ButtonShakeClick(); });
   ShowSwitches();
 }
 
@@ -68,6 +71,7 @@ void SettingPopup::ShowSwitches() {
   if (ButtonMusic != nullptr) ButtonMusic->SetState(SoundController::IsMusicOn());
   if (ButtonSound != nullptr) ButtonSound->SetState(SoundController::IsSoundOn());
   if (ButtonShapes != nullptr) ButtonShapes->SetState(ColorShapes::IsOn());
+  if (ButtonShake != nullptr) ButtonShake->SetState(ScreenShake::IsOn());
 }
 
 void SettingPopup::ButtonMusicClick() {
@@ -85,6 +89,12 @@ void SettingPopup::ButtonSoundClick() {
 void SettingPopup::ButtonShapesClick() {
   PlayScreenSound(scene(), "click");
   ColorShapes::SetOn(!ColorShapes::IsOn());
+  ShowSwitches();
+}
+
+void SettingPopup::ButtonShakeClick() {
+  PlayScreenSound(scene(), "click");
+  ScreenShake::SetOn(!ScreenShake::IsOn());
   ShowSwitches();
 }
 

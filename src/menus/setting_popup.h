@@ -1,5 +1,5 @@
-// The main menu's settings ("Popup/SettingPopup"): the music, sound and
-// shapes switches, the feedback mail and close. Music plays the click and
+// The main menu's settings ("Popup/SettingPopup"): the music, sound,
+// shapes and shake switches, the feedback mail and close. Music plays the click and
 // then flips (the music stops or starts at once); sound flips first and then
 // plays the click, so switching sound on is heard and switching it off is
 // not. Feedback opens the mail handler with a prepared subject and body.
@@ -27,6 +27,7 @@ class SettingPopup : public mProject::BaseUIMenu {
   void ButtonMusicClick();
   void ButtonSoundClick();
   void ButtonShapesClick();
+  void ButtonShakeClick();
 
   // Escapes text for an address: letters, digits and "-_.~" stay, a space
   // becomes "%20", every other byte "%XX".
@@ -39,6 +40,7 @@ class SettingPopup : public mProject::BaseUIMenu {
   ButtonToggle* ButtonMusic = nullptr;
   ButtonToggle* ButtonSound = nullptr;
   ButtonToggle* ButtonShapes = nullptr;
+  ButtonToggle* ButtonShake = nullptr;
 
  protected:
   void Start() override;
@@ -47,5 +49,5 @@ class SettingPopup : public mProject::BaseUIMenu {
  private:
   void ShowSwitches();
 
-  engine::Subscription support_, close_, music_, sound_, shapes_;
+  engine::Subscription support_, close_, music_, sound_, shapes_, shake_;
 };

@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/particle_system.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite_info.h"
@@ -316,6 +317,90 @@ TEST(ParticleSystemTest, StopsAfterItsDurationUnlessLooping) {
   EXPECT_TRUE(sparks.isAlive());
   sparks.Clear();
   EXPECT_FALSE(sparks.isAlive());
+}
+
+TEST(ParticleSystemTest, BurstsFireAtTheirTimesRatesEmitSteadilyAndTheCapHolds) {
+  Scene scene;
+  GameObject& root = scene.CreateObject("burst");
+  root.SetActive(false);
+  ParticleSystem& p = root.AddComponent<ParticleSystem>();
+  p.duration = 2.0f;
+  p.startLifetime = 5.0f;
+  p.maxParticles = 12;
+  p.bursts = {{0.0f, 5}, {0.5f, 3}};
+  root.SetActive(true);
+  EXPECT_EQ(p.particleCount(), 5u) << "a burst at 0 is there as the effect starts";
+  const std::size_t room = p.particles().capacity();
+  scene.RunFor(0.45);
+  EXPECT_EQ(p.particleCount(), 5u);
+  scene.RunFor(0.1);
+  EXPECT_EQ(p.particleCount(), 8u);
+  p.rateOverTime = 10.0f;
+  scene.RunFor(1.0);
+  EXPECT_EQ(p.particleCount(), 12u) << "ten more a second, but no more than the cap";
+  EXPECT_EQ(p.particles().capacity(), room) << "the pool was sized once";
+
+  p.Stop();
+  p.Clear();
+  EXPECT_EQ(p.particleCount(), 0u);
+  EXPECT_FALSE(p.isAlive());
+}
+
+TEST(ParticleSystemTest, ParticlesFlyFallAgeAndFollowTheirSpace) {
+  Scene scene;
+  GameObject& root = scene.CreateObject("fx");
+  root.SetActive(false);
+  ParticleSystem& local = root.AddComponent<ParticleSystem>();
+  GameObject& trail = scene.CreateObject("trail", &root);
+  ParticleSystem& world = trail.AddComponent<ParticleSystem>();
+  for (ParticleSystem* p : {&local, &world}) {
+    p->bursts = {{0.0f, 1}};
+    p->startSpeedMin = p->startSpeedMax = 2.0f;
+    p->direction = 0.0f;
+    p->spread = 0.0f;
+    p->gravity = 4.0f;
+    p->startLifetime = 1.0f;
+    p->startSize = 1.0f;
+    p->endSize = 0.0f;
+    p->startColor = {1, 0, 0, 1};
+    p->endColor = {0, 0, 1, 0};
+  }
+  world.worldSpace = true;
+  root.SetActive(true);
+  scene.RunFor(0.5);
+  ASSERT_EQ(local.particleCount(), 1u);
+  const ParticleSystem::Particle& q = local.particles().front();
+  const Vec2 at = local.PositionOf(q);
+  EXPECT_NEAR(at.x, 1.0f, 0.02f) << "2 units a second to the right";
+  EXPECT_NEAR(at.y, -0.5f, 0.05f) << "falling half g t squared";
+  EXPECT_NEAR(local.SizeOf(q), 0.5f, 0.02f);
+  EXPECT_NEAR(local.ColorOf(q).b, 0.5f, 0.02f);
+
+  root.transform().localPosition = {10, 0, 0};
+  EXPECT_NEAR(local.PositionOf(q).x, 11.0f, 0.02f) << "local particles move with their system";
+  EXPECT_NEAR(world.PositionOf(world.particles().front()).x, 1.0f, 0.02f) << "a trail stays where it was left";
+
+  scene.RunFor(0.55);
+  EXPECT_EQ(local.particleCount(), 0u) << "gone at the end of its life";
+}
+
+TEST(ParticleSystemTest, ParticlesLeaveThePlaysRandomStreamAlone) {
+  Random::InitState(42);
+  const std::uint32_t first = Random::NextUInt();
+  Random::InitState(42);
+  Scene scene;
+  GameObject& root = scene.CreateObject("fx");
+  ParticleSystem& p = root.AddComponent<ParticleSystem>();
+  p.bursts = {{0.0f, 8}};
+  p.rateOverTime = 30.0f;
+  p.spread = 360.0f;
+  p.startSpeedMax = 3.0f;
+  p.lifetimeRandom = 0.5f;
+  p.maxParticles = 64;
+  p.Play();
+  scene.RunFor(1.0);
+  ASSERT_GT(p.particleCount(), 8u);
+  EXPECT_EQ(Random::NextUInt(), first);
 }
 
 TEST(SpriteRendererTest, BoundsFollowScalePivotAndFlip) {

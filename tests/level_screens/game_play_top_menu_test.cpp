@@ -111,6 +111,11 @@ TEST_F(TopMenu, AGoalCountedDownToZeroShowsTheTickAndPlaysItsCompletionOnce) {
   EXPECT_EQ(blue.GetTxtAmount()->text, "1") << "each arrival counts down";
   EXPECT_EQ(audio().CountPlays("collectTarget"), 1) << "arrivals together share one sound";
   EXPECT_FALSE(blue.GetObjCheck()->activeSelf());
+  // The arrival pops the counter and throws sparks from the icon; it settles.
+  EXPECT_GT(blue.GetTxtAmount()->transform().localScale.x, 1.05f);
+  EXPECT_GT(blue.CollectEffect->particleCount(), 0u);
+  scene->RunFor(InGameTargetItem::kBounceSeconds + 0.05);
+  EXPECT_FLOAT_EQ(blue.GetTxtAmount()->transform().localScale.x, 1.0f);
 
   // The last blue: the board's own count reaching 0.
   board->Targets[0] = 0;

@@ -23,6 +23,7 @@
 #include "menus/tab_button.h"
 #include "menus/ui_layout.h"
 #include "progress/game_screen_test_env.h"
+#include "services/screen_shake.h"
 #include "services/color_shapes.h"
 #include "services/sound_controller.h"
 
@@ -91,6 +92,15 @@ TEST_F(SmallPopups, TheShapesSwitchIsStoredAndShownAgainOnTheNextOpening) {
   EXPECT_EQ(CanvasManager::IsSpecificUIShown(GlobalInfo::UISettingPopup), nullptr);
   auto& again = Open<SettingPopup>(GlobalInfo::UISettingPopup);
   EXPECT_EQ(again.ButtonShapes->textState->text, "ON");
+}
+
+TEST_F(SmallPopups, TheShakeSwitchStartsOnAndIsStored) {
+  auto& popup = Open<SettingPopup>(GlobalInfo::UISettingPopup);
+  EXPECT_EQ(popup.ButtonShake->textState->text, "ON") << "absent reads as on";
+  Tap(ButtonOf(*popup.ButtonShake));
+  EXPECT_FALSE(ScreenShake::IsOn());
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(ScreenShake::kKey, -1), 0);
+  EXPECT_EQ(popup.ButtonShake->textState->text, "OFF");
 }
 
 TEST_F(SmallPopups, TheFeedbackMailEscapesSpacesAsPercentTwenty) {

@@ -22,7 +22,7 @@ const char* AppOptions::Usage() {
       "              [--record FILE [--seed S]] [--ads none|house|fill] [--backend URL|none]\n"
       "       meadow --replay FILE\n"
       "       meadow --screenshot OUT.png --frames K [--level N | --level-file PATH] [--seed S]\n"
-      "              [--taps \"i,j;...\" | --steps \"STEP; ...\"] [--size WxH]\n"
+      "              [--taps \"i,j;...\" | --steps \"STEP; ...\"] [--size WxH] [--shake on|off]\n"
       "       meadow --screenshot OUT.png --frames K --replay FILE [--steps \"STEP; ...\"]\n"
       "steps (as meadow-sim session's): wait S, press NAME, tap I,J, back, dump, close, reopen S;\n"
       "with --steps the game starts on the start screen of --level (1 without one)\n"
@@ -100,6 +100,9 @@ std::optional<std::string> AppOptions::Parse(int argc, const char* const* argv, 
       if (value != "on" && value != "off") return std::string("--tutorials is on or off");
       o.tutorials = value == "on";
       o.tutorialsGiven = true;
+    } else if (key == "--shake") {
+      if (value != "on" && value != "off") return std::string("--shake is on or off");
+      o.shake = value == "on";
     } else if (key == "--size") {
       sizeGiven = true;
       const std::size_t x = value.find('x');

@@ -4,7 +4,7 @@
 //          [--backend URL|none]
 //   meadow --replay FILE
 //   meadow --screenshot OUT.png --frames K [--level N | --level-file PATH]
-//          [--seed S] [--taps "i,j;i,j;..."] [--steps "STEP; ..."] [--size WxH]
+//          [--seed S] [--taps "i,j;i,j;..."] [--steps "STEP; ..."] [--size WxH] [--shake on|off]
 //   meadow --screenshot OUT.png --frames K --replay FILE [--steps "STEP; ..."]
 // Without --screenshot a window opens; with it K frames run offscreen on the
 // fixed clock and the last one is written as a PNG. --size is from 90x160 to
@@ -53,6 +53,7 @@ struct AppOptions {
     return tutorialsGiven ? tutorials
                           : !offscreen() && record.empty() && replay.empty() && level == 0 && levelFile.empty();
   }
+  bool shake = false;  // pictures: the camera's shake (off, so frames compare)
   int width = 540;
   int height = 960;
 

@@ -6,6 +6,9 @@
 //   offscreen_app     frames without a display, written as PNG (--screenshot)
 //   sdl_renderer      the scene drawn: world sprites by layer under the camera,
 //                     then the interface canvases
+//   particle_pass     the live particles of a system in one geometry call
+//   board_panel       the board's framed panel and its drop shadow
+//   mix_limiter       the mixer's post-mix peak limiter (layered blasts do not clip)
 //   sprite_textures   sprites as textures: runtime sprites, drawings, placeholders
 //   text_cache        texts through SDL2_ttf with the Quicksand fonts
 //   sdl_input         mouse, touch, keys and focus to the pointer input
@@ -13,6 +16,9 @@
 //   screenshot        frames read back and written as PNG
 // Around it, without SDL:
 //   sprite_art, border_art, ui_art, raster   every sprite drawn in code
+//   fx_art            the panel's frame and shadow, particle and beam pictures
+//   motion_look       landing squash, power-ups breathing, trails behind items
+//   camera_shake      the view's shake from the scene's shake impulses
 //   background_art    the level backgrounds and decorations, painted small
 //   sound_synth, music_synth, synth_buffer   every sound synthesised
 //   game_session      the scene on a clock with the game built and a camera

@@ -155,6 +155,18 @@ void ShapesIcon(Raster& r, int) {
   }
 }
 
+// The settings' shake switch: a box between motion marks.
+void ShakeIcon(Raster& r, int) {
+  const float w = W(r), c = w * 0.5f;
+  r.Fill([=](float x, float y) { return sdf::RoundedBox(x, y, c, c, w * 0.2f, w * 0.2f, w * 0.05f); }, Color::white());
+  for (const float side : {-1.0f, 1.0f})
+    for (int k = 0; k < 2; ++k) {
+      const float x0 = c + side * w * (0.3f + 0.1f * static_cast<float>(k));
+      r.Fill([=](float x, float y) { return sdf::RoundedBox(x, y, x0, c, w * 0.025f, w * (0.16f - 0.05f * static_cast<float>(k)), w * 0.02f); },
+             Color::white());
+    }
+}
+
 }  // namespace
 
 std::vector<ArtEntry> MenuArt::Entries() {
@@ -169,6 +181,7 @@ std::vector<ArtEntry> MenuArt::Entries() {
       {"ui_music", {1.5f, 1.5f}, Note, 0, 0},
       {"ui_sound", {1.5f, 1.5f}, Speaker, 0, 0},
       {"ui_shapes", {1.5f, 1.5f}, ShapesIcon, 0, 0},
+      {"ui_shake", {1.5f, 1.5f}, ShakeIcon, 0, 0},
   };
   for (int c = 0; c < 5; ++c) out.push_back({std::string("shape_") + kColours[c], {0.5f, 0.5f}, Shape, c, 0});
   return out;

@@ -69,6 +69,7 @@ bool OffscreenApp::Start(const AppOptions& options, std::string& problem) {
     problem = error_;
     return false;
   }
+  renderer_->SetShakeAllowed(options.shake);
   // Nothing of the player's (saved progress, old files) may steer the run.
   engine::PlayerPrefs::Reset();
   if (!options.dataDir.empty()) {
@@ -104,6 +105,7 @@ int OffscreenApp::RunSteps(const AppOptions& options, const std::string& text) {
     std::cerr << error_ << "\n";
     return 1;
   }
+  renderer_->SetShakeAllowed(options.shake);
   std::string problem;
   const auto steps = GameSteps::Parse(text, problem);
   if (!steps) {
@@ -175,8 +177,10 @@ void OffscreenApp::RunFrames(int frames, bool drawLast) {
         engine::Log::Warning("tap ", taps_[nextTap_].i, ",", taps_[nextTap_].j, " hit no item");
       ++nextTap_;
     }
-    if (drawLast && k == frames - 1) scene.onRender = [this] { Draw(); };
+    const bool draw = drawLast && k == frames - 1;
+    if (draw) scene.onRender = [this] { Draw(); };
     scene.Step();
+    if (!draw) renderer_->Observe(scene);
   }
   scene.onRender = nullptr;
 }

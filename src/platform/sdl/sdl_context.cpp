@@ -8,6 +8,9 @@
 #include "engine/log.h"
 
 namespace platform {
+namespace {
+constexpr int kAudioChunk = 512;
+}  // namespace
 
 SdlContext::SdlContext(Mode mode) {
   Uint32 systems = SDL_INIT_AUDIO;
@@ -37,15 +40,27 @@ SdlContext::SdlContext(Mode mode) {
   image_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   if (!image_) engine::Log::Warning("SDL2_image without PNG support: ", IMG_GetError());
   if ((SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO) != 0) {
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0)
+    // 512 frames: a sound reaches the speaker within the frame its picture
+    // is drawn in (11.6 ms at 44.1 kHz, under one 60 Hz frame).
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, kAudioChunk) == 0) {
       audio_ = true;
-    else
+      int rate = 0, channels = 0;
+      Uint16 format = 0;
+      if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_F32SYS) {
+        limiter_ = std::make_unique<MixLimiter>(rate, channels);
+        Mix_SetPostMix(&MixLimiter::PostMix, limiter_.get());
+      }
+    } else {
       engine::Log::Warning("no sound this run: ", Mix_GetError());
+    }
   }
 }
 
 SdlContext::~SdlContext() {
-  if (audio_) Mix_CloseAudio();
+  if (audio_) {
+    Mix_SetPostMix(nullptr, nullptr);
+    Mix_CloseAudio();
+  }
   if (image_) IMG_Quit();
   if (ttf_) TTF_Quit();
   if (sdl_) SDL_Quit();

@@ -3,11 +3,18 @@
 // card: they use no window (a software renderer on a surface) and SDL's
 // "dummy" audio driver, whatever the environment says.
 //
+// The mixer mixes in 32-bit float (SDL converts for the device), so layered
+// sounds add up past full scale unclamped and MixLimiter, its post-mix
+// stage, brings them back under the ceiling instead of clipping.
+//
 // A mixer device that will not open is not fatal: the game keeps the
 // recording audio backend and a warning says why.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "platform/sdl/mix_limiter.h"
 
 namespace platform {
 
@@ -30,6 +37,7 @@ class SdlContext {
   bool ttf_ = false;
   bool image_ = false;
   bool audio_ = false;
+  std::unique_ptr<MixLimiter> limiter_;  // read by the audio thread while the mixer is open
 };
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "engine/particle_system.h"
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
+#include "engine/shake_impulse.h"
 #include "engine/skeleton_animation.h"
 #include "engine/sprite_info.h"
 #include "engine/sprite_renderer.h"
@@ -20,7 +21,10 @@
 #include "engine/text_renderer.h"
 #include "platform/sdl/sprite_art.h"
 #include "platform/sdl/text_cache.h"
+#include "board/item_grid.h"
+#include "items/rain_bow_laser.h"
 #include "services/color_shapes.h"
+#include "services/screen_shake.h"
 
 namespace platform {
 namespace {
@@ -55,7 +59,7 @@ int Vertical(engine::TextAnchor a) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& text)
-    : renderer_(renderer), sprites_(&sprites), text_(&text) {
+    : renderer_(renderer), sprites_(&sprites), text_(&text), particles_(renderer, sprites), panel_(renderer, sprites) {
   world_.reserve(1024);
   canvases_.reserve(8);
   vertices_.reserve(256);
@@ -96,14 +100,27 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
     pixelsPerUnit_ = static_cast<float>(view_.height) / std::max(2.0f * camera_->orthographicSize, 1e-3f);
     world_.clear();
     sequence_ = 0;
+    shakeView_ = {};
+    const itemGrid* board = itemGrid::Instance();
+    shake_.BeginFrame(shakeAllowed_ && ScreenShake::IsOn(), board != nullptr && board->IsFinishing());
+    motion_.BeginFrame(scene.time().time, scene.time().frameCount);
+    beamClock_ = scene.time().time;
     for (std::size_t i = 0; i < scene.rootCount(); ++i) CollectWorld(*scene.GetRoot(i));
+    const Vec2 shake = shake_.Offset(scene.time().unscaledTime);
+    shakeView_ = {shake.x * pixelsPerUnit_, -shake.y * pixelsPerUnit_};
     std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
       if (a.layer != b.layer) return a.layer < b.layer;
       if (a.order != b.order) return a.order < b.order;
       if (a.z != b.z) return a.z > b.z;
       return a.sequence < b.sequence;
     });
-    for (const WorldItem& item : world_) DrawWorldItem(item);
+    // The board's panel goes under its tiles, over everything behind them.
+    bool panel = false;
+    for (const WorldItem& item : world_) {
+      if (!panel && item.layer >= kTileLayer) panel = DrawBoardPanel();
+      DrawWorldItem(item);
+    }
+    if (!panel) DrawBoardPanel();
   }
 
   canvases_.clear();
@@ -114,6 +131,11 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
   });
   for (const CanvasItem& c : canvases_) DrawInterface(c.canvas->gameObject());
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::Observe(const engine::Scene& scene) {
+  motion_.BeginFrame(scene.time().time, scene.time().frameCount);
+  motion_.Observe(scene);
 }
 
 // --- world ---------------------------------------------------------------------------------
@@ -135,8 +157,10 @@ void SdlRenderer::CollectWorld(const engine::GameObject& o) {
       if (!t->text.empty())
         world_.push_back({SortingLayerIndex(t->sortingLayerName.c_str()), t->sortingOrder, z, sequence_++, Kind::Text, comp});
     } else if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(comp)) {
-      if (p->isPlaying())
+      if (p->particleCount() > 0)
         world_.push_back({SortingLayerIndex(p->sortingLayerName.c_str()), p->sortingOrder, z, sequence_++, Kind::Particles, comp});
+    } else if (const auto* push = dynamic_cast<const engine::ShakeImpulse*>(comp)) {
+      shake_.Add(*push);
     } else if (const auto* k = dynamic_cast<const engine::SkeletonAnimation*>(comp)) {
       if (!k->skeletonDataName().empty())
         world_.push_back({SortingLayerIndex(k->sortingLayerName.c_str()), k->sortingOrder, z, sequence_++, Kind::Skeleton, comp});
@@ -159,11 +183,11 @@ void SdlRenderer::CollectLayeredCanvases(const engine::GameObject& o) {
 
 Vec2 SdlRenderer::WorldToView(const Vec3& world) const {
   const Vec3 s = camera_->WorldToScreenPoint(world);
-  return ScreenToView(s.x, s.y);
+  return ScreenToView(s.x, s.y) + shakeView_;
 }
 
 void SdlRenderer::DrawWorldSprite(const engine::GameObject& o, const char* sprite, Vec2 size, Color color, bool flipX,
-                                  bool flipY) {
+                                  bool flipY, const engine::SpriteRenderer* renderer) {
   if (color.a <= 0.0f) return;  // hidden: not even looked up
   const SpriteTextures::Source& base = sprites_->Get(sprite);
   if (base.texture == nullptr) return;
@@ -175,17 +199,20 @@ void SdlRenderer::DrawWorldSprite(const engine::GameObject& o, const char* sprit
   if (size.x <= 0.0f && size.y <= 0.0f) size = base.size;
   const engine::Transform& t = o.transform();
   const Vec3 scale = t.lossyScale();
-  const float w = size.x * std::fabs(scale.x), h = size.y * std::fabs(scale.y);
+  MotionLook::Shape look;
+  if (renderer != nullptr) look = motion_.ShapeOf(o, *renderer);
+  const float w = size.x * std::fabs(scale.x) * look.sx, h = size.y * std::fabs(scale.y) * look.sy;
   if (w <= 0.0f || h <= 0.0f) return;
   const float angle = t.rotationZ();
   const float rad = angle * engine::mathf::kDeg2Rad;
   // The pivot sits at the object's position; the quad's centre is off it.
-  const float ox = (0.5f - pivot.x) * w, oy = (0.5f - pivot.y) * h;
+  const float ox = (0.5f - pivot.x) * w, oy = (0.5f - pivot.y + look.lift) * h;
   const Vec3 centre = t.position() + Vec3{ox * std::cos(rad) - oy * std::sin(rad), ox * std::sin(rad) + oy * std::cos(rad), 0.0f};
   int flip = SDL_FLIP_NONE;
   if ((scale.x < 0.0f) != flipX) flip |= SDL_FLIP_HORIZONTAL;
   if ((scale.y < 0.0f) != flipY) flip |= SDL_FLIP_VERTICAL;
   const Vec2 pixels{w * pixelsPerUnit_, h * pixelsPerUnit_};
+  if (renderer != nullptr) Trail(o, *renderer, sprite, pixels, -angle, color);
   Quad(sprites_->Sized(base, sprite, pixels), WorldToView(centre), pixels, -angle, static_cast<SDL_RendererFlip>(flip),
        color);
   ++worldDraws_;
@@ -196,7 +223,8 @@ void SdlRenderer::DrawWorldItem(const WorldItem& item) {
   switch (item.kind) {
     case Kind::Sprite: {
       const auto& s = static_cast<const engine::SpriteRenderer&>(*item.component);
-      DrawWorldSprite(o, s.sprite.c_str(), s.size, s.color, s.flipX, s.flipY);
+      if (const auto* beam = o.GetComponent<RainBowLaser>()) DrawBeam(o, *beam, s.color);
+      DrawWorldSprite(o, s.sprite.c_str(), s.size, s.color, s.flipX, s.flipY, &s);
       break;
     }
     case Kind::Skeleton: {
@@ -222,8 +250,8 @@ void SdlRenderer::DrawWorldItem(const WorldItem& item) {
     }
     case Kind::Particles: {
       const auto& p = static_cast<const engine::ParticleSystem&>(*item.component);
-      Sparks(p, WorldToView(o.transform().position()), pixelsPerUnit_, 1.0f);
-      ++worldDraws_;
+      ParticlePass::ViewMap map{camera_, originX_, topY_, pixelsPerUnit_, shakeView_, 1.0f, view_.width, view_.height};
+      if (particles_.Draw(p, map) > 0) ++worldDraws_;
       break;
     }
     case Kind::Canvas:
@@ -232,21 +260,45 @@ void SdlRenderer::DrawWorldItem(const WorldItem& item) {
   }
 }
 
-// Stand-in for simulated particles: sparks spreading out and fading over one
-// lifetime, again each lifetime while it plays.
-void SdlRenderer::Sparks(const engine::ParticleSystem& p, Vec2 originView, float pixelsPerUnit, float alpha) {
-  const SpriteTextures::Source& spark = sprites_->Get("effect_spark");
-  const float life = std::max(p.startLifetime, 0.05f);
-  const float progress = std::fmod(p.time(), life) / life;
-  const float radius = (0.15f + 0.6f * progress) * pixelsPerUnit;
-  const float size = 0.35f * (1.0f - 0.5f * progress) * pixelsPerUnit;
-  Color c = p.startColor;
-  c.a *= (1.0f - progress) * alpha;
-  for (int k = 0; k < 8; ++k) {
-    const float a = engine::mathf::kPi * 0.25f * static_cast<float>(k);
-    // View pixels have y down.
-    const Vec2 at{originView.x + std::cos(a) * radius, originView.y - std::sin(a) * radius};
-    Quad(spark, at, {size, size}, 0.0f, SDL_FLIP_NONE, c);
+bool SdlRenderer::DrawBoardPanel() {
+  engine::Rect box;
+  if (!BoardPanel::Bounds(itemGrid::Instance(), box)) return true;
+  panel_.Draw(WorldToView({box.x, box.yMax(), 0.0f}), WorldToView({box.xMax(), box.y, 0.0f}), pixelsPerUnit_);
+  return true;
+}
+
+// The colour disc's beam: a coloured bar of light from the disc to the beam's
+// end with a white core, flickering in width.
+void SdlRenderer::DrawBeam(const engine::GameObject& o, const RainBowLaser& beam, Color color) {
+  const Vec2 from = WorldToView(o.transform().position()), to = WorldToView(beam.End());
+  const Vec2 along = to - from;
+  const float length = along.Length();
+  if (length < 1.0f || color.a <= 0.0f) return;
+  const SpriteTextures::Source& src = sprites_->Get("effect_beam");
+  const float angle = std::atan2(along.y, along.x) * engine::mathf::kRad2Deg;
+  const float flicker = 1.0f + 0.25f * std::sin(static_cast<float>(beamClock_) * 47.0f + length * 0.05f);
+  const Vec2 centre = from + along * 0.5f;
+  Quad(src, centre, {length, kBeamWidth * flicker * pixelsPerUnit_}, angle, SDL_FLIP_NONE, color);
+  Quad(src, centre, {length, kBeamWidth * 0.35f * flicker * pixelsPerUnit_}, angle, SDL_FLIP_NONE,
+       {1.0f, 1.0f, 1.0f, color.a});
+  ++worldDraws_;
+}
+
+// Ghosts of a moving item at its last places, behind it: fainter and smaller with age.
+void SdlRenderer::Trail(const engine::GameObject& o, const engine::SpriteRenderer& s, const char* sprite, Vec2 pixels,
+                        float angle, Color color) {
+  std::array<Vec3, MotionLook::kTrail> places;
+  const int n = motion_.Trail(o, s, places);
+  if (n == 0) return;
+  const SpriteTextures::Source& src = sprites_->Sized(sprites_->Get(sprite), sprite, pixels);
+  const Vec2 now = WorldToView(o.transform().position());
+  for (int k = n - 1; k >= 0; --k) {
+    const Vec2 at = WorldToView(places[static_cast<std::size_t>(k)]);
+    if ((at - now).Length() < 2.0f) continue;  // standing still: no trail
+    const float age = static_cast<float>(k + 1) / static_cast<float>(MotionLook::kTrail + 1);
+    Color ghost = color;
+    ghost.a *= 0.5f * (1.0f - age);
+    Quad(src, at, pixels * (1.0f - 0.35f * age), angle, SDL_FLIP_NONE, ghost);
   }
 }
 
@@ -275,7 +327,7 @@ void SdlRenderer::DrawInterface(const engine::GameObject& o, const engine::GameO
         DrawImage(*image);
       else if (const auto* text = dynamic_cast<const engine::Text*>(c.get()))
         DrawText(*text);
-      else if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(c.get()); p != nullptr && p->isPlaying())
+      else if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(c.get()); p != nullptr && p->particleCount() > 0)
         InterfaceSparks(*p);
     }
   }
@@ -284,11 +336,10 @@ void SdlRenderer::DrawInterface(const engine::GameObject& o, const engine::GameO
 
 void SdlRenderer::InterfaceSparks(const engine::ParticleSystem& p) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const engine::Transform& t = p.transform();
-  const Vec3 at = t.position();  // screen pixels under a canvas
-  Sparks(p, ScreenToView(at.x, at.y), engine::Image::kPixelsPerUnit * std::fabs(t.lossyScale().y),
-         engine::CanvasGroup::AlphaAt(p.gameObject()));
-  ++interfaceDraws_;
+  // Positions are screen pixels under a canvas.
+  const ParticlePass::ViewMap map{nullptr, originX_, topY_, 1.0f, {}, engine::CanvasGroup::AlphaAt(p.gameObject()),
+                                  view_.width, view_.height};
+  if (particles_.Draw(p, map) > 0) ++interfaceDraws_;
 }
 
 bool SdlRenderer::ApplyClip(const engine::Graphic& g) {

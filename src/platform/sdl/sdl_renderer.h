@@ -17,21 +17,29 @@
 //      canvases that override sorting are left to 3.
 // With the shapes switch on (ColorShapes), a sprite of a box colour gets
 // that colour's symbol drawn over its middle.
-// Stand-ins: a particle system draws a ring of sparks ("effect_spark") that
-// spreads over its particles' lifetime while it plays (on a canvas, a world
-// unit is an image's hundred canvas units); a skeleton in the world draws the
-// sprite named after its skeleton data (a placeholder until one is drawn).
+// Particle systems draw their live particles (ParticlePass; on a canvas, a
+// world unit is an image's hundred canvas units). Board items get the
+// front end's motion (MotionLook: landing squash, power-up pulse, trails),
+// and the world is seen through the camera's shake (CameraShake, from the
+// scene's ShakeImpulses, while the "Shake" switch and SetShakeAllowed let
+// it). Stand-in: a skeleton in the world draws the sprite named after its
+// skeleton data (a placeholder until one is drawn).
 //
 // A frame allocates nothing once the draw lists and caches have grown.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include <SDL.h>
 
 #include "engine/math.h"
+#include "platform/sdl/board_panel.h"
+#include "platform/sdl/camera_shake.h"
 #include "platform/sdl/game_viewport.h"
+#include "platform/sdl/motion_look.h"
+#include "platform/sdl/particle_pass.h"
 #include "platform/sdl/sprite_textures.h"
 
 namespace engine {
@@ -43,8 +51,11 @@ class Graphic;
 class Image;
 class ParticleSystem;
 class Scene;
+class SpriteRenderer;
 class Text;
 }  // namespace engine
+
+class RainBowLaser;
 
 namespace platform {
 
@@ -57,12 +68,20 @@ class SdlRenderer {
   SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& text);
 
   void Draw(engine::Scene& scene, const GameViewport& viewport);
+  // A frame stepped but not drawn: what later frames draw from earlier ones
+  // (the trails) takes note of it.
+  void Observe(const engine::Scene& scene);
 
   // What the last frame drew (tests, diagnostics).
   int worldDrawCount() const { return worldDraws_; }
   int interfaceDrawCount() const { return interfaceDraws_; }
 
   static int SortingLayerIndex(const char* name);
+  // Off (the default): the camera never shakes, whatever the switch says;
+  // the window turns it on, pictures only when asked.
+  void SetShakeAllowed(bool allowed) { shakeAllowed_ = allowed; }
+  // The view pixels the world is moved by this frame (0 without a shake).
+  engine::Vec2 shakeOffset() const { return shakeView_; }
 
  private:
   enum class Kind : std::uint8_t { Sprite, Text, Particles, Skeleton, Canvas };
@@ -86,7 +105,13 @@ class SdlRenderer {
   void CollectLayeredCanvases(const engine::GameObject& o);
   void DrawWorldItem(const WorldItem& item);
   void DrawWorldSprite(const engine::GameObject& o, const char* sprite, engine::Vec2 size, engine::Color color,
-                       bool flipX, bool flipY);
+                       bool flipX, bool flipY, const engine::SpriteRenderer* renderer = nullptr);
+  bool DrawBoardPanel();  // true: done for this frame
+  void DrawBeam(const engine::GameObject& o, const RainBowLaser& beam, engine::Color color);
+  static constexpr float kBeamWidth = 0.32f;  // world units
+  static constexpr int kTileLayer = 1;  // kSortingLayers' "Tile"
+  void Trail(const engine::GameObject& o, const engine::SpriteRenderer& s, const char* sprite, engine::Vec2 pixels,
+             float angle, engine::Color color);
   engine::Vec2 WorldToView(const engine::Vec3& world) const;
   // Screen pixels (the whole window, y up) to view pixels (the game area, y down).
   engine::Vec2 ScreenToView(float x, float y) const { return {x - originX_, topY_ - y}; }
@@ -98,7 +123,6 @@ class SdlRenderer {
   void DrawImage(const engine::Image& image);
   void DrawText(const engine::Text& text);
   bool ApplyClip(const engine::Graphic& g);
-  void Sparks(const engine::ParticleSystem& p, engine::Vec2 originView, float pixelsPerUnit, float alpha);
   void InterfaceSparks(const engine::ParticleSystem& p);
 
   // --- primitives (view pixels: the game area, y down) ---
@@ -127,6 +151,13 @@ class SdlRenderer {
   std::vector<WorldItem> world_;
   std::vector<CanvasItem> canvases_;
   std::vector<SDL_Vertex> vertices_;
+  ParticlePass particles_;
+  BoardPanel panel_;
+  MotionLook motion_;
+  CameraShake shake_;
+  engine::Vec2 shakeView_;
+  bool shakeAllowed_ = false;  // the window allows it; pictures ask for it
+  double beamClock_ = 0.0;
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 #include "platform/sdl/art_entry.h"
 #include "platform/sdl/background_art.h"
 #include "platform/sdl/border_art.h"
+#include "platform/sdl/fx_art.h"
 #include "platform/sdl/raster.h"
 #include "platform/sdl/level_screen_art.h"
 #include "platform/sdl/map_art.h"
@@ -331,6 +332,7 @@ std::vector<ArtEntry> BuildCatalogue() {
   for (ArtEntry& e : TutorialArt::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : ObstacleArt2::Entries()) out.push_back(std::move(e));
   for (ArtEntry& e : ObstacleArt3::Entries()) out.push_back(std::move(e));
+  for (ArtEntry& e : FxArt::Entries()) out.push_back(std::move(e));
   std::sort(out.begin(), out.end(), [](const ArtEntry& a, const ArtEntry& b) { return a.name < b.name; });
   return out;
 }

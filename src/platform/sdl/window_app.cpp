@@ -160,6 +160,7 @@ int WindowApp::Run(const AppOptions& options) {
   TextCache text(renderer.get());
   SpriteTextures sprites(renderer.get(), text);
   SdlRenderer draw(renderer.get(), sprites, text);
+  draw.SetShakeAllowed(true);  // the player's "Shake" switch decides
   Layout layout = LayOut(window.get(), renderer.get());
 
   std::optional<InputRecording> header;

@@ -1,0 +1,147 @@
+// The software renderer drawing the busiest picture of play: two colour discs
+// combined (the wave, its rings and stars, every box of the board breaking
+// into pieces) at the frame when the most particles are alive, at 540 x 960.
+// CPU and heap allocations per drawn frame; the scene does not move between
+// iterations, so only drawing is timed. A second run times whole frames
+// (the game's step and the drawing) through the combo, from the tap until
+// the board settles, with allocations per frame once the pools have grown.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "alloc_counter.h"
+#include "board/item_grid.h"
+#include "board/node.h"
+#include "engine/game_object.h"
+#include "engine/log.h"
+#include "engine/particle_system.h"
+#include "engine/scene.h"
+#include "items/effect_manager.h"
+#include "items/normal_item.h"
+#include "platform/sdl/game_session.h"
+#include "platform/sdl/offscreen_app.h"
+#include "platform/sdl/sprite_textures.h"
+#include "platform/sdl/tap_script.h"
+
+namespace {
+
+constexpr const char* kBoxBreaks[] = {"ExplosionBlueBox", "ExplosionGreenBox", "ExplosionYellowBox", "ExplosionPinkBox",
+                                      "ExplosionRedBox"};
+
+int LiveParticles(const engine::GameObject& o) {
+  if (!o.activeInHierarchy()) return 0;
+  int n = 0;
+  for (const auto& c : o.components())
+    if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(c.get()))
+      for (const engine::ParticleSystem::Particle& q : p->particles()) n += p->IsLive(q) ? 1 : 0;
+  for (std::size_t i = 0; i < o.childCount(); ++i) n += LiveParticles(*o.GetChild(i));
+  return n;
+}
+
+int LiveParticles(engine::Scene& scene) {
+  int n = 0;
+  for (std::size_t i = 0; i < scene.rootCount(); ++i) n += LiveParticles(*scene.GetRoot(i));
+  return n;
+}
+
+void ClearParticles(engine::Scene& scene) {
+  const auto clear = [](const auto& self, engine::GameObject& o) -> void {
+    for (const auto& c : o.components())
+      if (auto* p = dynamic_cast<engine::ParticleSystem*>(c.get())) p->Clear(false);
+    for (std::size_t i = 0; i < o.childCount(); ++i) self(self, *o.GetChild(i));
+  };
+  for (std::size_t i = 0; i < scene.rootCount(); ++i) clear(clear, *scene.GetRoot(i));
+}
+
+// Level 5 with two neighbouring boxes turned into colour discs, the first
+// tapped: the disc + disc combo starts. False when the board has no pair.
+bool StartDiscDisc(platform::OffscreenApp& app, std::string& problem) {
+  platform::AppOptions options;
+  options.level = 5;
+  if (!app.Start(options, problem)) return false;
+  app.RunFrames(240, false);
+  itemGrid& board = app.session().board();
+  for (Node* n : board.nodes) {
+    Node* right = board.GetNode(n->i, n->j + 1);
+    auto* a = n->item != nullptr ? dynamic_cast<NormalItem*>(n->item) : nullptr;
+    auto* b = right != nullptr && right->item != nullptr ? dynamic_cast<NormalItem*>(right->item) : nullptr;
+    if (a == nullptr || b == nullptr) continue;
+    a->ChangeToDisco();
+    b->ChangeToDisco();
+    app.RunFrames(30, false);
+    app.QueueTaps({{n->i, n->j}});
+    return true;
+  }
+  problem = "no two boxes side by side";
+  return false;
+}
+
+void BM_DiscDiscPeakFrame(benchmark::State& state) {
+  engine::Log::SetMinLevel(engine::LogLevel::Error);
+  platform::OffscreenApp app(540, 960);
+  std::string problem;
+  if (!app.error().empty() || !StartDiscDisc(app, problem)) {
+    state.SkipWithError(problem.empty() ? app.error().c_str() : problem.c_str());
+    return;
+  }
+  // Step to the frame with the most particles alive (just past it, at most).
+  int best = 0;
+  for (int k = 0; k < 240; ++k) {
+    app.RunFrames(1, false);
+    const int live = LiveParticles(app.session().scene());
+    if (live < best && best > 0 && app.pendingTaps() == 0) break;
+    best = std::max(best, live);
+  }
+  if (state.range(0) == 2) ClearParticles(app.session().scene());
+  if (state.range(0) == 1) {
+    // The worst case on top: every cell of the board breaking at once.
+    for (const Node* n : app.session().board().nodes) {
+      const int colour = (n->i + n->j) % 5;
+      EffectManager::SpawnEffect(kBoxBreaks[colour], n->transform().position());
+    }
+    app.RunFrames(3, false);
+  }
+  app.Draw();  // pictures painted, buffers grown
+  std::uint64_t allocations = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = bench::AllocationCount();
+    app.Draw();
+    allocations += bench::AllocationCount() - before;
+  }
+  state.counters["particles"] = LiveParticles(app.session().scene());
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  const char* const labels[] = {"the combo alone", "every cell breaking too", "the same frame without particles"};
+  state.SetLabel(labels[state.range(0)]);
+}
+
+BENCHMARK(BM_DiscDiscPeakFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_DiscDiscWholeFrames(benchmark::State& state) {
+  engine::Log::SetMinLevel(engine::LogLevel::Error);
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::OffscreenApp app(540, 960);
+    std::string problem;
+    if (!app.error().empty() || !StartDiscDisc(app, problem)) {
+      state.SkipWithError("the combo did not start");
+      return;
+    }
+    app.sprites().LoadAll();  // start-up's work, not the combo's
+    app.RunFrames(1);
+    constexpr int kFrames = 120;  // two seconds: the wave and the whole board breaking
+    const std::uint64_t before = bench::AllocationCount();
+    state.ResumeTiming();
+    for (int k = 0; k < kFrames; ++k) app.RunFrames(1);  // every one stepped and drawn
+    state.PauseTiming();
+    state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / kFrames;
+    state.ResumeTiming();
+  }
+}
+
+// Time per iteration is 120 frames.
+BENCHMARK(BM_DiscDiscWholeFrames)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,50 @@
+// Draws the live particles of a particle system: every particle a quad of
+// its system's sprite, turned by its rotation, tinted by its colour over its
+// life, all of a system in one SDL_RenderGeometry call. Sizes and positions
+// come from engine::ParticleSystem (see there for the spaces); the caller
+// says how a point of the system's parent space maps to view pixels.
+//
+// The vertex and index buffers grow to the largest system drawn and are
+// kept: a frame allocates nothing once they have.
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/math.h"
+#include "platform/sdl/sprite_textures.h"
+
+namespace engine {
+class Camera;
+class ParticleSystem;
+}  // namespace engine
+
+namespace platform {
+
+class ParticlePass {
+ public:
+  // From the system's parent space to view pixels (the game area, y down).
+  struct ViewMap {
+    const engine::Camera* camera = nullptr;  // world particles; null: screen pixels (interface)
+    float originX = 0.0f;                    // the game area's left edge, screen pixels
+    float topY = 0.0f;                       // its top edge, screen pixels
+    float pixelsPerUnit = 1.0f;              // view pixels per particle size unit
+    engine::Vec2 shift;                      // view pixels added to every point (the camera's shake)
+    float alpha = 1.0f;                      // canvas groups' fade
+    int viewWidth = 0, viewHeight = 0;       // for culling
+  };
+
+  ParticlePass(SDL_Renderer* renderer, SpriteTextures& sprites);
+
+  // Quads drawn (0 when nothing is alive or on screen).
+  int Draw(const engine::ParticleSystem& p, const ViewMap& map);
+
+ private:
+  SDL_Renderer* renderer_;
+  SpriteTextures* sprites_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace platform
