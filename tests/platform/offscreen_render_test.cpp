@@ -13,6 +13,7 @@
 #include "board/game_references.h"
 #include "board/item_grid.h"
 #include "board/node.h"
+#include "board/tile.h"
 #include "engine/button.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
@@ -34,6 +35,7 @@
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/offscreen_app.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sprite_art.h"
 #include "platform/sdl/sprite_textures.h"
 #include "platform/sdl/tap_script.h"
@@ -159,6 +161,51 @@ TEST_F(OffscreenRenderTest, PicturesPaintedAtTheirSizeOnScreenLookAsTheStretched
     }
   EXPECT_LT(total / samples, 0.04) << "on average within a few steps of 255";
   EXPECT_LT(static_cast<double>(far) / samples, 0.01) << "few pixels far apart (edges only)";
+}
+
+// The background and the board's tiles and borders come from one cached
+// picture while they stand still: the same pixels as drawing them all, and a
+// tile that changes shows in the picture drawn anew.
+TEST_F(OffscreenRenderTest, TheCachedBoardLayerLooksAsDrawingItAllAndFollowsAChangedTile) {
+  StartLevel(5);
+  app->RunFrames(120);
+  StaticLayerCache& cache = app->renderer().staticLayer();
+  const auto differing = [](const Surface& a, const Surface& b) {
+    int n = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) n += Distance(Screenshot::Pixel(*a.s, x, y), Screenshot::Pixel(*b.s, x, y)) > 0.02f;
+    return n;
+  };
+  const auto cachedAndDirect = [&] {
+    app->Draw();
+    app->Draw();  // held for two frames: drawn into the picture, then copied
+    const int redraws = cache.redrawCount();
+    app->Draw();
+    EXPECT_EQ(cache.redrawCount(), redraws) << "a still board copies its picture";
+    Surface cached = Frame();
+    cache.SetEnabled(false);
+    app->Draw();
+    Surface direct = Frame();
+    cache.SetEnabled(true);
+    EXPECT_EQ(differing(cached, direct), 0);
+    return cached;
+  };
+  const int before = cache.redrawCount();
+  const Surface first = cachedAndDirect();
+  EXPECT_GT(cache.redrawCount(), before) << "the level's bottom layers were cached";
+
+  const Tile* tile = nullptr;
+  for (const Node* n : app->session().board().nodes)
+    if (n->tile != nullptr && n->tile->gameObject().childCount() > 0) tile = n->tile;
+  ASSERT_NE(tile, nullptr);
+  auto* picture = tile->gameObject().GetChild(0)->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(picture, nullptr);
+  picture->color = {1.0f, 0.0f, 0.0f, 1.0f};
+  picture->transform().localPosition.y += 0.3f;
+  const int redraws = cache.redrawCount();
+  const Surface changed = cachedAndDirect();
+  EXPECT_GT(cache.redrawCount(), redraws);
+  EXPECT_GT(differing(first, changed), 100) << "the red tile shows";
 }
 
 TEST_F(OffscreenRenderTest, AWideWindowGetsBarsWithWorldAndInterfaceBetweenThem) {

@@ -14,10 +14,13 @@
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
 #include "engine/skeleton_animation.h"
+#include "engine/sprite.h"
 #include "engine/sprite_info.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text.h"
 #include "engine/text_renderer.h"
+#include "engine/texture_2d.h"
+#include "engine/transform.h"
 #include "platform/sdl/sprite_art.h"
 #include "platform/sdl/text_cache.h"
 #include "services/color_shapes.h"
@@ -54,8 +57,8 @@ int Vertical(engine::TextAnchor a) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& text)
-    : renderer_(renderer), sprites_(&sprites), text_(&text) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& text, Uint32 frameFormat)
+    : renderer_(renderer), sprites_(&sprites), text_(&text), staticLayer_(renderer, frameFormat) {
   world_.reserve(1024);
   canvases_.reserve(8);
   vertices_.reserve(256);
@@ -86,15 +89,10 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
 
   camera_ = engine::Camera::MainOf(scene);
   const Color back = camera_ != nullptr ? camera_->backgroundColor : Color{0.1f, 0.1f, 0.15f, 1.0f};
-  SDL_SetRenderDrawColor(renderer_, Byte(back.r), Byte(back.g), Byte(back.b), 255);
-  const SDL_Rect whole{0, 0, view_.width, view_.height};
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: a plain fill
-  SDL_RenderFillRect(renderer_, &whole);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
+  world_.clear();
+  std::size_t drawn = 0;  // the world's items the static layer drew
   if (camera_ != nullptr) {
     pixelsPerUnit_ = static_cast<float>(view_.height) / std::max(2.0f * camera_->orthographicSize, 1e-3f);
-    world_.clear();
     sequence_ = 0;
     for (std::size_t i = 0; i < scene.rootCount(); ++i) CollectWorld(*scene.GetRoot(i));
     std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
@@ -103,8 +101,27 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
       if (a.z != b.z) return a.z > b.z;
       return a.sequence < b.sequence;
     });
-    for (const WorldItem& item : world_) DrawWorldItem(item);
+    const std::size_t end = StaticLayerEnd();
+    if (const std::uint64_t signature = end > 0 ? StaticLayerSignature(end, back) : 0; signature != 0) {
+      switch (staticLayer_.Decide(signature, view_.width, view_.height)) {
+        case StaticLayerCache::Use::Redraw:
+          staticLayer_.BeginRedraw();
+          FillBackground(back);
+          for (std::size_t k = 0; k < end; ++k) DrawWorldItem(world_[k]);
+          staticLayer_.EndRedraw(area);
+          [[fallthrough]];
+        case StaticLayerCache::Use::Copy:
+          staticLayer_.Copy();
+          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+          ++worldDraws_;
+          drawn = end;
+          break;
+        case StaticLayerCache::Use::Direct: break;
+      }
+    }
   }
+  if (drawn == 0) FillBackground(back);
+  for (std::size_t k = drawn; k < world_.size(); ++k) DrawWorldItem(world_[k]);
 
   canvases_.clear();
   sequence_ = 0;
@@ -114,6 +131,101 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
   });
   for (const CanvasItem& c : canvases_) DrawInterface(c.canvas->gameObject());
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::FillBackground(const Color& back) {
+  SDL_SetRenderDrawColor(renderer_, Byte(back.r), Byte(back.g), Byte(back.b), 255);
+  const SDL_Rect whole{0, 0, view_.width, view_.height};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: a plain fill
+  SDL_RenderFillRect(renderer_, &whole);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// --- static layer ----------------------------------------------------------------------------
+
+std::size_t SdlRenderer::StaticLayerEnd() const {
+  static const int kLastStatic = SortingLayerIndex("Border");
+  std::size_t end = 0;
+  for (; end < world_.size() && world_[end].layer <= kLastStatic; ++end)
+    if (world_[end].kind == Kind::Text || world_[end].kind == Kind::Particles) return 0;  // moves by itself
+  return end;
+}
+
+bool SdlRenderer::SignInterface(const engine::GameObject& o, const engine::GameObject* layered, LayerSignature& sig) const {
+  // The same walk as DrawInterface, over what it reads.
+  if (!o.activeInHierarchy()) return true;
+  if (&o != layered)
+    if (const auto* c = o.GetComponent<engine::Canvas>(); c != nullptr && c->overrideSorting && !c->isRootCanvas())
+      return true;
+  if (const engine::Mask* mask = o.GetComponent<engine::Mask>(); mask != nullptr && mask->isActiveAndEnabled())
+    sig.Add(mask->showMaskGraphic);
+  for (const auto& c : o.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    const engine::Graphic* g = nullptr;
+    if (const auto* image = dynamic_cast<const engine::Image*>(c.get())) {
+      g = image;
+      sig.Add(image->sprite.c_str()), sig.Add(image->type), sig.Add(image->fillMethod), sig.Add(image->fillOrigin);
+      sig.Add(image->fillClockwise), sig.Add(image->preserveAspect), sig.Add(image->fillAmount());
+      if (!image->sprite.empty())
+        if (const engine::Sprite* runtime = engine::RuntimeSpriteRegistry::Get(image->sprite);
+            runtime != nullptr && runtime->texture != nullptr)
+          sig.Add(runtime->texture.get()), sig.Add(runtime->texture->revision());
+    } else if (const auto* text = dynamic_cast<const engine::Text*>(c.get())) {
+      g = text;
+      sig.Add(text->text.c_str()), sig.Add(text->font.c_str()), sig.Add(text->fontSize), sig.Add(text->alignment);
+    } else if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(c.get()); p != nullptr && p->isPlaying()) {
+      return false;  // moves by itself
+    }
+    if (g == nullptr) continue;
+    sig.Add(g), sig.Add(g->effectiveColor());
+    if (const engine::RectTransform* rt = g->rectTransform()) {
+      for (const Vec3& corner : rt->GetWorldCorners()) sig.Add(corner);
+      sig.Add(rt->transform().lossyScale());
+    }
+    engine::Rect clip;
+    const bool clipped = g->GetClipRect(clip);
+    sig.Add(clipped);
+    if (clipped) sig.Add(clip.x), sig.Add(clip.y), sig.Add(clip.width), sig.Add(clip.height);
+  }
+  for (std::size_t i = 0; i < o.childCount(); ++i)
+    if (!SignInterface(*o.GetChild(i), layered, sig)) return false;
+  return true;
+}
+
+std::uint64_t SdlRenderer::StaticLayerSignature(std::size_t end, const Color& back) const {
+  LayerSignature sig;
+  sig.Add(view_.width), sig.Add(view_.height), sig.Add(pixelsPerUnit_), sig.Add(shapes_);
+  sig.Add(sprites_->sizedCopies());
+  sig.Add(back);
+  // Where the camera puts two points: its place and its zoom.
+  sig.Add(WorldToView({0.0f, 0.0f, 0.0f})), sig.Add(WorldToView({1.0f, 1.0f, 0.0f}));
+  for (std::size_t k = 0; k < end; ++k) {
+    const WorldItem& item = world_[k];
+    sig.Add(item.component), sig.Add(item.kind);
+    if (item.kind == Kind::Canvas) {
+      const engine::GameObject& canvas = item.component->gameObject();
+      if (!SignInterface(canvas, &canvas, sig)) return 0;
+      continue;
+    }
+    const engine::Transform& t = item.component->transform();
+    sig.Add(t.position()), sig.Add(t.lossyScale()), sig.Add(t.rotationZ());
+    const std::string* name = nullptr;
+    if (item.kind == Kind::Sprite) {
+      const auto& s = static_cast<const engine::SpriteRenderer&>(*item.component);
+      name = &s.sprite;
+      sig.Add(s.size), sig.Add(s.color), sig.Add(s.flipX), sig.Add(s.flipY);
+    } else {
+      const auto& a = static_cast<const engine::SkeletonAnimation&>(*item.component);
+      name = &a.skeletonDataName();
+      sig.Add(a.color), sig.Add(a.flipX), sig.Add(a.flipY);
+    }
+    sig.Add(name->c_str());
+    // A picture made at run time changes under its name.
+    if (const engine::Sprite* runtime = engine::RuntimeSpriteRegistry::Get(*name);
+        runtime != nullptr && runtime->texture != nullptr)
+      sig.Add(runtime->texture.get()), sig.Add(runtime->texture->revision());
+  }
+  return std::max<std::uint64_t>(sig.value(), 1);  // 0 is "not still"
 }
 
 // --- world ---------------------------------------------------------------------------------

@@ -22,6 +22,9 @@
 // unit is an image's hundred canvas units); a skeleton in the world draws the
 // sprite named after its skeleton data (a placeholder until one is drawn).
 //
+// The background, the Default layer and the board's Tile and Border layers
+// are kept as one picture while they stand still (StaticLayerCache).
+//
 // A frame allocates nothing once the draw lists and caches have grown.
 #pragma once
 
@@ -33,6 +36,7 @@
 #include "engine/math.h"
 #include "platform/sdl/game_viewport.h"
 #include "platform/sdl/sprite_textures.h"
+#include "platform/sdl/static_layer_cache.h"
 
 namespace engine {
 class Camera;
@@ -54,7 +58,9 @@ class SdlRenderer {
  public:
   static constexpr const char* kSortingLayers[] = {"Default", "Tile", "Border", "Item", "Above", "Effect", "Tutorial"};
 
-  SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& text);
+  // frameFormat: the pixel format of what the renderer draws to.
+  SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& text,
+              Uint32 frameFormat = SDL_PIXELFORMAT_RGBA32);
 
   void Draw(engine::Scene& scene, const GameViewport& viewport);
 
@@ -63,6 +69,9 @@ class SdlRenderer {
   int interfaceDrawCount() const { return interfaceDraws_; }
 
   static int SortingLayerIndex(const char* name);
+
+  StaticLayerCache& staticLayer() { return staticLayer_; }
+  const StaticLayerCache& staticLayer() const { return staticLayer_; }
 
  private:
   enum class Kind : std::uint8_t { Sprite, Text, Particles, Skeleton, Canvas };
@@ -85,6 +94,13 @@ class SdlRenderer {
   // The nested canvases under an interface tree that are sorted with the world.
   void CollectLayeredCanvases(const engine::GameObject& o);
   void DrawWorldItem(const WorldItem& item);
+  // The sorted world's items that the static layer covers (the bottom layers
+  // up to Border), or 0 when one of them is a text or particles.
+  std::size_t StaticLayerEnd() const;
+  // What drawing them reads, folded; 0 when something in them moves by itself.
+  std::uint64_t StaticLayerSignature(std::size_t end, const engine::Color& back) const;
+  bool SignInterface(const engine::GameObject& o, const engine::GameObject* layered, LayerSignature& sig) const;
+  void FillBackground(const engine::Color& back);
   void DrawWorldSprite(const engine::GameObject& o, const char* sprite, engine::Vec2 size, engine::Color color,
                        bool flipX, bool flipY);
   engine::Vec2 WorldToView(const engine::Vec3& world) const;
@@ -127,6 +143,7 @@ class SdlRenderer {
   std::vector<WorldItem> world_;
   std::vector<CanvasItem> canvases_;
   std::vector<SDL_Vertex> vertices_;
+  StaticLayerCache staticLayer_;
 };
 
 }  // namespace platform

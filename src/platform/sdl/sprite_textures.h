@@ -64,6 +64,7 @@ class SpriteTextures {
   const Source& Sized(const Source& source, std::string_view name, engine::Vec2 pixels);
   // Off: Sized hands back every source as painted first (tests compare the two).
   void SetSizedCopies(bool on) { sizedCopies_ = on; }
+  bool sizedCopies() const { return sizedCopies_; }
   std::size_t placeholderCount() const { return placeholders_; }
 
  private:

@@ -159,7 +159,11 @@ int WindowApp::Run(const AppOptions& options) {
 
   TextCache text(renderer.get());
   SpriteTextures sprites(renderer.get(), text);
-  SdlRenderer draw(renderer.get(), sprites, text);
+  // The software renderer draws into the window's surface: its cached layer matches that format.
+  const Uint32 frameFormat = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || info.num_texture_formats == 0
+                                 ? SDL_GetWindowPixelFormat(window.get())
+                                 : info.texture_formats[0];
+  SdlRenderer draw(renderer.get(), sprites, text, frameFormat);
   Layout layout = LayOut(window.get(), renderer.get());
 
   std::optional<InputRecording> header;
