@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -164,48 +165,67 @@ TEST_F(OffscreenRenderTest, PicturesPaintedAtTheirSizeOnScreenLookAsTheStretched
 }
 
 // The background and the board's tiles and borders come from one cached
-// picture while they stand still: the same pixels as drawing them all, and a
-// tile that changes shows in the picture drawn anew.
-TEST_F(OffscreenRenderTest, TheCachedBoardLayerLooksAsDrawingItAllAndFollowsAChangedTile) {
+// picture while they stand still, the whole world from another while the
+// board is at rest: the same pixels as drawing it all, and a tile or a box
+// that changes shows in the pictures drawn anew.
+TEST_F(OffscreenRenderTest, TheCachedWorldLooksAsDrawingItAllAndFollowsWhatChanges) {
   StartLevel(5);
   app->RunFrames(120);
-  StaticLayerCache& cache = app->renderer().staticLayer();
-  const auto differing = [](const Surface& a, const Surface& b) {
+  SdlRenderer& renderer = app->renderer();
+  const auto differing = [](const SDL_Surface* a, const SDL_Surface* b) {
     int n = 0;
     for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) n += Distance(Screenshot::Pixel(*a.s, x, y), Screenshot::Pixel(*b.s, x, y)) > 0.02f;
+      for (int x = 0; x < kWidth; ++x) n += Distance(Screenshot::Pixel(*a, x, y), Screenshot::Pixel(*b, x, y)) > 0.02f;
     return n;
   };
-  const auto cachedAndDirect = [&] {
+  const auto redraws = [&] { return renderer.staticLayer().redrawCount() + renderer.stillWorld().redrawCount(); };
+  const auto cachedAndDirect = [&](const char* what) {
+    SCOPED_TRACE(what);
     app->Draw();
-    app->Draw();  // held for two frames: drawn into the picture, then copied
-    const int redraws = cache.redrawCount();
+    app->Draw();  // held for two frames: drawn into the pictures, then copied
+    const int drawn = redraws();
     app->Draw();
-    EXPECT_EQ(cache.redrawCount(), redraws) << "a still board copies its picture";
-    Surface cached = Frame();
-    cache.SetEnabled(false);
+    EXPECT_EQ(redraws(), drawn) << "a still board copies its pictures";
+    SDL_Surface* cached = app->Capture();
+    renderer.staticLayer().SetEnabled(false);
+    renderer.stillWorld().SetEnabled(false);
     app->Draw();
     Surface direct = Frame();
-    cache.SetEnabled(true);
-    EXPECT_EQ(differing(cached, direct), 0);
+    renderer.staticLayer().SetEnabled(true);
+    renderer.stillWorld().SetEnabled(true);
+    EXPECT_EQ(differing(cached, direct.s), 0);
     return cached;
   };
-  const int before = cache.redrawCount();
-  const Surface first = cachedAndDirect();
-  EXPECT_GT(cache.redrawCount(), before) << "the level's bottom layers were cached";
+  int before = renderer.staticLayer().redrawCount();
+  Surface last{cachedAndDirect("as started")};
+  EXPECT_GT(renderer.staticLayer().redrawCount(), before) << "the level's bottom layers were cached";
+  EXPECT_GT(renderer.stillWorld().redrawCount(), 0) << "the board at rest was cached";
 
   const Tile* tile = nullptr;
-  for (const Node* n : app->session().board().nodes)
+  const Item* box = nullptr;
+  for (const Node* n : app->session().board().nodes) {
     if (n->tile != nullptr && n->tile->gameObject().childCount() > 0) tile = n->tile;
+    if (n->item != nullptr) box = n->item;
+  }
   ASSERT_NE(tile, nullptr);
-  auto* picture = tile->gameObject().GetChild(0)->GetComponent<engine::SpriteRenderer>();
-  ASSERT_NE(picture, nullptr);
-  picture->color = {1.0f, 0.0f, 0.0f, 1.0f};
-  picture->transform().localPosition.y += 0.3f;
-  const int redraws = cache.redrawCount();
-  const Surface changed = cachedAndDirect();
-  EXPECT_GT(cache.redrawCount(), redraws);
-  EXPECT_GT(differing(first, changed), 100) << "the red tile shows";
+  ASSERT_NE(box, nullptr);
+  auto* tilePicture = tile->gameObject().GetChild(0)->GetComponent<engine::SpriteRenderer>();
+  auto* boxPicture = box->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(tilePicture, nullptr);
+  ASSERT_NE(boxPicture, nullptr);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a red tile", [&] { tilePicture->color = {1.0f, 0.0f, 0.0f, 1.0f}; }},
+      {"a box moved", [&] { boxPicture->transform().localPosition.x += 0.4f; }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    before = redraws();
+    SDL_Surface* changed = cachedAndDirect(what);
+    EXPECT_GT(redraws(), before) << what;
+    EXPECT_GT(differing(last.s, changed), 100) << what << " shows";
+    SDL_FreeSurface(last.s);
+    last.s = changed;
+  }
 }
 
 TEST_F(OffscreenRenderTest, AWideWindowGetsBarsWithWorldAndInterfaceBetweenThem) {

@@ -58,7 +58,11 @@ int Vertical(engine::TextAnchor a) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& text, Uint32 frameFormat)
-    : renderer_(renderer), sprites_(&sprites), text_(&text), staticLayer_(renderer, frameFormat) {
+    : renderer_(renderer),
+      sprites_(&sprites),
+      text_(&text),
+      staticLayer_(renderer, frameFormat),
+      stillWorld_(renderer, frameFormat) {
   world_.reserve(1024);
   canvases_.reserve(8);
   vertices_.reserve(256);
@@ -76,6 +80,7 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
   topY_ = static_cast<float>(view_.windowHeight - view_.y);
   worldDraws_ = interfaceDraws_ = 0;
   shapes_ = ColorShapes::IsOn();
+  sprites_->BeginFrame();
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   // The bars only: the game area is filled next.
@@ -90,7 +95,6 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
   camera_ = engine::Camera::MainOf(scene);
   const Color back = camera_ != nullptr ? camera_->backgroundColor : Color{0.1f, 0.1f, 0.15f, 1.0f};
   world_.clear();
-  std::size_t drawn = 0;  // the world's items the static layer drew
   if (camera_ != nullptr) {
     pixelsPerUnit_ = static_cast<float>(view_.height) / std::max(2.0f * camera_->orthographicSize, 1e-3f);
     sequence_ = 0;
@@ -101,27 +105,10 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
       if (a.z != b.z) return a.z > b.z;
       return a.sequence < b.sequence;
     });
-    const std::size_t end = StaticLayerEnd();
-    if (const std::uint64_t signature = end > 0 ? StaticLayerSignature(end, back) : 0; signature != 0) {
-      switch (staticLayer_.Decide(signature, view_.width, view_.height)) {
-        case StaticLayerCache::Use::Redraw:
-          staticLayer_.BeginRedraw();
-          FillBackground(back);
-          for (std::size_t k = 0; k < end; ++k) DrawWorldItem(world_[k]);
-          staticLayer_.EndRedraw(area);
-          [[fallthrough]];
-        case StaticLayerCache::Use::Copy:
-          staticLayer_.Copy();
-          SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-          ++worldDraws_;
-          drawn = end;
-          break;
-        case StaticLayerCache::Use::Direct: break;
-      }
-    }
+    DrawWorld(back, area);
+  } else {
+    FillBackground(back);
   }
-  if (drawn == 0) FillBackground(back);
-  for (std::size_t k = drawn; k < world_.size(); ++k) DrawWorldItem(world_[k]);
 
   canvases_.clear();
   sequence_ = 0;
@@ -141,14 +128,60 @@ void SdlRenderer::FillBackground(const Color& back) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-// --- static layer ----------------------------------------------------------------------------
+// --- still layers --------------------------------------------------------------------------
 
-std::size_t SdlRenderer::StaticLayerEnd() const {
-  static const int kLastStatic = SortingLayerIndex("Border");
-  std::size_t end = 0;
-  for (; end < world_.size() && world_[end].layer <= kLastStatic; ++end)
-    if (world_[end].kind == Kind::Text || world_[end].kind == Kind::Particles) return 0;  // moves by itself
-  return end;
+void SdlRenderer::DrawWorld(const Color& back, const SDL_Rect& area) {
+  static const int kLastBottom = SortingLayerIndex("Border");
+  std::size_t bottom = 0;  // the world's items in the bottom layers
+  while (bottom < world_.size() && world_[bottom].layer <= kLastBottom) ++bottom;
+  // Signatures of the bottom layers and of the whole world; 0 when something
+  // in them moves by itself.
+  LayerSignature sig;
+  SignView(back, sig);
+  const bool bottomStill = bottom > 0 && SignWorld(0, bottom, sig);
+  const std::uint64_t bottomSignature = bottomStill ? std::max<std::uint64_t>(sig.value(), 1) : 0;
+  const bool worldStill = bottomStill && SignWorld(bottom, world_.size(), sig);
+  const std::uint64_t worldSignature = worldStill ? std::max<std::uint64_t>(sig.value(), 1) : 0;
+
+  using Use = StaticLayerCache::Use;
+  const Use whole = worldSignature != 0 ? stillWorld_.Decide(worldSignature, view_.width, view_.height) : Use::Direct;
+  if (whole == Use::Copy) {
+    stillWorld_.Copy();
+    ++worldDraws_;
+    return;
+  }
+  // The bottom picture is drawn anew, if it must be, before anything else.
+  Use under = bottomSignature != 0 ? staticLayer_.Decide(bottomSignature, view_.width, view_.height) : Use::Direct;
+  if (under == Use::Redraw) {
+    staticLayer_.BeginRedraw();
+    FillBackground(back);
+    for (std::size_t k = 0; k < bottom; ++k) DrawWorldItem(world_[k]);
+    staticLayer_.EndRedraw(area);
+  }
+  if (whole == Use::Redraw) stillWorld_.BeginRedraw();
+  std::size_t first = 0;
+  if (under != Use::Direct) {
+    staticLayer_.Copy();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++worldDraws_;
+    first = bottom;
+  } else {
+    FillBackground(back);
+  }
+  for (std::size_t k = first; k < world_.size(); ++k) DrawWorldItem(world_[k]);
+  if (whole == Use::Redraw) {
+    stillWorld_.EndRedraw(area);
+    stillWorld_.Copy();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+}
+
+void SdlRenderer::SignView(const Color& back, LayerSignature& sig) const {
+  sig.Add(view_.width), sig.Add(view_.height), sig.Add(pixelsPerUnit_), sig.Add(shapes_);
+  sig.Add(sprites_->sizedCopies());
+  sig.Add(back);
+  // Where the camera puts two points: its place and its zoom.
+  sig.Add(WorldToView({0.0f, 0.0f, 0.0f})), sig.Add(WorldToView({1.0f, 1.0f, 0.0f}));
 }
 
 bool SdlRenderer::SignInterface(const engine::GameObject& o, const engine::GameObject* layered, LayerSignature& sig) const {
@@ -192,40 +225,40 @@ bool SdlRenderer::SignInterface(const engine::GameObject& o, const engine::GameO
   return true;
 }
 
-std::uint64_t SdlRenderer::StaticLayerSignature(std::size_t end, const Color& back) const {
-  LayerSignature sig;
-  sig.Add(view_.width), sig.Add(view_.height), sig.Add(pixelsPerUnit_), sig.Add(shapes_);
-  sig.Add(sprites_->sizedCopies());
-  sig.Add(back);
-  // Where the camera puts two points: its place and its zoom.
-  sig.Add(WorldToView({0.0f, 0.0f, 0.0f})), sig.Add(WorldToView({1.0f, 1.0f, 0.0f}));
-  for (std::size_t k = 0; k < end; ++k) {
+bool SdlRenderer::SignWorld(std::size_t begin, std::size_t end, LayerSignature& sig) const {
+  for (std::size_t k = begin; k < end; ++k) {
     const WorldItem& item = world_[k];
     sig.Add(item.component), sig.Add(item.kind);
+    if (item.kind == Kind::Text || item.kind == Kind::Particles) return false;  // moves by itself
     if (item.kind == Kind::Canvas) {
       const engine::GameObject& canvas = item.component->gameObject();
-      if (!SignInterface(canvas, &canvas, sig)) return 0;
+      if (!SignInterface(canvas, &canvas, sig)) return false;
       continue;
     }
-    const engine::Transform& t = item.component->transform();
-    sig.Add(t.position()), sig.Add(t.lossyScale()), sig.Add(t.rotationZ());
     const std::string* name = nullptr;
+    Color color;
     if (item.kind == Kind::Sprite) {
       const auto& s = static_cast<const engine::SpriteRenderer&>(*item.component);
       name = &s.sprite;
-      sig.Add(s.size), sig.Add(s.color), sig.Add(s.flipX), sig.Add(s.flipY);
+      color = s.color;
+      sig.Add(s.size), sig.Add(s.flipX), sig.Add(s.flipY);
     } else {
       const auto& a = static_cast<const engine::SkeletonAnimation&>(*item.component);
       name = &a.skeletonDataName();
-      sig.Add(a.color), sig.Add(a.flipX), sig.Add(a.flipY);
+      color = a.color;
+      sig.Add(a.flipX), sig.Add(a.flipY);
     }
+    sig.Add(color);
+    if (color.a <= 0.0f) continue;  // not drawn: where it is does not matter
+    const engine::Transform& t = item.component->transform();
+    sig.Add(t.position()), sig.Add(t.lossyScale()), sig.Add(t.rotationZ());
     sig.Add(name->c_str());
     // A picture made at run time changes under its name.
     if (const engine::Sprite* runtime = engine::RuntimeSpriteRegistry::Get(*name);
         runtime != nullptr && runtime->texture != nullptr)
       sig.Add(runtime->texture.get()), sig.Add(runtime->texture->revision());
   }
-  return std::max<std::uint64_t>(sig.value(), 1);  // 0 is "not still"
+  return true;
 }
 
 // --- world ---------------------------------------------------------------------------------

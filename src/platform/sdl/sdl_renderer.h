@@ -23,7 +23,10 @@
 // sprite named after its skeleton data (a placeholder until one is drawn).
 //
 // The background, the Default layer and the board's Tile and Border layers
-// are kept as one picture while they stand still (StaticLayerCache).
+// are kept as one picture while they stand still (StaticLayerCache), and the
+// whole world as another while none of it moves (a board at rest); texts and
+// particles in the world are drawn every frame, and the layers they are in
+// with them.
 //
 // A frame allocates nothing once the draw lists and caches have grown.
 #pragma once
@@ -70,8 +73,9 @@ class SdlRenderer {
 
   static int SortingLayerIndex(const char* name);
 
+  // The bottom layers' picture, and the whole world's.
   StaticLayerCache& staticLayer() { return staticLayer_; }
-  const StaticLayerCache& staticLayer() const { return staticLayer_; }
+  StaticLayerCache& stillWorld() { return stillWorld_; }
 
  private:
   enum class Kind : std::uint8_t { Sprite, Text, Particles, Skeleton, Canvas };
@@ -94,11 +98,12 @@ class SdlRenderer {
   // The nested canvases under an interface tree that are sorted with the world.
   void CollectLayeredCanvases(const engine::GameObject& o);
   void DrawWorldItem(const WorldItem& item);
-  // The sorted world's items that the static layer covers (the bottom layers
-  // up to Border), or 0 when one of them is a text or particles.
-  std::size_t StaticLayerEnd() const;
-  // What drawing them reads, folded; 0 when something in them moves by itself.
-  std::uint64_t StaticLayerSignature(std::size_t end, const engine::Color& back) const;
+  // The sorted world, through the still pictures where they hold.
+  void DrawWorld(const engine::Color& back, const SDL_Rect& area);
+  // Fold what drawing reads into sig; false when something there moves by
+  // itself (texts and particles; they are drawn every frame).
+  void SignView(const engine::Color& back, LayerSignature& sig) const;
+  bool SignWorld(std::size_t begin, std::size_t end, LayerSignature& sig) const;
   bool SignInterface(const engine::GameObject& o, const engine::GameObject* layered, LayerSignature& sig) const;
   void FillBackground(const engine::Color& back);
   void DrawWorldSprite(const engine::GameObject& o, const char* sprite, engine::Vec2 size, engine::Color color,
@@ -143,7 +148,8 @@ class SdlRenderer {
   std::vector<WorldItem> world_;
   std::vector<CanvasItem> canvases_;
   std::vector<SDL_Vertex> vertices_;
-  StaticLayerCache staticLayer_;
+  StaticLayerCache staticLayer_;  // the background, Default, Tile and Border layers
+  StaticLayerCache stillWorld_;   // the whole world while none of it moves
 };
 
 }  // namespace platform
