@@ -45,6 +45,7 @@ class itemGrid : public engine::Component {
  public:
   itemGrid();
   ~itemGrid() override;
+  void Awake() override;
 
   // --- static switches and notifications ----------------------------------------
   static itemGrid* Instance() { return instance_; }
@@ -118,7 +119,9 @@ class itemGrid : public engine::Component {
   engine::TemplateRef Bomb = "Prefabs/Booster/ComboBombBomb";
   engine::TemplateRef FlyEffect = "Effects/FlyEffect";
   engine::TemplateRef StarGold = "Effects/StarGold";
-  const BgConfigInfor* BgConfigInfo = nullptr;  // loaded from "Data/BgConfigInfor" when null
+  // Loaded from "Data/BgConfigInfor" with the scene when null, so the first
+  // level does not wait for it.
+  const BgConfigInfor* BgConfigInfo = nullptr;
 
   // --- queries -------------------------------------------------------------------------
   Node* GetNode(int r, int c) const;
