@@ -1,5 +1,8 @@
 #include "board/game_controller.h"
 
+#include <algorithm>
+
+#include "board/game_references.h"
 #include "board/item_grid.h"
 #include "board/level_info.h"
 #include "board/stage_loader.h"
@@ -10,6 +13,8 @@
 #include "engine/audio.h"
 #include "engine/audio_clip.h"
 #include "engine/game_object.h"
+#include "engine/object_pool.h"
+#include "engine/template_registry.h"
 #include "engine/player_prefs.h"
 #include "engine/random.h"
 #include "engine/scene.h"
@@ -17,6 +22,29 @@
 #include "level_screens/in_game_loading.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
+
+namespace {
+// What taps make besides refills, a few of each for the board's size, so the
+// first taps of a level build nothing: power-ups, the rockets they fire,
+// combine effects and score pops.
+void ReservePlayPieces() {
+  const itemGrid* grid = itemGrid::Instance();
+  const GameReferences* refs = GameReferences::Instance();
+  if (grid == nullptr || refs == nullptr || GamePool::BoardPool == nullptr || GamePool::EffectPool == nullptr) return;
+  const int some = std::clamp(grid->row * grid->column / 12, 2, 8);
+  const auto reserve = [](engine::ObjectPool* pool, const engine::TemplateRef& ref, int count) {
+    if (engine::TemplateRegistry::Has(ref.path)) pool->ReserveIdle(ref.path, count);
+  };
+  for (const engine::TemplateRef& disc : refs->Rainbows) reserve(GamePool::BoardPool, disc, some / 4 + 1);
+  for (const engine::TemplateRef& rocket : refs->Rockets) reserve(GamePool::BoardPool, rocket, some / 2);
+  reserve(GamePool::BoardPool, refs->Bomb, some / 2);
+  reserve(GamePool::EffectPool, refs->Rocket, some);
+  reserve(GamePool::EffectPool, refs->CombineEffect, some);
+  reserve(GamePool::EffectPool, refs->SpecialItemBackgroundEffect, some);
+  reserve(GamePool::EffectPool, refs->ScoreUp, 2 * some);
+  reserve(GamePool::EffectPool, refs->ScoreUpBig, some / 2);
+}
+}  // namespace
 
 bool GameController::IsEditorPlay() { return engine::PlayerPrefs::GetInt("IsEditorPlay", 0) == 1; }
 void GameController::SetIsEditorPlay(bool value) { engine::PlayerPrefs::SetInt("IsEditorPlay", value ? 1 : 0); }
@@ -43,6 +71,7 @@ void GameController::StartGame(bool withLoading, const LevelInfo* level) {
     // The board's kinds get as many idle instances as the level shows, so
     // refills come from the pool, not from building in play.
     if (GamePool::BoardPool != nullptr) GamePool::BoardPool->ReserveAsManyAsSpawned("Prefabs/Items/");
+    ReservePlayPieces();
     OnGameStarted.Raise();
   };
   mProject::BaseUIMenu* pushed = withLoading ? mProject::CanvasManager::Push(GlobalInfo::UIInGameLoading) : nullptr;

@@ -7,6 +7,7 @@
 #include "board/stage_loader.h"
 #include "common/configuration.h"
 #include "debug/debug_shortcut.h"
+#include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
@@ -30,6 +31,8 @@
 #include "services/tracking_manager.h"
 
 GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
+  // The sound service now, not at the first sound of a level's first tap.
+  scene.Service<engine::Audio>();
   // Progress first: everything else may read it while it comes up.
   scene.CreateObject("GameData").AddComponent<GameData>();
   {
