@@ -89,6 +89,9 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
   // The interface keeps to the camera's 9:16 area, between the same bars.
   objects.canvas->GetComponent<engine::Canvas>()->worldCamera = objects.camera;
   if (startInterface) objects.canvas->AddComponent<UiManager>();
+  // What the first levels' taps make, now rather than at the first level's
+  // start: a 9 x 10 board with 30 moves of the five colours.
+  GameController::ReservePlayPieces(90, 30, {BLUEBOX, GREENBOX, YELLOWBOX, PINKBOX, REDBOX}, {1, 1, 1, 1, 1});
   return objects;
 }
 
