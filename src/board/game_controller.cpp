@@ -52,6 +52,7 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
         if (const std::string path = BlockConfigInfo::ItemTemplatePath(*item); !path.empty())
           GamePool::BoardPool->ReserveIdle(path, cells * std::max(0, weights[k]) * 3 / (2 * total) + 2);
   }
+  if (itemGrid* grid = itemGrid::Instance()) grid->ReserveLists(rockets + 2 * some, cells);
   // Routines the finishing show and the blasts run at once.
   engine::RoutineFrameAllocator::Reserve(std::clamp(cells / 2, 16, 64), 1024);
 }

@@ -15,6 +15,7 @@
 //   hooks of later features (tutorials, hints)
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -146,6 +147,11 @@ class itemGrid : public engine::Component {
 
   // --- level start and board generation ---------------------------------------------------
   void StartGame();
+  // Item lists for count groups and lines in flight at once, each with room
+  // for cells items.
+  void ReserveLists(int count, int cells) {
+    listPool_.Reserve(static_cast<std::size_t>(std::max(count, 0)), static_cast<std::size_t>(std::max(cells, 0)));
+  }
   void GenerateBoard();
   void GenerateTileLayer();
   void GenerateTileBorder();
