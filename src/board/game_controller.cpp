@@ -52,9 +52,14 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
         if (const std::string path = BlockConfigInfo::ItemTemplatePath(*item); !path.empty())
           GamePool::BoardPool->ReserveIdle(path, cells * std::max(0, weights[k]) * 3 / (2 * total) + 2);
   }
-  if (itemGrid* grid = itemGrid::Instance()) grid->ReserveLists(rockets + 2 * some, cells);
+  if (itemGrid* grid = itemGrid::Instance()) {
+    grid->ReserveLists(rockets + 2 * some, cells);
+    // The finishing show's star flying to each box, and the glow of each rocket it makes.
+    reserve(GamePool::EffectPool, grid->StarGold, 2);
+    reserve(GamePool::EffectPool, engine::TemplateRef("Effects/GlowStars"), rockets);
+  }
   // Routines the finishing show and the blasts run at once.
-  engine::RoutineFrameAllocator::Reserve(std::clamp(cells / 2, 16, 64), 1024);
+  engine::RoutineFrameAllocator::Reserve(std::clamp(cells, 32, 96), 1024);
 }
 
 

@@ -147,10 +147,11 @@ class itemGrid : public engine::Component {
 
   // --- level start and board generation ---------------------------------------------------
   void StartGame();
-  // Item lists for count groups and lines in flight at once, each with room
-  // for cells items.
+  // Item lists for count groups and lines in flight at once, and the
+  // finishing show's, each with room for cells items.
   void ReserveLists(int count, int cells) {
     listPool_.Reserve(static_cast<std::size_t>(std::max(count, 0)), static_cast<std::size_t>(std::max(cells, 0)));
+    showItems_.reserve(static_cast<std::size_t>(std::max(cells, 0)));
   }
   void GenerateBoard();
   void GenerateTileLayer();
