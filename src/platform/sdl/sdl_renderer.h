@@ -76,6 +76,11 @@ class SdlRenderer {
   // The bottom layers' picture, and the whole world's.
   StaticLayerCache& staticLayer() { return staticLayer_; }
   StaticLayerCache& stillWorld() { return stillWorld_; }
+  // After SDL_RENDER_TARGETS_RESET: the cached pictures are drawn anew.
+  void ForgetStillPictures() {
+    staticLayer_.Forget();
+    stillWorld_.Forget();
+  }
 
  private:
   enum class Kind : std::uint8_t { Sprite, Text, Particles, Skeleton, Canvas };

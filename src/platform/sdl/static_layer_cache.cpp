@@ -13,8 +13,7 @@ StaticLayerCache::~StaticLayerCache() {
 
 void StaticLayerCache::SetEnabled(bool on) {
   enabled_ = on;
-  valid_ = false;
-  haveLast_ = false;
+  Forget();
 }
 
 StaticLayerCache::Use StaticLayerCache::Decide(std::uint64_t signature, int width, int height) {

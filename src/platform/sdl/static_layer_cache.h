@@ -65,6 +65,13 @@ class StaticLayerCache {
   void SetEnabled(bool on);
   bool enabled() const { return enabled_; }
 
+  // The picture's pixels are gone (the renderer lost its target textures):
+  // drawn anew once the signature holds again.
+  void Forget() {
+    valid_ = false;
+    haveLast_ = false;
+  }
+
   // width x height: the game area in pixels.
   Use Decide(std::uint64_t signature, int width, int height);
   // Around the layer's drawing after Redraw: the drawing goes to the picture,

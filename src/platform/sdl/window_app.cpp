@@ -246,6 +246,7 @@ int WindowApp::Run(const AppOptions& options) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
       if (event.type == SDL_QUIT) running = false;
+      if (event.type == SDL_RENDER_TARGETS_RESET) draw.ForgetStillPictures();  // their pixels are gone
       if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
           // Minimised is away, as closed is: frames stop, so the time away is
