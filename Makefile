@@ -66,6 +66,7 @@ play-sim: build
 bench: build
 	$(BUILD)/bench/engine_bench
 	$(BUILD)/bench/board_bench
+	$(BUILD)/bench/level_bench
 	$(BUILD)/bench/map_bench
 	$(BUILD)/bench/bot_bench
 	$(BUILD)/bench/wheel_bench

@@ -65,7 +65,7 @@ void PrintAllocationSites(const char* title) {
   std::map<std::vector<void*>, int> counts;
   for (std::size_t k = 0; k < g_traced; ++k) {
     const Stack& s = g_stacks[k];
-    counts[std::vector<void*>(s.frames + std::min(3, s.depth), s.frames + s.depth)]++;  // past the allocator
+    counts[std::vector<void*>(s.frames + std::min(2, s.depth), s.frames + s.depth)]++;  // past the allocator
   }
   std::vector<std::pair<int, std::vector<void*>>> sorted;
   for (auto& [stack, n] : counts) sorted.emplace_back(n, stack);

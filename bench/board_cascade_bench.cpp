@@ -203,8 +203,8 @@ void BM_BoardCascade(benchmark::State& state) {
   bench::TraceAllocations(true);
   cascade.TapAndSettle(nullptr);
   bench::TraceAllocations(false);
+  const std::uint64_t firstEnd = bench::AllocationCount();  // before the report, which allocates
   bench::PrintAllocationSites("first play");
-  const std::uint64_t firstEnd = bench::AllocationCount();
   state.counters["first_start_allocs"] = static_cast<double>(firstTap - firstStart);
   state.counters["first_play_allocs"] = static_cast<double>(firstEnd - firstTap);
   for (int warm = 0; warm < 5; ++warm) {  // pools, lists and caches reach their working size

@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "platform/sdl/offscreen_app.h"
+#include "platform/sdl/sdl_renderer.h"
 
 namespace {
 
@@ -32,6 +33,27 @@ void BM_DrawFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DrawFrame)->Arg(5)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A level's frame while its board moves (a cascade): the board at rest is one
+// cached picture, so here that picture is off and every item is drawn; the
+// background, tiles and borders still come from theirs.
+void BM_DrawMovingBoard(benchmark::State& state) {
+  engine::Log::SetMinLevel(engine::LogLevel::Error);
+  platform::OffscreenApp app(540, 960);
+  platform::AppOptions options;
+  options.level = static_cast<int>(state.range(0));
+  std::string problem;
+  if (!app.error().empty() || !app.Start(options, problem)) {
+    state.SkipWithError("the offscreen app did not start");
+    return;
+  }
+  app.RunFrames(240);
+  app.renderer().stillWorld().SetEnabled(false);
+  for (auto _ : state) app.Draw();
+  state.SetLabel("level " + std::to_string(state.range(0)));
+}
+
+BENCHMARK(BM_DrawMovingBoard)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first drawn frame of the splash, as the app starts:
 // SDL, the audio (effects now, music on its own thread), the game scene, the

@@ -1,5 +1,8 @@
 #include "board/game_controller.h"
 
+#include <algorithm>
+
+#include "board/game_references.h"
 #include "board/item_grid.h"
 #include "board/level_info.h"
 #include "board/stage_loader.h"
@@ -10,14 +13,56 @@
 #include "engine/audio.h"
 #include "engine/audio_clip.h"
 #include "engine/game_object.h"
+#include "engine/object_pool.h"
+#include "engine/template_registry.h"
 #include "engine/player_prefs.h"
 #include "engine/random.h"
+#include "engine/routine.h"
 #include "engine/scene.h"
 #include "items/effect_manager.h"
 #include "items/game_pool.h"
 #include "level_screens/in_game_loading.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
+
+void GameController::ReservePlayPieces(int cells, int moves, const std::vector<ITEM_TYPE>& colours,
+                                       const std::vector<int>& weights) {
+  const GameReferences* refs = GameReferences::Instance();
+  if (refs == nullptr || GamePool::BoardPool == nullptr || GamePool::EffectPool == nullptr || cells <= 0) return;
+  const int some = std::clamp(cells / 12, 2, 8);
+  // The finishing show turns every move left into a rocket, of either kind.
+  const int rockets = std::min(std::max(moves, 0), cells) * 2 / 3 + some / 2;
+  const auto reserve = [](engine::ObjectPool* pool, const engine::TemplateRef& ref, int count) {
+    if (engine::TemplateRegistry::Has(ref.path)) pool->ReserveIdle(ref.path, count);
+  };
+  for (const engine::TemplateRef& disc : refs->Rainbows) reserve(GamePool::BoardPool, disc, some / 4 + 1);
+  for (const engine::TemplateRef& rocket : refs->Rockets) reserve(GamePool::BoardPool, rocket, rockets);
+  reserve(GamePool::BoardPool, refs->Bomb, some / 2);
+  reserve(GamePool::EffectPool, refs->Rocket, some + rockets);
+  reserve(GamePool::EffectPool, refs->CombineEffect, some);
+  reserve(GamePool::EffectPool, refs->SpecialItemBackgroundEffect, some);
+  reserve(GamePool::EffectPool, refs->ScoreUp, 2 * some);
+  reserve(GamePool::EffectPool, refs->ScoreUpBig, some / 2);
+  // Refills: half a board more of each colour than the board starts with,
+  // for the waves that fall in while the blasted boxes are still leaving.
+  if (const BlockConfigInfo* palette = StageLoader::Palette()) {
+    int total = 0;
+    for (std::size_t k = 0; k < colours.size() && k < weights.size(); ++k) total += std::max(0, weights[k]);
+    for (std::size_t k = 0; total > 0 && k < colours.size() && k < weights.size(); ++k)
+      if (const BlockConfigInfoItem* item = palette->FindItemByType(colours[k]))
+        if (const std::string path = BlockConfigInfo::ItemTemplatePath(*item); !path.empty())
+          GamePool::BoardPool->ReserveIdle(path, cells * std::max(0, weights[k]) * 3 / (2 * total) + 2);
+  }
+  if (itemGrid* grid = itemGrid::Instance()) {
+    grid->ReserveLists(rockets + 2 * some, cells);
+    // The finishing show's star flying to each box, and the glow of each rocket it makes.
+    reserve(GamePool::EffectPool, grid->StarGold, 2);
+    reserve(GamePool::EffectPool, engine::TemplateRef("Effects/GlowStars"), rockets);
+  }
+  // Routines the finishing show and the blasts run at once.
+  engine::RoutineFrameAllocator::Reserve(std::clamp(cells, 32, 96), 1024);
+}
+
 
 bool GameController::IsEditorPlay() { return engine::PlayerPrefs::GetInt("IsEditorPlay", 0) == 1; }
 void GameController::SetIsEditorPlay(bool value) { engine::PlayerPrefs::SetInt("IsEditorPlay", value ? 1 : 0); }
@@ -45,6 +90,8 @@ void GameController::StartGame(bool withLoading, const LevelInfo* level) {
     // refills come from the pool, not from building in play.
     if (GamePool::BoardPool != nullptr) GamePool::BoardPool->ReserveAsManyAsSpawned("Prefabs/Items/");
     EffectManager::PrewarmBoxEffects(EffectManager::kBoxEffectsIdle);
+    if (const StageLoader* loader = StageLoader::instance(); loader != nullptr)
+      ReservePlayPieces(loader->row * loader->column, loader->moves, loader->usingItems, loader->itemWeight);
     OnGameStarted.Raise();
   };
   mProject::BaseUIMenu* pushed = withLoading ? mProject::CanvasManager::Push(GlobalInfo::UIInGameLoading) : nullptr;

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "board/board_enums.h"
 #include "common/manual_singleton.h"
 #include "engine/event.h"
 
@@ -40,6 +42,14 @@ class GameController : public ManualSingleton<GameController> {
   // and the board starts when it fades out. Without, all of it at once.
   void StartGame(bool withLoading, const LevelInfo* level = nullptr);
   void StopGame();
+  // Builds idle what taps make besides the board's own kinds, for a board of
+  // cells with moves and colours drawn by weights, so a level's first taps
+  // and its finishing show build nothing: power-ups, the rockets they fire,
+  // refills, combine effects, score pops and routine frames. Tops up only:
+  // a smaller level after a bigger one builds nothing. The scene reserves for
+  // a common board; each level start for its own.
+  static void ReservePlayPieces(int cells, int moves, const std::vector<ITEM_TYPE>& colours,
+                                const std::vector<int>& weights);
   void PlayInGameBackgroundMusic();
   // The main menu's looping tune, in place of whatever music plays.
   void PlayMenuBackgroundMusic();

@@ -247,6 +247,10 @@ void itemGrid::StartGame() {
 }
 
 
+void itemGrid::Awake() {
+  if (BgConfigInfo == nullptr) BgConfigInfo = engine::Resources::Load<BgConfigInfor>(BgConfigInfor::kResourcePath);
+}
+
 void itemGrid::GenerateBoard() {
   if (BgConfigInfo == nullptr) BgConfigInfo = engine::Resources::Load<BgConfigInfor>(BgConfigInfor::kResourcePath);
   nodes.reserve(static_cast<std::size_t>(row * column));

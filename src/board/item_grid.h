@@ -15,6 +15,7 @@
 //   hooks of later features (tutorials, hints)
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -45,6 +46,7 @@ class itemGrid : public engine::Component {
  public:
   itemGrid();
   ~itemGrid() override;
+  void Awake() override;
 
   // --- static switches and notifications ----------------------------------------
   static itemGrid* Instance() { return instance_; }
@@ -118,7 +120,9 @@ class itemGrid : public engine::Component {
   engine::TemplateRef Bomb = "Prefabs/Booster/ComboBombBomb";
   engine::TemplateRef FlyEffect = "Effects/FlyEffect";
   engine::TemplateRef StarGold = "Effects/StarGold";
-  const BgConfigInfor* BgConfigInfo = nullptr;  // loaded from "Data/BgConfigInfor" when null
+  // Loaded from "Data/BgConfigInfor" with the scene when null, so the first
+  // level does not wait for it.
+  const BgConfigInfor* BgConfigInfo = nullptr;
 
   // --- queries -------------------------------------------------------------------------
   Node* GetNode(int r, int c) const;
@@ -143,6 +147,12 @@ class itemGrid : public engine::Component {
 
   // --- level start and board generation ---------------------------------------------------
   void StartGame();
+  // Item lists for count groups and lines in flight at once, and the
+  // finishing show's, each with room for cells items.
+  void ReserveLists(int count, int cells) {
+    listPool_.Reserve(static_cast<std::size_t>(std::max(count, 0)), static_cast<std::size_t>(std::max(cells, 0)));
+    showItems_.reserve(static_cast<std::size_t>(std::max(cells, 0)));
+  }
   void GenerateBoard();
   void GenerateTileLayer();
   void GenerateTileBorder();

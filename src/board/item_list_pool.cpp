@@ -22,6 +22,16 @@ void ItemListPool::Lease::Release() {
   pool_ = nullptr;
 }
 
+void ItemListPool::Reserve(std::size_t count, std::size_t capacity) {
+  for (std::vector<Item*>* list : free_) list->reserve(capacity);
+  while (free_.size() < count) {
+    lists_.push_back(std::make_unique<std::vector<Item*>>());
+    lists_.back()->reserve(capacity);
+    free_.reserve(lists_.size());
+    free_.push_back(lists_.back().get());
+  }
+}
+
 ItemListPool::Lease ItemListPool::Acquire() {
   if (free_.empty()) {
     lists_.push_back(std::make_unique<std::vector<Item*>>());

@@ -43,6 +43,8 @@ class ItemListPool {
   ItemListPool& operator=(const ItemListPool&) = delete;
 
   Lease Acquire();
+  // Builds lists until count are free, each with room for capacity items.
+  void Reserve(std::size_t count, std::size_t capacity);
   std::size_t listCount() const { return lists_.size(); }  // built so far
   std::size_t freeCount() const { return free_.size(); }
 

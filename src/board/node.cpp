@@ -77,6 +77,8 @@ const std::string& TemplatePath(const BlockConfigInfoItem& row) {
 }
 }  // namespace
 
+void Node::OnPoolBuild() { gameObject().ReserveChildren(8); }
+
 Item* Node::InstantiateItem(ITEM_TYPE type, int /*h*/) {
   const BlockConfigInfo* palette = StageLoader::Palette();
   const BlockConfigInfoItem* row = palette != nullptr ? palette->FindItemByType(type) : nullptr;

@@ -76,6 +76,8 @@ class Node : public engine::Component {
   void ResetNode();
 
  protected:
+  // A cell holds its item, the item taking its place and their effects at once.
+  void OnPoolBuild() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -49,6 +49,11 @@ class Component {
   void StopAllRoutines();
   int runningRoutineCount() const { return routineCount_; }
 
+  // Once, when an ObjectPool builds the instance this component is in
+  // (inactive, before its Awake): setup that would otherwise allocate at the
+  // first spawn in play, such as components Awake adds or room for names.
+  virtual void OnPoolBuild() {}
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}

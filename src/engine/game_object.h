@@ -38,6 +38,8 @@ class GameObject {
   GameObject* parent() const;
   void SetParent(GameObject* parent, bool worldPositionStays = true);
   std::size_t childCount() const { return children_.size(); }
+  // Room for count children, so parenting that many here allocates nothing.
+  void ReserveChildren(std::size_t count) { children_.reserve(count); }
   GameObject* GetChild(std::size_t index) const { return children_[index].get(); }
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);

@@ -1,5 +1,7 @@
 #include "engine/object_pool.h"
 
+#include <algorithm>
+
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/scene.h"
@@ -31,11 +33,22 @@ ObjectPool::Bucket& ObjectPool::BucketFor(std::string_view templatePath) {
   return it->second;
 }
 
+void ObjectPool::PrepareTree(GameObject& o) {
+  // Indexes: a hook may add components.
+  for (std::size_t i = 0; i < o.components().size(); ++i) o.components()[i]->OnPoolBuild();
+  for (std::size_t i = 0; i < o.childCount(); ++i) PrepareTree(*o.GetChild(i));
+}
+
 GameObject* ObjectPool::Build(Bucket& bucket) {
   GameObject* instance = TemplateRegistry::InstantiateInactive(scene(), bucket.path, &gameObject());
   if (instance == nullptr) return nullptr;
   // Pooled objects are tweened in play: guarded now, their first tween adds nothing.
   scene().Service<TweenManager>().GuardTree(*instance);
+  PrepareTree(*instance);
+  ++bucket.built;
+  ++built_;
+  if (bucket.free.capacity() < bucket.built) bucket.free.reserve(bucket.built * 2);
+  if (spawned_.capacity() < built_) spawned_.reserve(built_ * 2);
   auto& member = instance->AddComponent<Member>();
   member.pool = this;
   member.bucket = &bucket;
@@ -54,6 +67,15 @@ void ObjectPool::ReserveAsManyAsSpawned(std::string_view pathPrefix) {
       else
         break;
   }
+}
+
+void ObjectPool::ReserveIdle(std::string_view templatePath, int count) {
+  Bucket& bucket = BucketFor(templatePath);
+  while (bucket.free.size() < static_cast<std::size_t>(std::max(count, 0)))
+    if (GameObject* instance = Build(bucket))
+      bucket.free.push_back(instance);
+    else
+      break;
 }
 
 void ObjectPool::Prewarm(std::string_view templatePath, int count) {

@@ -17,7 +17,8 @@
 // ends the tweens of the instance, of its children and of their colour targets
 // (sprites, texts, images), so that a reused instance is not moved or faded by
 // a tween of its last use, nor runs that tween's completion.
-// Pools never destroy instances while the scene lives.
+// Pools never destroy instances while the scene lives. A built instance's
+// components get OnPoolBuild once, so their first spawn allocates nothing.
 #pragma once
 
 #include <cstdint>
@@ -50,23 +51,28 @@ class ObjectPool : public Component {
   // until the idle match those out: a level that starts with n of a kind can
   // refill n more without building in play.
   void ReserveAsManyAsSpawned(std::string_view pathPrefix);
+  // Builds instances of the template until at least count are idle.
+  void ReserveIdle(std::string_view templatePath, int count);
 
  private:
   class Member;
   struct Bucket {
     std::string path;
-    std::vector<GameObject*> free;
-    std::size_t out = 0;  // instances spawned and not despawned
+    std::vector<GameObject*> free;  // room for every instance built, so despawns do not grow it
+    std::size_t out = 0;            // instances spawned and not despawned
+    std::size_t built = 0;
   };
 
   Bucket& BucketFor(std::string_view templatePath);
   GameObject* Build(Bucket& bucket);
+  static void PrepareTree(GameObject& o);
   GameObject* Take(std::string_view templatePath, GameObject* parent);
   Routine DespawnLater(GameObject* instance, std::uint64_t spawn, float delaySeconds);
 
   std::map<std::string, Bucket, std::less<>> buckets_;
   std::vector<GameObject*> spawned_;
   std::uint64_t lastSpawn_ = 0;
+  std::size_t built_ = 0;  // instances of every template; spawned_ has room for them
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/routine.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 #include <utility>
@@ -46,6 +47,19 @@ void RoutineFrameAllocator::Free(void* p, std::size_t size) {
   auto* node = static_cast<FreeNode*>(p);
   node->next = g_freeFrames[cls];
   g_freeFrames[cls] = node;
+}
+
+void RoutineFrameAllocator::Reserve(int count, std::size_t bytes) {
+  const std::size_t last = std::min(SizeClass(bytes), kClasses - 1);
+  for (std::size_t cls = 1; cls <= last; ++cls) {
+    int have = 0;
+    for (const FreeNode* node = g_freeFrames[cls]; node != nullptr && have < count; node = node->next) ++have;
+    for (; have < count; ++have) {
+      auto* node = static_cast<FreeNode*>(::operator new(cls * kGranule));
+      node->next = g_freeFrames[cls];
+      g_freeFrames[cls] = node;
+    }
+  }
 }
 
 // --- steps and waits -------------------------------------------------------------

@@ -44,6 +44,9 @@ class RoutineFrameAllocator {
  public:
   static void* Allocate(std::size_t size);
   static void Free(void* p, std::size_t size);
+  // Fills the free list of every size class up to bytes with count frames,
+  // so that many routines of any such size can start without allocating.
+  static void Reserve(int count, std::size_t bytes);
 };
 
 enum class WaitKind : std::uint8_t {

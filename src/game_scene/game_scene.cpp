@@ -7,6 +7,7 @@
 #include "board/stage_loader.h"
 #include "common/configuration.h"
 #include "debug/debug_shortcut.h"
+#include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
 #include "engine/game_object.h"
@@ -30,6 +31,8 @@
 #include "services/tracking_manager.h"
 
 GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
+  // The sound service now, not at the first sound of a level's first tap.
+  scene.Service<engine::Audio>();
   // Progress first: everything else may read it while it comes up.
   scene.CreateObject("GameData").AddComponent<GameData>();
   {
@@ -86,6 +89,9 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
   // The interface keeps to the camera's 9:16 area, between the same bars.
   objects.canvas->GetComponent<engine::Canvas>()->worldCamera = objects.camera;
   if (startInterface) objects.canvas->AddComponent<UiManager>();
+  // What the first levels' taps make, now rather than at the first level's
+  // start: a 9 x 10 board with 30 moves of the five colours.
+  GameController::ReservePlayPieces(90, 30, {BLUEBOX, GREENBOX, YELLOWBOX, PINKBOX, REDBOX}, {1, 1, 1, 1, 1});
   return objects;
 }
 

@@ -39,6 +39,12 @@ void Item::Awake() {
   Trans = &transform();
   if (image == nullptr) image = GetComponent<engine::SpriteRenderer>();
   if (RootAnim == nullptr) RootAnim = GetComponent<engine::Animator>();
+  AddTapArea();
+}
+
+void Item::OnPoolBuild() { AddTapArea(); }
+
+void Item::AddTapArea() {
   // Taps reach an item through a collider on its object; kinds that need
   // another shape put their own on the template.
   if (GetComponent<engine::Collider2D>() == nullptr) gameObject().AddComponent<engine::BoxCollider2D>(kTapArea);

@@ -137,6 +137,7 @@ class Item : public engine::Component, public engine::IPointerClickHandler {
 
  protected:
   void Awake() override;
+  void OnPoolBuild() override;
   void OnEnable() override;
   void Update() override;
   void OnDisable() override;
@@ -146,6 +147,7 @@ class Item : public engine::Component, public engine::IPointerClickHandler {
   void FallStep(float deltaTime);
 
  private:
+  void AddTapArea();
   void Count(bool& flag, int itemGrid::*counter, bool on);
   void HoldGather(bool on);  // the board's runningCount while touching power-ups slide together
 

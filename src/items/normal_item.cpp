@@ -32,6 +32,11 @@ void NormalItem::Awake() {
   if (image != nullptr) image->sprite.reserve(32);
 }
 
+void NormalItem::OnPoolBuild() {
+  Item::OnPoolBuild();
+  if (auto* picture = GetComponent<engine::SpriteRenderer>()) picture->sprite.reserve(32);
+}
+
 void NormalItem::SetHintLook(int look) {
   if (look < 0 || look >= static_cast<int>(trangthai.size())) return;
   hintLook_ = look;

@@ -48,6 +48,7 @@ class NormalItem : public Item {
 
  protected:
   void Awake() override;
+  void OnPoolBuild() override;
   void OnEnable() override;
   void RemoveFromBoard() override;
   void RunEffectOnDropCompleted() override;

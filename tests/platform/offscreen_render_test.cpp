@@ -7,12 +7,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "board/game_references.h"
 #include "board/item_grid.h"
 #include "board/node.h"
+#include "board/tile.h"
 #include "engine/button.h"
 #include "engine/camera.h"
 #include "engine/canvas.h"
@@ -34,6 +36,7 @@
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/offscreen_app.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/sprite_art.h"
 #include "platform/sdl/sprite_textures.h"
 #include "platform/sdl/tap_script.h"
@@ -159,6 +162,70 @@ TEST_F(OffscreenRenderTest, PicturesPaintedAtTheirSizeOnScreenLookAsTheStretched
     }
   EXPECT_LT(total / samples, 0.04) << "on average within a few steps of 255";
   EXPECT_LT(static_cast<double>(far) / samples, 0.01) << "few pixels far apart (edges only)";
+}
+
+// The background and the board's tiles and borders come from one cached
+// picture while they stand still, the whole world from another while the
+// board is at rest: the same pixels as drawing it all, and a tile or a box
+// that changes shows in the pictures drawn anew.
+TEST_F(OffscreenRenderTest, TheCachedWorldLooksAsDrawingItAllAndFollowsWhatChanges) {
+  StartLevel(5);
+  app->RunFrames(120);
+  SdlRenderer& renderer = app->renderer();
+  const auto differing = [](const SDL_Surface* a, const SDL_Surface* b) {
+    int n = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) n += Distance(Screenshot::Pixel(*a, x, y), Screenshot::Pixel(*b, x, y)) > 0.02f;
+    return n;
+  };
+  const auto redraws = [&] { return renderer.staticLayer().redrawCount() + renderer.stillWorld().redrawCount(); };
+  const auto cachedAndDirect = [&](const char* what) {
+    SCOPED_TRACE(what);
+    app->Draw();
+    app->Draw();  // held for two frames: drawn into the pictures, then copied
+    const int drawn = redraws();
+    app->Draw();
+    EXPECT_EQ(redraws(), drawn) << "a still board copies its pictures";
+    SDL_Surface* cached = app->Capture();
+    renderer.staticLayer().SetEnabled(false);
+    renderer.stillWorld().SetEnabled(false);
+    app->Draw();
+    Surface direct = Frame();
+    renderer.staticLayer().SetEnabled(true);
+    renderer.stillWorld().SetEnabled(true);
+    EXPECT_EQ(differing(cached, direct.s), 0);
+    return cached;
+  };
+  int before = renderer.staticLayer().redrawCount();
+  Surface last{cachedAndDirect("as started")};
+  EXPECT_GT(renderer.staticLayer().redrawCount(), before) << "the level's bottom layers were cached";
+  EXPECT_GT(renderer.stillWorld().redrawCount(), 0) << "the board at rest was cached";
+
+  const Tile* tile = nullptr;
+  const Item* box = nullptr;
+  for (const Node* n : app->session().board().nodes) {
+    if (n->tile != nullptr && n->tile->gameObject().childCount() > 0) tile = n->tile;
+    if (n->item != nullptr) box = n->item;
+  }
+  ASSERT_NE(tile, nullptr);
+  ASSERT_NE(box, nullptr);
+  auto* tilePicture = tile->gameObject().GetChild(0)->GetComponent<engine::SpriteRenderer>();
+  auto* boxPicture = box->GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(tilePicture, nullptr);
+  ASSERT_NE(boxPicture, nullptr);
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a red tile", [&] { tilePicture->color = {1.0f, 0.0f, 0.0f, 1.0f}; }},
+      {"a box moved", [&] { boxPicture->transform().localPosition.x += 0.4f; }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    before = redraws();
+    SDL_Surface* changed = cachedAndDirect(what);
+    EXPECT_GT(redraws(), before) << what;
+    EXPECT_GT(differing(last.s, changed), 100) << what << " shows";
+    SDL_FreeSurface(last.s);
+    last.s = changed;
+  }
 }
 
 TEST_F(OffscreenRenderTest, AWideWindowGetsBarsWithWorldAndInterfaceBetweenThem) {

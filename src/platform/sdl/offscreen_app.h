@@ -69,6 +69,7 @@ class OffscreenApp {
   // The game area: the main camera's rect in the surface.
   GameViewport viewport() const;
   const SdlRenderer& renderer() const { return *renderer_; }
+  SdlRenderer& renderer() { return *renderer_; }
   const SpriteTextures& sprites() const { return *sprites_; }
   SpriteTextures& sprites() { return *sprites_; }
 

@@ -15,10 +15,13 @@
 #include "engine/scene.h"
 #include "engine/shake_impulse.h"
 #include "engine/skeleton_animation.h"
+#include "engine/sprite.h"
 #include "engine/sprite_info.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text.h"
 #include "engine/text_renderer.h"
+#include "engine/texture_2d.h"
+#include "engine/transform.h"
 #include "platform/sdl/sprite_art.h"
 #include "platform/sdl/text_cache.h"
 #include "board/item_grid.h"
@@ -58,8 +61,14 @@ int Vertical(engine::TextAnchor a) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& text)
-    : renderer_(renderer), sprites_(&sprites), text_(&text), particles_(renderer, sprites), panel_(renderer, sprites) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& text, Uint32 frameFormat)
+    : renderer_(renderer),
+      sprites_(&sprites),
+      text_(&text),
+      particles_(renderer, sprites),
+      panel_(renderer, sprites),
+      staticLayer_(renderer, frameFormat),
+      stillWorld_(renderer, frameFormat) {
   world_.reserve(1024);
   canvases_.reserve(8);
   vertices_.reserve(256);
@@ -77,6 +86,7 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
   topY_ = static_cast<float>(view_.windowHeight - view_.y);
   worldDraws_ = interfaceDraws_ = 0;
   shapes_ = ColorShapes::IsOn();
+  sprites_->BeginFrame();
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   // The bars only: the game area is filled next.
@@ -90,15 +100,9 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
 
   camera_ = engine::Camera::MainOf(scene);
   const Color back = camera_ != nullptr ? camera_->backgroundColor : Color{0.1f, 0.1f, 0.15f, 1.0f};
-  SDL_SetRenderDrawColor(renderer_, Byte(back.r), Byte(back.g), Byte(back.b), 255);
-  const SDL_Rect whole{0, 0, view_.width, view_.height};
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: a plain fill
-  SDL_RenderFillRect(renderer_, &whole);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-
+  world_.clear();
   if (camera_ != nullptr) {
     pixelsPerUnit_ = static_cast<float>(view_.height) / std::max(2.0f * camera_->orthographicSize, 1e-3f);
-    world_.clear();
     sequence_ = 0;
     shakeView_ = {};
     const itemGrid* board = itemGrid::Instance();
@@ -114,13 +118,9 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
       if (a.z != b.z) return a.z > b.z;
       return a.sequence < b.sequence;
     });
-    // The board's panel goes under its tiles, over everything behind them.
-    bool panel = false;
-    for (const WorldItem& item : world_) {
-      if (!panel && item.layer >= kTileLayer) panel = DrawBoardPanel();
-      DrawWorldItem(item);
-    }
-    if (!panel) DrawBoardPanel();
+    DrawWorld(back, area);
+  } else {
+    FillBackground(back);
   }
 
   canvases_.clear();
@@ -136,6 +136,167 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
 void SdlRenderer::Observe(const engine::Scene& scene) {
   motion_.BeginFrame(scene.time().time, scene.time().frameCount);
   motion_.Observe(scene);
+}
+
+void SdlRenderer::FillBackground(const Color& back) {
+  SDL_SetRenderDrawColor(renderer_, Byte(back.r), Byte(back.g), Byte(back.b), 255);
+  const SDL_Rect whole{0, 0, view_.width, view_.height};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);  // opaque: a plain fill
+  SDL_RenderFillRect(renderer_, &whole);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+// --- still layers --------------------------------------------------------------------------
+
+void SdlRenderer::DrawWorld(const Color& back, const SDL_Rect& area) {
+  static const int kLastBottom = SortingLayerIndex("Border");
+  std::size_t bottom = 0;  // the world's items in the bottom layers
+  while (bottom < world_.size() && world_[bottom].layer <= kLastBottom) ++bottom;
+  // Signatures of the bottom layers and of the whole world; 0 when something
+  // in them moves by itself.
+  LayerSignature sig;
+  SignView(back, sig);
+  const bool bottomStill = bottom > 0 && SignWorld(0, bottom, sig);
+  const std::uint64_t bottomSignature = bottomStill ? std::max<std::uint64_t>(sig.value(), 1) : 0;
+  const bool worldStill = bottomStill && SignWorld(bottom, world_.size(), sig);
+  const std::uint64_t worldSignature = worldStill ? std::max<std::uint64_t>(sig.value(), 1) : 0;
+
+  using Use = StaticLayerCache::Use;
+  const Use whole = worldSignature != 0 ? stillWorld_.Decide(worldSignature, view_.width, view_.height) : Use::Direct;
+  if (whole == Use::Copy) {
+    stillWorld_.Copy();
+    ++worldDraws_;
+    return;
+  }
+  // The bottom picture is drawn anew, if it must be, before anything else.
+  panelDrawn_ = false;
+  Use under = bottomSignature != 0 ? staticLayer_.Decide(bottomSignature, view_.width, view_.height) : Use::Direct;
+  if (under == Use::Redraw) {
+    staticLayer_.BeginRedraw();
+    FillBackground(back);
+    DrawWorldItems(0, bottom);
+    staticLayer_.EndRedraw(area);
+  }
+  if (whole == Use::Redraw) stillWorld_.BeginRedraw();
+  std::size_t first = 0;
+  panelDrawn_ = false;
+  if (under != Use::Direct) {
+    staticLayer_.Copy();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++worldDraws_;
+    first = bottom;
+    panelDrawn_ = world_[bottom - 1].layer >= kTileLayer;  // the picture holds it
+  } else {
+    FillBackground(back);
+  }
+  DrawWorldItems(first, world_.size());
+  if (!panelDrawn_) DrawBoardPanel();
+  if (whole == Use::Redraw) {
+    stillWorld_.EndRedraw(area);
+    stillWorld_.Copy();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+}
+
+// The board's panel goes under its tiles, over everything behind them.
+void SdlRenderer::DrawWorldItems(std::size_t begin, std::size_t end) {
+  for (std::size_t k = begin; k < end; ++k) {
+    if (!panelDrawn_ && world_[k].layer >= kTileLayer) panelDrawn_ = DrawBoardPanel();
+    DrawWorldItem(world_[k]);
+  }
+}
+
+void SdlRenderer::SignView(const Color& back, LayerSignature& sig) const {
+  sig.Add(view_.width), sig.Add(view_.height), sig.Add(pixelsPerUnit_), sig.Add(shapes_);
+  sig.Add(sprites_->sizedCopies());
+  sig.Add(back);
+  // Where the camera puts two points: its place and its zoom (and its shake).
+  sig.Add(WorldToView({0.0f, 0.0f, 0.0f})), sig.Add(WorldToView({1.0f, 1.0f, 0.0f}));
+  engine::Rect box;
+  const bool panel = BoardPanel::Bounds(itemGrid::Instance(), box);
+  sig.Add(panel);
+  if (panel) sig.Add(box.x), sig.Add(box.y), sig.Add(box.width), sig.Add(box.height);
+}
+
+bool SdlRenderer::SignInterface(const engine::GameObject& o, const engine::GameObject* layered, LayerSignature& sig) const {
+  // The same walk as DrawInterface, over what it reads.
+  if (!o.activeInHierarchy()) return true;
+  if (&o != layered)
+    if (const auto* c = o.GetComponent<engine::Canvas>(); c != nullptr && c->overrideSorting && !c->isRootCanvas())
+      return true;
+  if (const engine::Mask* mask = o.GetComponent<engine::Mask>(); mask != nullptr && mask->isActiveAndEnabled())
+    sig.Add(mask->showMaskGraphic);
+  for (const auto& c : o.components()) {
+    if (!c->isActiveAndEnabled()) continue;
+    const engine::Graphic* g = nullptr;
+    if (const auto* image = dynamic_cast<const engine::Image*>(c.get())) {
+      g = image;
+      sig.Add(image->sprite.c_str()), sig.Add(image->type), sig.Add(image->fillMethod), sig.Add(image->fillOrigin);
+      sig.Add(image->fillClockwise), sig.Add(image->preserveAspect), sig.Add(image->fillAmount());
+      if (!image->sprite.empty())
+        if (const engine::Sprite* runtime = engine::RuntimeSpriteRegistry::Get(image->sprite);
+            runtime != nullptr && runtime->texture != nullptr)
+          sig.Add(runtime->texture.get()), sig.Add(runtime->texture->revision());
+    } else if (const auto* text = dynamic_cast<const engine::Text*>(c.get())) {
+      g = text;
+      sig.Add(text->text.c_str()), sig.Add(text->font.c_str()), sig.Add(text->fontSize), sig.Add(text->alignment);
+    } else if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(c.get()); p != nullptr && p->isPlaying()) {
+      return false;  // moves by itself
+    }
+    if (g == nullptr) continue;
+    sig.Add(g), sig.Add(g->effectiveColor());
+    if (const engine::RectTransform* rt = g->rectTransform()) {
+      for (const Vec3& corner : rt->GetWorldCorners()) sig.Add(corner);
+      sig.Add(rt->transform().lossyScale());
+    }
+    engine::Rect clip;
+    const bool clipped = g->GetClipRect(clip);
+    sig.Add(clipped);
+    if (clipped) sig.Add(clip.x), sig.Add(clip.y), sig.Add(clip.width), sig.Add(clip.height);
+  }
+  for (std::size_t i = 0; i < o.childCount(); ++i)
+    if (!SignInterface(*o.GetChild(i), layered, sig)) return false;
+  return true;
+}
+
+bool SdlRenderer::SignWorld(std::size_t begin, std::size_t end, LayerSignature& sig) const {
+  for (std::size_t k = begin; k < end; ++k) {
+    const WorldItem& item = world_[k];
+    sig.Add(item.component), sig.Add(item.kind);
+    if (item.kind == Kind::Text || item.kind == Kind::Particles) return false;  // moves by itself
+    if (item.kind == Kind::Canvas) {
+      const engine::GameObject& canvas = item.component->gameObject();
+      if (!SignInterface(canvas, &canvas, sig)) return false;
+      continue;
+    }
+    const std::string* name = nullptr;
+    Color color;
+    if (item.kind == Kind::Sprite) {
+      const auto& s = static_cast<const engine::SpriteRenderer&>(*item.component);
+      name = &s.sprite;
+      color = s.color;
+      sig.Add(s.size), sig.Add(s.flipX), sig.Add(s.flipY);
+      // The drawn motion: a landing squash or a breathing power-up changes the picture.
+      const MotionLook::Shape look = motion_.ShapeOf(s.gameObject(), s);
+      sig.Add(look.sx), sig.Add(look.sy), sig.Add(look.lift);
+      if (s.gameObject().GetComponent<RainBowLaser>() != nullptr) return false;  // a beam flickers
+    } else {
+      const auto& a = static_cast<const engine::SkeletonAnimation&>(*item.component);
+      name = &a.skeletonDataName();
+      color = a.color;
+      sig.Add(a.flipX), sig.Add(a.flipY);
+    }
+    sig.Add(color);
+    if (color.a <= 0.0f) continue;  // not drawn: where it is does not matter
+    const engine::Transform& t = item.component->transform();
+    sig.Add(t.position()), sig.Add(t.lossyScale()), sig.Add(t.rotationZ());
+    sig.Add(name->c_str());
+    // A picture made at run time changes under its name.
+    if (const engine::Sprite* runtime = engine::RuntimeSpriteRegistry::Get(*name);
+        runtime != nullptr && runtime->texture != nullptr)
+      sig.Add(runtime->texture.get()), sig.Add(runtime->texture->revision());
+  }
+  return true;
 }
 
 // --- world ---------------------------------------------------------------------------------

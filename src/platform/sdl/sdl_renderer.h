@@ -25,6 +25,12 @@
 // it). Stand-in: a skeleton in the world draws the sprite named after its
 // skeleton data (a placeholder until one is drawn).
 //
+// The background, the Default layer and the board's Tile and Border layers
+// are kept as one picture while they stand still (StaticLayerCache), and the
+// whole world as another while none of it moves (a board at rest); texts and
+// particles in the world are drawn every frame, and the layers they are in
+// with them.
+//
 // A frame allocates nothing once the draw lists and caches have grown.
 #pragma once
 
@@ -41,6 +47,7 @@
 #include "platform/sdl/motion_look.h"
 #include "platform/sdl/particle_pass.h"
 #include "platform/sdl/sprite_textures.h"
+#include "platform/sdl/static_layer_cache.h"
 
 namespace engine {
 class Camera;
@@ -65,7 +72,9 @@ class SdlRenderer {
  public:
   static constexpr const char* kSortingLayers[] = {"Default", "Tile", "Border", "Item", "Above", "Effect", "Tutorial"};
 
-  SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& text);
+  // frameFormat: the pixel format of what the renderer draws to.
+  SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCache& text,
+              Uint32 frameFormat = SDL_PIXELFORMAT_RGBA32);
 
   void Draw(engine::Scene& scene, const GameViewport& viewport);
   // A frame stepped but not drawn: what later frames draw from earlier ones
@@ -82,6 +91,15 @@ class SdlRenderer {
   void SetShakeAllowed(bool allowed) { shakeAllowed_ = allowed; }
   // The view pixels the world is moved by this frame (0 without a shake).
   engine::Vec2 shakeOffset() const { return shakeView_; }
+
+  // The bottom layers' picture, and the whole world's.
+  StaticLayerCache& staticLayer() { return staticLayer_; }
+  StaticLayerCache& stillWorld() { return stillWorld_; }
+  // After SDL_RENDER_TARGETS_RESET: the cached pictures are drawn anew.
+  void ForgetStillPictures() {
+    staticLayer_.Forget();
+    stillWorld_.Forget();
+  }
 
  private:
   enum class Kind : std::uint8_t { Sprite, Text, Particles, Skeleton, Canvas };
@@ -104,6 +122,15 @@ class SdlRenderer {
   // The nested canvases under an interface tree that are sorted with the world.
   void CollectLayeredCanvases(const engine::GameObject& o);
   void DrawWorldItem(const WorldItem& item);
+  // The sorted world, through the still pictures where they hold.
+  void DrawWorld(const engine::Color& back, const SDL_Rect& area);
+  void DrawWorldItems(std::size_t begin, std::size_t end);  // the board's panel under the first tile
+  // Fold what drawing reads into sig; false when something there moves by
+  // itself (texts and particles; they are drawn every frame).
+  void SignView(const engine::Color& back, LayerSignature& sig) const;
+  bool SignWorld(std::size_t begin, std::size_t end, LayerSignature& sig) const;
+  bool SignInterface(const engine::GameObject& o, const engine::GameObject* layered, LayerSignature& sig) const;
+  void FillBackground(const engine::Color& back);
   void DrawWorldSprite(const engine::GameObject& o, const char* sprite, engine::Vec2 size, engine::Color color,
                        bool flipX, bool flipY, const engine::SpriteRenderer* renderer = nullptr);
   bool DrawBoardPanel();  // true: done for this frame
@@ -157,7 +184,10 @@ class SdlRenderer {
   CameraShake shake_;
   engine::Vec2 shakeView_;
   bool shakeAllowed_ = false;  // the window allows it; pictures ask for it
+  bool panelDrawn_ = false;    // this frame's board panel is down (or in the copied picture)
   double beamClock_ = 0.0;
+  StaticLayerCache staticLayer_;  // the background, Default, Tile and Border layers
+  StaticLayerCache stillWorld_;   // the whole world while none of it moves
 };
 
 }  // namespace platform

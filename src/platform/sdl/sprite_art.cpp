@@ -407,6 +407,20 @@ std::optional<ArtImage> SpriteArt::Draw(std::string_view name, float scale) {
   return image;
 }
 
+std::optional<ArtImage> SpriteArt::DrawAt(std::string_view name, int width, int height) {
+  const ArtEntry* entry = FindEntry(name);
+  if (entry == nullptr) {
+    const auto image = Draw(name);
+    if (!image || image->height <= 0) return std::nullopt;
+    return Draw(name, static_cast<float>(height) / static_cast<float>(image->height));
+  }
+  Raster r(std::max(1, width), std::max(1, height));
+  entry->draw(r, entry->param);
+  ArtImage image = Finish(name, r, entry->size, entry->border);
+  image.pivot = entry->pivot;
+  return image;
+}
+
 ArtImage SpriteArt::Placeholder(std::string_view name, Vec2 size) {
   const int w = std::max(8, static_cast<int>(std::lround(size.x * kPixelsPerUnit)));
   const int h = std::max(8, static_cast<int>(std::lround(size.y * kPixelsPerUnit)));

@@ -40,6 +40,9 @@ class SpriteArt {
   // The same drawing at scale times its own resolution (the size in world
   // units stays), for copies that should not have to shrink it.
   static std::optional<ArtImage> Draw(std::string_view name, float scale);
+  // The same drawing painted width x height pixels (a border piece: at the
+  // scale of its height), for copies that should not be scaled at all.
+  static std::optional<ArtImage> DrawAt(std::string_view name, int width, int height);
   static ArtImage Placeholder(std::string_view name, engine::Vec2 size);
 
   // Registers the size and pivot of every drawing with engine::SpriteRegistry,

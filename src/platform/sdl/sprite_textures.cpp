@@ -26,6 +26,9 @@ SpriteTextures::~SpriteTextures() {
       if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
   for (auto& [key, r] : runtime_)
     if (r.texture != nullptr) SDL_DestroyTexture(r.texture);
+  for (auto& [base, sizes] : exact_)
+    for (auto& e : sizes)
+      if (e.source.texture != nullptr) SDL_DestroyTexture(e.source.texture);
 }
 
 SDL_Texture* SpriteTextures::Upload(const std::uint8_t* rgba, int width, int height) {
@@ -139,6 +142,10 @@ const SpriteTextures::Source& SpriteTextures::Sized(const Source& source, std::s
   if (!sizedCopies_ || source.texture == nullptr || source.placeholder || source.border > 0 || source.rect.h <= 0)
     return source;
   if (sprites_.find(name) == sprites_.end()) return source;  // a run-time sprite
+  // The software renderer copies to whole pixels, cut down.
+  const int wide = static_cast<int>(std::fabs(pixels.x)), high = static_cast<int>(std::fabs(pixels.y));
+  if (wide == source.rect.w && high == source.rect.h) return source;
+  if (const Source* exact = ExactCopy(source, name, wide, high)) return *exact;
   const float aspect = static_cast<float>(source.rect.w) / static_cast<float>(source.rect.h);
   float want = std::max(std::fabs(pixels.x) / aspect, std::fabs(pixels.y));
   want = std::min(want, kLargest / std::max(aspect, 1.0f));
@@ -163,6 +170,46 @@ const SpriteTextures::Source& SpriteTextures::Sized(const Source& source, std::s
   SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
   steps.emplace_back(step, s);
   return steps.back().second;
+}
+
+const SpriteTextures::Source* SpriteTextures::ExactCopy(const Source& source, std::string_view name, int width,
+                                                         int height) {
+  if (width <= 0 || height <= 0 || width > 2048 || height > 2048) return nullptr;
+  std::vector<Exact>& sizes = exact_[&source];
+  Exact* e = nullptr;
+  for (Exact& k : sizes)
+    if (k.width == width && k.height == height) e = &k;
+  if (e == nullptr) {
+    if (sizes.size() < kExactSizes) {
+      sizes.reserve(kExactSizes);
+      e = &sizes.emplace_back();
+    } else {
+      // The size least recently asked for gives way, unless all were asked this frame.
+      e = &*std::min_element(sizes.begin(), sizes.end(),
+                             [](const Exact& a, const Exact& b) { return a.lastFrame < b.lastFrame; });
+      if (e->lastFrame == frame_) return nullptr;
+      if (e->source.texture != nullptr) SDL_DestroyTexture(e->source.texture);
+      *e = Exact{};
+    }
+    e->width = width;
+    e->height = height;
+  }
+  if (e->lastFrame != frame_) {
+    e->frames = e->lastFrame + 1 == frame_ ? e->frames + 1 : 1;
+    e->lastFrame = frame_;
+  }
+  if (e->source.texture != nullptr) return &e->source;
+  if (e->frames < kExactAfterFrames) return nullptr;
+  const auto image = SpriteArt::DrawAt(name, width, height);
+  if (!image || image->width != width || image->height != height) {
+    e->frames = -1000000;  // not paintable at that size: stop asking
+    return nullptr;
+  }
+  e->source = source;
+  e->source.texture = Upload(image->rgba.data(), image->width, image->height);
+  e->source.rect = {0, 0, width, height};
+  e->source.opaque = Opaque(image->rgba);
+  return e->source.texture != nullptr ? &e->source : nullptr;
 }
 
 const SpriteTextures::Source& SpriteTextures::MakePlaceholder(std::string_view name) {

@@ -61,9 +61,19 @@ class SpriteTextures {
   // copies scale it little and with the nearest pixel (scaling with blends
   // is most of a software frame). Nine-sliced, run-time and placeholder
   // sources, and copies at their painted step, get source itself.
+  // A drawing copied at the same whole-pixel size for kExactAfterFrames
+  // frames running (boxes at rest on the board) is painted once more at
+  // exactly that size, so its copies are not scaled at all (the quickest
+  // blend of the software renderer); a few such sizes a drawing, the least
+  // recently used one giving way. Sizes that change every frame (a tween)
+  // keep to the steps.
   const Source& Sized(const Source& source, std::string_view name, engine::Vec2 pixels);
+  // Starts a frame's copies (for the exact sizes above).
+  void BeginFrame() { ++frame_; }
+  static constexpr int kExactAfterFrames = 10;
   // Off: Sized hands back every source as painted first (tests compare the two).
   void SetSizedCopies(bool on) { sizedCopies_ = on; }
+  bool sizedCopies() const { return sizedCopies_; }
   std::size_t placeholderCount() const { return placeholders_; }
 
  private:
@@ -73,7 +83,18 @@ class SpriteTextures {
     std::uint32_t revision = 0;
   };
 
+  struct Exact {
+    Source source;  // painted at width x height; no texture while watched only
+    int width = 0;
+    int height = 0;
+    std::uint64_t lastFrame = 0;
+    int frames = 0;  // frames running this size was asked for
+  };
+  static constexpr std::size_t kExactSizes = 4;  // a drawing's exact copies at most
+
   SDL_Texture* Upload(const std::uint8_t* rgba, int width, int height);
+  // The exact copy of source at width x height once that size has held; null before.
+  const Source* ExactCopy(const Source& source, std::string_view name, int width, int height);
   static bool Opaque(const std::vector<std::uint8_t>& rgba);
   // Paints and uploads one drawing of SpriteArt; null when it has none.
   const Source* Paint(const std::string& name);
@@ -85,6 +106,8 @@ class SpriteTextures {
   std::map<std::string, Source, std::less<>> sprites_;
   std::map<const engine::Texture2D*, Runtime> runtime_;
   std::map<const Source*, std::vector<std::pair<int, Source>>> sized_;  // by size step
+  std::map<const Source*, std::vector<Exact>> exact_;
+  std::uint64_t frame_ = 0;
   Source runtimeSource_;  // the answer for a runtime sprite, rewritten per call
   Source none_;
   std::size_t placeholders_ = 0;

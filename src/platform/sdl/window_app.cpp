@@ -159,7 +159,11 @@ int WindowApp::Run(const AppOptions& options) {
 
   TextCache text(renderer.get());
   SpriteTextures sprites(renderer.get(), text);
-  SdlRenderer draw(renderer.get(), sprites, text);
+  // The software renderer draws into the window's surface: its cached layer matches that format.
+  const Uint32 frameFormat = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || info.num_texture_formats == 0
+                                 ? SDL_GetWindowPixelFormat(window.get())
+                                 : info.texture_formats[0];
+  SdlRenderer draw(renderer.get(), sprites, text, frameFormat);
   draw.SetShakeAllowed(true);  // the player's "Shake" switch decides
   Layout layout = LayOut(window.get(), renderer.get());
 
@@ -243,6 +247,7 @@ int WindowApp::Run(const AppOptions& options) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
       if (event.type == SDL_QUIT) running = false;
+      if (event.type == SDL_RENDER_TARGETS_RESET) draw.ForgetStillPictures();  // their pixels are gone
       if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
           // Minimised is away, as closed is: frames stop, so the time away is

@@ -1,0 +1,103 @@
+// The bottom of the world kept as one picture: the camera's background, the
+// Default layer and the board's Tile and Border layers (tiles and borders
+// never move) drawn once into a target texture of the game area's size and
+// copied with one opaque copy a frame while none of it changes.
+//
+// The picture starts from the opaque background, so every pixel of it is
+// opaque and the copy needs no blending: the same pixels as drawing it all
+// again, with no translucent edges to compose twice (the software renderer
+// has no premultiplied blending).
+//
+// Each frame the renderer hands in a signature of everything the layer's
+// drawing reads (pictures, transforms, colours, the view); Decide says:
+//   Copy    the picture holds this signature: copy it;
+//   Redraw  the signature has held for two frames running (a board built or
+//           cleared, a tile changed, the board's scale or the window's size
+//           changed): draw the layer into the picture (between BeginRedraw and
+//           EndRedraw), then copy it;
+//   Direct  the signature changed since the last frame (something in the
+//           layer is moving or fading): draw it straight to the frame, so a
+//           moving layer costs nothing extra.
+// Without target textures (or switched off) the answer is always Direct.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include <SDL.h>
+
+#include "engine/math.h"
+
+namespace platform {
+
+// Folds values into a 64-bit signature (FNV-1a).
+class LayerSignature {
+ public:
+  void Add(const void* data, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t k = 0; k < size; ++k) hash_ = (hash_ ^ p[k]) * 1099511628211ull;
+  }
+  template <class T>
+  void Add(const T& value) {
+    Add(&value, sizeof value);
+  }
+  void Add(const char* text) { Add(text, std::strlen(text) + 1); }
+  void Add(const engine::Vec2& v) { Add(v.x), Add(v.y); }
+  void Add(const engine::Vec3& v) { Add(v.x), Add(v.y), Add(v.z); }
+  void Add(const engine::Color& c) { Add(c.r), Add(c.g), Add(c.b), Add(c.a); }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+class StaticLayerCache {
+ public:
+  enum class Use : std::uint8_t { Copy, Redraw, Direct };
+
+  // format: the frame's pixel format, so the copy is a plain copy.
+  StaticLayerCache(SDL_Renderer* renderer, Uint32 format);
+  ~StaticLayerCache();
+  StaticLayerCache(const StaticLayerCache&) = delete;
+  StaticLayerCache& operator=(const StaticLayerCache&) = delete;
+
+  // Off: every frame draws the layer itself (tests compare the two).
+  void SetEnabled(bool on);
+  bool enabled() const { return enabled_; }
+
+  // The picture's pixels are gone (the renderer lost its target textures):
+  // drawn anew once the signature holds again.
+  void Forget() {
+    valid_ = false;
+    haveLast_ = false;
+  }
+
+  // width x height: the game area in pixels.
+  Use Decide(std::uint64_t signature, int width, int height);
+  // Around the layer's drawing after Redraw: the drawing goes to the picture,
+  // whose pixels match the frame's game area. EndRedraw puts the frame back
+  // as the target with area as its viewport.
+  void BeginRedraw();
+  void EndRedraw(const SDL_Rect& area);
+  // Copies the picture over the whole viewport.
+  void Copy();
+
+  // Times the picture was drawn (tests, diagnostics).
+  int redrawCount() const { return redraws_; }
+
+ private:
+  SDL_Renderer* renderer_;
+  Uint32 format_;
+  SDL_Texture* picture_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  bool supported_ = false;
+  bool enabled_ = true;
+  bool valid_ = false;              // the picture holds held_
+  std::uint64_t held_ = 0;          // the picture's signature
+  std::uint64_t last_ = 0;          // the last frame's signature
+  bool haveLast_ = false;
+  int redraws_ = 0;
+};
+
+}  // namespace platform
