@@ -59,6 +59,13 @@ void itemGrid::Update() {
     // While anything falls another pass is due; it runs once all have landed,
     // and only a pass that moves nothing ends the chain.
     if (!isDrop && droppingCount > 0) isDrop = true;
+    // Out of moves and at rest: the end check is due, even when the last
+    // chain ended on a path that runs none (a flight that landed after the
+    // last fall pass), else the board would wait for a tap it cannot take.
+    if (IsPlaying && state == GAME_STATE::WAITING_USER_SWAP && moveLeft <= 0 && !isWined && !isDrop &&
+        droppingCount <= 0 && runningCount <= 0 && !IsCombining && spawnFlyCount <= 0 && collectingCount <= 0 &&
+        shuffling_ <= 0 && finishing_ <= 0 && tapsHeld_ <= 0)
+      CheckWin();
   }
   if (DelayMatchedBlockSound > 0.0f) DelayMatchedBlockSound -= dt;
 #ifndef NDEBUG

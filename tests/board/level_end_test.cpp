@@ -103,6 +103,19 @@ TEST_F(LevelEnd, SkippingTheShowScoresARowOfItemsPerMoveAndPowerUpLeft) {
   EXPECT_EQ(GameData::Instance()->Data.Levels[0].Score, before + 540);
 }
 
+TEST_F(LevelEnd, ABoardAtRestWithNoMovesLeftEndsEvenWhenNoFallPassChecksIt) {
+  // The last chain can end on a path that runs no end check (a flight that
+  // lands after the last fall pass): at rest, the board checks it itself.
+  Start({"B B G",
+         "G Y P"},
+        3);
+  ASSERT_TRUE(Settle());
+  board->moveLeft = 0;  // spent, with nothing left to fall
+  scene->Step();
+  EXPECT_TRUE(Shown(GlobalInfo::UIOutOfMovePopup));
+  EXPECT_EQ(board->state, GAME_STATE::OPENING_POPUP);
+}
+
 TEST_F(LevelEnd, RunningOutOfMovesOffersFiveMovesOnceThenLoses) {
   struct Case {
     int coins;
