@@ -243,10 +243,12 @@ void Item::DestroyItem(bool destroyNeighbor) {
   }
   if (!isLive) return;
   // A hit on a caged item breaks the cage and leaves the item, now free. A
-  // box on its way into a power-up still turns into it.
+  // box on its way into a power-up still turns into it, and a power-up that
+  // has fired still goes with its own blast: left standing it would be spent,
+  // yet still take taps and moves.
   if (node != nullptr && node->cage != nullptr) {
     node->CageExplode();
-    if (next == NONE) return;
+    if (next == NONE && !(isBreaker && isActiveSpecial)) return;
   }
   isLive = false;
   if (destroyNeighbor && board != nullptr) {
