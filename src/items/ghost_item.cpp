@@ -22,6 +22,7 @@ void GhostItem::RunEffectOnDropCompleted() {
 namespace {
 const engine::TemplateRegistrar kGhost("Prefabs/Items/ItemGhost", [](engine::GameObject& root) {
   root.AddComponent<engine::SpriteRenderer>("item_ghost").sortingLayerName = "Item";
-  root.AddComponent<GhostItem>();
+  // Blasts pass it by: a ghost blown away would leave its candle unlit for good.
+  root.AddComponent<GhostItem>().isDestroyable = false;
 });
 }  // namespace

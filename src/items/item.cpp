@@ -239,9 +239,12 @@ void Item::ConvertToNextItem() {
 
 void Item::DestroyItem(bool destroyNeighbor) {
   if (board != nullptr) board->isDrop = true;
+  // A power-up that has fired goes with its own blast whatever shields its
+  // cell: left standing it would be spent, yet still take taps and moves.
+  const bool fired = isBreaker && isActiveSpecial;
   if (node != nullptr && node->above != nullptr && node->above->lockMatched) {
     node->above->DestroyItem();
-    return;
+    if (!fired) return;
   }
   if (!isDestroyable) {
     CheckOnCannotDestroyable();
@@ -252,7 +255,7 @@ void Item::DestroyItem(bool destroyNeighbor) {
   // box on its way into a power-up still turns into it.
   if (node != nullptr && node->cage != nullptr) {
     node->CageExplode();
-    if (next == NONE) return;
+    if (next == NONE && !fired) return;
   }
   isLive = false;
   if (destroyNeighbor && board != nullptr) {

@@ -242,6 +242,38 @@ TEST_F(LevelEnd, ACageTakesNoNeighbourHits) {
   EXPECT_EQ(board->Targets[0], 1);
 }
 
+TEST_F(LevelEnd, APowerUpMadeUnderAShieldGoesWithItsOwnBlast) {
+  // The disc and rocket fire together and turn the only blue box, shielded,
+  // into a rocket. That rocket's own blast breaks the shield and must take the
+  // rocket too: left behind it would be spent, and a last move spent on it
+  // would leave the board waiting for ever.
+  struct Case {
+    const char* shield;
+    const char* cell;
+    TARGET_TYPE goal;
+  };
+  const Case cases[] = {{"a cage", "Bc", TARGET_TYPE::LOCK}, {"a spider web", "Bx", TARGET_TYPE::SpiderWeb}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shield);
+    Start(WithGoals({"@14 @32 G P",
+                     "G Y R Y",
+                     std::string("Y ") + c.cell + " Y R"},
+                    2, {{2, 0, c.goal}, {1'000'000, 0, TARGET_TYPE::SCORE}}));
+    ASSERT_TRUE(TapAndSettle(0, 0));
+    EXPECT_TRUE(Cell(2, 1)->cage == nullptr && Cell(2, 1)->above == nullptr);
+    EXPECT_EQ(board->Targets[0], 1) << "the shield counts once";
+    std::vector<Item*> powerUps;
+    board->GetAllSpecialItems(powerUps);
+    for (const Item* p : powerUps)
+      EXPECT_FALSE(p->isActiveSpecial) << "a fired power-up stayed at " << p->node->i << "," << p->node->j;
+    // The last move, on whatever stands where the shielded rocket was.
+    ASSERT_EQ(board->moveLeft, 1);
+    Tap(2, 1);
+    EXPECT_TRUE(Settle(30.0)) << "the board settles after the last move";
+    GameController::Instance()->StopGame();
+  }
+}
+
 TEST_F(LevelEnd, ACollectibleThatReachesTheBottomOfItsColumnLeavesForItsGoal) {
   EditPalette([](BlockConfigInfo& p) { UseTestKind(p, COLLECTIBLE_1, "Obstacle", true, false); });
   Start(WithGoals({"G B @44",

@@ -87,6 +87,29 @@ TEST_F(HitPointBlockers, AGhostLandingOnACandleLightsItAndTheCandleBreaksOnItsNe
   EXPECT_EQ(Remaining(0), 0);
 }
 
+TEST_F(HitPointBlockers, ALitCandleBreaksWhenAGroupBesideItGoes) {
+  // The blue pair lets the ghost down onto the candle; the green pair beside
+  // the lit candle then takes it.
+  Start(WithGoals({"@Item_Ghost Y R", "B B R", "@Item_Candle G G", "Y P Y"}, {{1, 0, TARGET_TYPE::Item_Candle}}));
+  ASSERT_TRUE(TapAndSettle(1, 0));
+  ASSERT_TRUE(Holds(2, 0, Item_Candle));
+  ASSERT_EQ(ItemAt(2, 0)->HitPoints(), 1) << "lit";
+  ASSERT_TRUE(Holds(2, 1, GREENBOX) && Holds(2, 2, GREENBOX));
+  ASSERT_TRUE(TapAndSettle(2, 1));
+  EXPECT_FALSE(Holds(2, 0, Item_Candle)) << "a group beside a lit candle breaks it";
+  EXPECT_EQ(Remaining(0), 0);
+}
+
+TEST_F(HitPointBlockers, AGhostOutlivesABlastAndStillLightsItsCandle) {
+  // The rocket's line crosses the ghost and the unlit candle; the ghost then
+  // drops into the rocket's cell, onto the candle.
+  Start(WithGoals({"@Item_Ghost G", "@32 Y", "@Item_Candle R"}, {{1, 0, TARGET_TYPE::Item_Candle}}));
+  ASSERT_TRUE(TapAndSettle(1, 0));
+  ASSERT_TRUE(Holds(2, 0, Item_Candle));
+  EXPECT_EQ(ItemAt(2, 0)->HitPoints(), 1) << "lit by the ghost the blast passed by";
+  EXPECT_FALSE(Holds(0, 0, Item_Ghost) || Holds(1, 0, Item_Ghost)) << "the ghost left once it lit the candle";
+}
+
 TEST_F(HitPointBlockers, AnUnlitCandleIgnoresHits) {
   Start(WithGoals({"@Item_Candle G", "R Y"}, {{1, 0, TARGET_TYPE::Item_Candle}}));
   Item* candle = ItemAt(0, 0);
