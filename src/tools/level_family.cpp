@@ -28,6 +28,7 @@ std::vector<LevelFamily> Build() {
       {"cookie", COOKIES1, kNoOver, false, TARGET_TYPE::COOKIES, 1, P::Bottom, 3, 10},
       {"bamboo", Bamboo1, kNoOver, false, TARGET_TYPE::Bamboo, 1, P::Bottom, 4, 12},
       {"candy jar", CANDY, kNoOver, false, TARGET_TYPE::CANDY, 1, P::BigBottom, 1, 3},
+      {"cage", NONE, kNoOver, true, TARGET_TYPE::LOCK, 1, P::Over, 4, 14},
       {"thick ice", BREAKABLE_LAYER2, kNoOver, false, TARGET_TYPE::BREAKABLE, 2, P::Bottom, 4, 12},
       {"tennis ball", ITEM_BIGTENNIS, kNoOver, false, TARGET_TYPE::COLLECTIBLE, 1, P::BigTop, 1, 2},
       {"light globe", GLOBAL_LIGHT, kNoOver, false, TARGET_TYPE::GLOBAL_LIGHT, 1, P::Bottom, 3, 9},
@@ -39,29 +40,19 @@ std::vector<LevelFamily> Build() {
       {"bean seed", SEED, kNoOver, false, TARGET_TYPE::LEAF, 5, P::Bottom, 1, 3},
       {"wind-up mouse", MOUSE, kNoOver, false, TARGET_TYPE::MOUSE, 1, P::Scatter, 2, 6},
       {"bat", COCO, kNoOver, false, TARGET_TYPE::COCO, 1, P::Scatter, 3, 8},
+      // A candle is lit by its ghost falling onto the cell above it, so the
+      // ghost starts in the top row of the candle's column.
+      {"candle and ghost", Item_Candle, kNoOver, false, TARGET_TYPE::Item_Candle, 1, P::Ghost, 1, 3},
       {"fire hydrant", FIRE_HYDRANT, kNoOver, false, TARGET_TYPE::FIRE_HYDRANT, 1, P::Bottom, 1, 3},
       {"volcano", Volcano, kNoOver, false, TARGET_TYPE::VOLCANO, 1, P::Bottom, 1, 3},
       {"stalactite", IceStalactite, kNoOver, false, TARGET_TYPE::NONE, 0, P::Bottom, 2, 4},
       {"corn", CORN, kNoOver, false, TARGET_TYPE::POPCORN, 4, P::Bottom, 1, 3},
       {"ornament tree", PINE_TREE, kNoOver, false, TARGET_TYPE::PINE_TREE, 5, P::BigBottom, 1, 2},
+      // The kinds that came last are taught last.
+      {"butterfly", BUTTER_FLY, kNoOver, false, TARGET_TYPE::BUTTER_FLY, 1, P::Scatter, 3, 8},
+      {"rice cake", PANDA_CAKE, kNoOver, false, TARGET_TYPE::COLLECTIBLE, 1, P::Top, 2, 4},
+      {"acorn", COLLECTIBLE_1, kNoOver, false, TARGET_TYPE::COLLECTIBLE, 1, P::Top, 2, 4},
   };
-  // Cages wait for the board: a rocket tapped with the last move beside a
-  // caged box can leave the board unsettled for good, which the bot counts
-  // as a stuck play. They come in after the candy jar once that is mended.
-  if (LevelFamily::kCagesOn)
-    all.insert(all.begin() + 12, {"cage", NONE, kNoOver, true, TARGET_TYPE::LOCK, 1, P::Over, 4, 14});
-  // Candles too: a lit candle stays after groups are cleared beside it (only
-  // blasts took one in our tries), and the bot won none of the candle
-  // teaching layouts even with the most moves. They come in after the bat.
-  if (LevelFamily::kCandlesOn) {
-    const auto bat = std::find_if(all.begin(), all.end(), [](const LevelFamily& f) { return f.item == COCO; });
-    all.insert(bat + 1, {"candle and ghost", Item_Candle, kNoOver, false, TARGET_TYPE::Item_Candle, 1, P::Ghost, 1, 3});
-  }
-  if (LevelFamily::kLateFamiliesOn) {
-    all.push_back({"butterfly", BUTTER_FLY, kNoOver, false, TARGET_TYPE::BUTTER_FLY, 1, P::Scatter, 3, 8});
-    all.push_back({"rice cake", PANDA_CAKE, kNoOver, false, TARGET_TYPE::COLLECTIBLE, 1, P::Top, 2, 4});
-    all.push_back({"acorn", COLLECTIBLE_1, kNoOver, false, TARGET_TYPE::COLLECTIBLE, 1, P::Top, 2, 4});
-  }
   return all;
 }
 }  // namespace

@@ -7,8 +7,7 @@
 // cage), where it goes (Placement), the goal that counts it and how many
 // counts one piece gives, and the range of pieces a board holds.
 //
-// The butterfly, the rice cake and the acorn close the order (kLateFamiliesOn):
-// they came last, so they are taught after every other family.
+// The butterfly, the rice cake and the acorn came last and close the order.
 #pragma once
 
 #include <string>
@@ -29,9 +28,6 @@ struct LevelFamily {
     Spider,     // spiders on box cells, each guarded by webs on its sides
   };
 
-  static constexpr bool kLateFamiliesOn = true;  // butterfly, rice cake and acorn
-  static constexpr bool kCagesOn = false;         // held back, see level_family.cpp
-  static constexpr bool kCandlesOn = false;       // held back, see level_family.cpp
   static constexpr int kFirstTeachingLevel = 7;
   static constexpr int kTeachingStep = 5;  // levels between two new families
 

@@ -13,6 +13,12 @@ namespace {
 
 // The goal key a kind counts under: the collectibles share one goal kind and
 // tell their goals apart by the item table's colour.
+bool IsMovable(ITEM_TYPE kind) {
+  static const BlockConfigInfo table = BuildDefaultBlockConfigInfo();
+  const BlockConfigInfoItem* row = table.FindItemByType(kind);
+  return row == nullptr || row->isMovable;
+}
+
 int GoalKeyOf(ITEM_TYPE kind) {
   static const BlockConfigInfo table = BuildDefaultBlockConfigInfo();
   const BlockConfigInfoItem* row = kind != NONE ? table.FindItemByType(kind) : nullptr;
@@ -33,6 +39,16 @@ struct Board {
   bool Free(int i, int j) {
     return Playable(i, j) && At(i, j).SlotIndex == ITEM_RANDOM && At(i, j).Over1Index == -1 &&
            At(i, j).Over2Index == -1;
+  }
+  // Every cell under (i, j) is a hole or holds a piece that never falls.
+  bool NothingFallsBelow(int i, int j) {
+    for (int r = i + 1; r < rows; ++r) {
+      const CellBoardInfo& c = At(r, j);
+      if (c.SlotIndex == -1 || c.Over2Index == 0) continue;
+      if (c.SlotIndex == ITEM_RANDOM || c.SlotIndex == BLANK || IsMovable(static_cast<ITEM_TYPE>(c.SlotIndex)))
+        return false;
+    }
+    return true;
   }
   bool ColumnWhole(int j) {
     for (int i = 0; i < rows; ++i)
@@ -247,7 +263,14 @@ LevelLayout::Result LevelLayout::Build(const LevelDesign& design, double scale) 
     std::vector<int> members;
     for (std::size_t k = 0; k < n; ++k)
       if (placementOf(k) == P::Over) members.push_back(static_cast<int>(k));
-    const auto groups = BottomUpGroups(b, [](Board& bb, int i, int j) { return !bb.reserved[j] && bb.Free(i, j); });
+    // A cage holds its box in place, so it only goes where nothing below it
+    // can fall away (else the cells under it would never fill again).
+    const bool cages = std::any_of(members.begin(), members.end(), [&](int k) {
+      return all[static_cast<std::size_t>(design.families[static_cast<std::size_t>(k)].family)].cage;
+    });
+    const auto groups =
+        cages ? BottomUpGroups(b, [](Board& bb, int i, int j) { return !bb.reserved[j] && bb.Free(i, j) && bb.NothingFallsBelow(i, j); })
+              : BottomUpGroups(b, [](Board& bb, int i, int j) { return !bb.reserved[j] && bb.Free(i, j); });
     DealGroups(groups, want, got, members, [&](int k, int i, int j) {
       const LevelFamily& f = all[static_cast<std::size_t>(design.families[k].family)];
       if (f.cage)
