@@ -17,30 +17,15 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "game_scene/game_scene.h"
+#include "bench_helpers.h"
 
 namespace {
 
-// Random boxes of five colours, as the shipped levels draw most of their cells.
-LevelInfo SquareLevel(int n) {
-  LevelInfo level;
-  level.NumRow = n;
-  level.NumCol = n;
-  level.NumOfMove = 1000;
-  level.Stars = {1000, 1000, 1000};
-  level.ItemsWeight = {10, 10, 10, 10, 10};
-  level.Targets = {ItemTargetInfo{1'000'000'000, 0, TARGET_TYPE::SCORE}};
-  for (int i = 0; i < n; ++i) {
-    LevelInfoItem row;
-    for (int j = 0; j < n; ++j) row.Cells.push_back({ITEM_RANDOM, -1, -1, false});
-    level.RowItems.push_back(std::move(row));
-  }
-  return level;
-}
 
 void BM_BoardBuild(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   engine::Log::SetMinLevel(engine::LogLevel::Warning);
-  const LevelInfo level = SquareLevel(n);
+  const LevelInfo level = bench::SquareLevel(n);
   double buildSeconds = 0.0;
   double stopSeconds = 0.0;
   for (auto _ : state) {

@@ -43,8 +43,11 @@
 #include "game_scene/game_scene.h"
 #include "items/item.h"
 #include "menus/canvas_manager.h"
+#include "bench_helpers.h"
 
 namespace {
+
+using bench::Percentile;
 
 constexpr int kRows = 10;
 constexpr int kColumns = 9;
@@ -188,12 +191,6 @@ struct Cascade {
   }
 };
 
-double Percentile(std::vector<double>& v, double p) {
-  if (v.empty()) return 0.0;
-  const auto k = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1));
-  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
-  return v[k];
-}
 
 void BM_BoardCascade(benchmark::State& state) {
   Cascade cascade(static_cast<int>(state.range(0)));

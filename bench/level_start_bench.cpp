@@ -33,8 +33,11 @@
 #include "engine/scene.h"
 #include "game_scene/game_scene.h"
 #include "items/item.h"
+#include "bench_helpers.h"
 
 namespace {
+
+using bench::Percentile;
 
 using Clock = std::chrono::steady_clock;
 
@@ -115,31 +118,10 @@ void BM_LevelStart(benchmark::State& state) {
 
 BENCHMARK(BM_LevelStart)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-LevelInfo RandomBoard(int n) {
-  LevelInfo level;
-  level.NumRow = n;
-  level.NumCol = n;
-  level.NumOfMove = 1000;
-  level.Stars = {1000, 1000, 1000};
-  level.ItemsWeight = {10, 10, 10, 10, 10};
-  level.Targets = {ItemTargetInfo{1'000'000'000, 0, TARGET_TYPE::SCORE}};
-  for (int i = 0; i < n; ++i) {
-    LevelInfoItem row;
-    for (int j = 0; j < n; ++j) row.Cells.push_back({ITEM_RANDOM, -1, -1, false});
-    level.RowItems.push_back(std::move(row));
-  }
-  return level;
-}
 
-double Percentile(std::vector<double>& v, double p) {
-  if (v.empty()) return 0.0;
-  const auto k = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1));
-  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
-  return v[k];
-}
 
 void BM_Board30(benchmark::State& state) {
-  const LevelInfo level = RandomBoard(LevelInfo::kMaxSide);
+  const LevelInfo level = bench::SquareLevel(LevelInfo::kMaxSide);
   Game game;
   std::vector<double> frames, stops;
   frames.reserve(1 << 16);

@@ -29,8 +29,11 @@
 #include "menus/global_info.h"
 #include "menus/story_menu.h"
 #include "progress/game_data.h"
+#include "bench_helpers.h"
 
 namespace {
+
+using bench::Percentile;
 
 constexpr const char* kMapScreen = "Bench/Map";
 
@@ -96,12 +99,6 @@ struct MapScene {
   StoryMenu* map = nullptr;
 };
 
-double Percentile(std::vector<double>& v, double p) {
-  if (v.empty()) return 0.0;
-  const auto k = static_cast<std::size_t>(p * static_cast<double>(v.size() - 1));
-  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
-  return v[k];
-}
 
 void BM_MapScroll(benchmark::State& state) {
   MapScene map;
