@@ -52,6 +52,12 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
       if (const BlockConfigInfoItem* item = palette->FindItemByType(colours[k]))
         if (const std::string path = BlockConfigInfo::ItemTemplatePath(*item); !path.empty())
           GamePool::BoardPool->ReserveIdle(path, cells * std::max(0, weights[k]) * 3 / (2 * total) + 2);
+    // Their breaking effects: a colour disc wave can break every box of a
+    // colour on the board while the last breaks still play.
+    for (std::size_t k = 0; total > 0 && k < colours.size() && k < weights.size(); ++k)
+      if (auto it = EffectManager::ItemExplosiveEffect.find(colours[k]); it != EffectManager::ItemExplosiveEffect.end())
+        reserve(GamePool::EffectPool, engine::TemplateRef(it->second),
+                std::max(EffectManager::kBoxEffectsIdle, cells * std::max(0, weights[k]) * 3 / (2 * total) + 2));
   }
   if (itemGrid* grid = itemGrid::Instance()) {
     grid->ReserveLists(rockets + 2 * some, cells);
