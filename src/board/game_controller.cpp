@@ -1,10 +1,13 @@
 #include "board/game_controller.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 #include "board/game_references.h"
 #include "board/item_grid.h"
 #include "board/level_info.h"
+#include "board/node.h"
 #include "board/stage_loader.h"
 #include "config_tables/block_config_info.h"
 #include "progress/game_data.h"
@@ -19,7 +22,9 @@
 #include "engine/random.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
+#include "items/above_of_item.h"
 #include "items/effect_manager.h"
+#include "items/item.h"
 #include "items/game_pool.h"
 #include "level_screens/in_game_loading.h"
 #include "menus/canvas_manager.h"
@@ -64,6 +69,23 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
     // The finishing show's star flying to each box, and the glow of each rocket it makes.
     reserve(GamePool::EffectPool, grid->StarGold, 2);
     reserve(GamePool::EffectPool, engine::TemplateRef("Effects/GlowStars"), rockets);
+    // The breaking effects of the pieces the board starts with, one idle for
+    // each piece that has it: one wave can break them all at once.
+    std::map<std::string_view, int> wanted;
+    const auto want = [&wanted](const std::vector<engine::TemplateRef>& effects) {
+      for (const engine::TemplateRef& e : effects)
+        if (!e.empty()) ++wanted[e.path];
+    };
+    for (const Node* node : grid->nodes) {
+      if (node == nullptr) continue;
+      if (const Item* item = node->item) {
+        want(item->explosiveEf);
+        if (auto it = EffectManager::ItemExplosiveEffect.find(item->type); it != EffectManager::ItemExplosiveEffect.end())
+          ++wanted[it->second];
+      }
+      if (node->above != nullptr) want(node->above->explosiveEf);
+    }
+    for (const auto& [path, count] : wanted) reserve(GamePool::EffectPool, engine::TemplateRef(std::string(path)), count);
   }
   // Routines the finishing show and the blasts run at once.
   engine::RoutineFrameAllocator::Reserve(std::clamp(cells, 32, 96), 1024);
