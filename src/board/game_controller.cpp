@@ -43,7 +43,7 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
   for (const engine::TemplateRef& disc : refs->Rainbows) reserve(GamePool::BoardPool, disc, some / 4 + 1);
   for (const engine::TemplateRef& rocket : refs->Rockets) reserve(GamePool::BoardPool, rocket, rockets);
   reserve(GamePool::BoardPool, refs->Bomb, some / 2);
-  reserve(GamePool::EffectPool, refs->Rocket, some + rockets);
+  reserve(GamePool::EffectPool, refs->Rocket, some + 2 * rockets);  // a rocket flies both ways
   reserve(GamePool::EffectPool, refs->CombineEffect, some);
   reserve(GamePool::EffectPool, refs->SpecialItemBackgroundEffect, some);
   reserve(GamePool::EffectPool, refs->ScoreUp, 2 * some);
@@ -62,7 +62,7 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
     for (std::size_t k = 0; total > 0 && k < colours.size() && k < weights.size(); ++k)
       if (auto it = EffectManager::ItemExplosiveEffect.find(colours[k]); it != EffectManager::ItemExplosiveEffect.end())
         reserve(GamePool::EffectPool, engine::TemplateRef(it->second),
-                std::max(EffectManager::kBoxEffectsIdle, cells * std::max(0, weights[k]) * 3 / (2 * total) + 2));
+                std::max(EffectManager::kBoxEffectsIdle, cells * std::max(0, weights[k]) / total + 2));
   }
   if (itemGrid* grid = itemGrid::Instance()) {
     grid->ReserveLists(rockets + 2 * some, cells);
