@@ -1,10 +1,13 @@
 #include "board/game_controller.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 #include "board/game_references.h"
 #include "board/item_grid.h"
 #include "board/level_info.h"
+#include "board/node.h"
 #include "board/stage_loader.h"
 #include "config_tables/block_config_info.h"
 #include "progress/game_data.h"
@@ -19,7 +22,9 @@
 #include "engine/random.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
+#include "items/above_of_item.h"
 #include "items/effect_manager.h"
+#include "items/item.h"
 #include "items/game_pool.h"
 #include "level_screens/in_game_loading.h"
 #include "menus/canvas_manager.h"
@@ -38,7 +43,7 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
   for (const engine::TemplateRef& disc : refs->Rainbows) reserve(GamePool::BoardPool, disc, some / 4 + 1);
   for (const engine::TemplateRef& rocket : refs->Rockets) reserve(GamePool::BoardPool, rocket, rockets);
   reserve(GamePool::BoardPool, refs->Bomb, some / 2);
-  reserve(GamePool::EffectPool, refs->Rocket, some + rockets);
+  reserve(GamePool::EffectPool, refs->Rocket, some + 2 * rockets);  // a rocket flies both ways
   reserve(GamePool::EffectPool, refs->CombineEffect, some);
   reserve(GamePool::EffectPool, refs->SpecialItemBackgroundEffect, some);
   reserve(GamePool::EffectPool, refs->ScoreUp, 2 * some);
@@ -52,12 +57,35 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
       if (const BlockConfigInfoItem* item = palette->FindItemByType(colours[k]))
         if (const std::string path = BlockConfigInfo::ItemTemplatePath(*item); !path.empty())
           GamePool::BoardPool->ReserveIdle(path, cells * std::max(0, weights[k]) * 3 / (2 * total) + 2);
+    // Their breaking effects: a colour disc wave can break every box of a
+    // colour on the board while the last breaks still play.
+    for (std::size_t k = 0; total > 0 && k < colours.size() && k < weights.size(); ++k)
+      if (auto it = EffectManager::ItemExplosiveEffect.find(colours[k]); it != EffectManager::ItemExplosiveEffect.end())
+        reserve(GamePool::EffectPool, engine::TemplateRef(it->second),
+                std::max(EffectManager::kBoxEffectsIdle, cells * std::max(0, weights[k]) / total + 2));
   }
   if (itemGrid* grid = itemGrid::Instance()) {
     grid->ReserveLists(rockets + 2 * some, cells);
     // The finishing show's star flying to each box, and the glow of each rocket it makes.
     reserve(GamePool::EffectPool, grid->StarGold, 2);
     reserve(GamePool::EffectPool, engine::TemplateRef("Effects/GlowStars"), rockets);
+    // The breaking effects of the pieces the board starts with, one idle for
+    // each piece that has it: one wave can break them all at once.
+    std::map<std::string_view, int> wanted;
+    const auto want = [&wanted](const std::vector<engine::TemplateRef>& effects) {
+      for (const engine::TemplateRef& e : effects)
+        if (!e.empty()) ++wanted[e.path];
+    };
+    for (const Node* node : grid->nodes) {
+      if (node == nullptr) continue;
+      if (const Item* item = node->item) {
+        want(item->explosiveEf);
+        if (auto it = EffectManager::ItemExplosiveEffect.find(item->type); it != EffectManager::ItemExplosiveEffect.end())
+          ++wanted[it->second];
+      }
+      if (node->above != nullptr) want(node->above->explosiveEf);
+    }
+    for (const auto& [path, count] : wanted) reserve(GamePool::EffectPool, engine::TemplateRef(std::string(path)), count);
   }
   // Routines the finishing show and the blasts run at once.
   engine::RoutineFrameAllocator::Reserve(std::clamp(cells, 32, 96), 1024);

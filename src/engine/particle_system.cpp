@@ -120,6 +120,7 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::Emit(int count) {
+  if (!scene().particlesDrawn) return;
   const std::size_t cap = std::min(particles_.capacity(), static_cast<std::size_t>(std::max(maxParticles, 0)));
   if (count > 0 && particles_.size() + static_cast<std::size_t>(count) > cap) DropDead();
   const Vec3 at = transform().position();

@@ -125,6 +125,9 @@ class ParticleSystem : public Component {
  protected:
   void OnEnable() override;
   void Update() override;
+  // A pooled effect sizes its buffer when built, so its first spawn in play
+  // allocates nothing.
+  void OnPoolBuild() override { Reserve(); }
 
  private:
   template <class F>

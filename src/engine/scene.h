@@ -117,6 +117,9 @@ class Scene {
   SmallFunction<void()> onRender;
 
   int maxFixedStepsPerFrame = 8;
+  // False where nothing is ever drawn (the level bot): particle systems keep
+  // their clocks and events but emit no particles, which only a renderer reads.
+  bool particlesDrawn = true;
 
  private:
   friend class GameObject;

@@ -142,6 +142,7 @@ LevelBot::PlayRecord LevelBot::PlayOnce(const LevelInfo& level, int levelNumber,
   }
   itemGrid& grid = session.board();
   engine::Scene& scene = session.scene();
+  scene.particlesDrawn = false;  // plays are counted, never looked at
   engine::Pcg32 choice(seed ^ 0xB07B07B07ULL);
   Board board(grid);
   std::vector<Move> moves;

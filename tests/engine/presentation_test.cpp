@@ -403,6 +403,32 @@ TEST(ParticleSystemTest, ParticlesLeaveThePlaysRandomStreamAlone) {
   EXPECT_EQ(Random::NextUInt(), first);
 }
 
+TEST(ParticleSystemTest, AnUndrawnSceneEmitsNothingButKeepsTheClockAndEvents) {
+  int stopFrame[2] = {-1, -1};
+  for (int drawn = 0; drawn < 2; ++drawn) {
+    Scene scene;
+    scene.particlesDrawn = drawn == 1;
+    GameObject& root = scene.CreateObject("fx");
+    root.SetActive(false);
+    ParticleSystem& p = root.AddComponent<ParticleSystem>();
+    p.duration = 0.505f;
+    p.bursts = {{0.0f, 4}, {0.25f, 4}};
+    p.rateOverTime = 20.0f;
+    Subscription stopped = p.onStopped.Subscribe([&, drawn] { stopFrame[drawn] = scene.time().frameCount; });
+    root.SetActive(true);
+    scene.RunFor(0.3);
+    if (drawn == 1)
+      EXPECT_GE(p.particleCount(), 8u);
+    else
+      EXPECT_EQ(p.particleCount(), 0u);
+    EXPECT_TRUE(p.isPlaying());
+    scene.RunFor(0.7);
+    EXPECT_FALSE(p.isPlaying());
+  }
+  EXPECT_GT(stopFrame[0], 0);
+  EXPECT_EQ(stopFrame[0], stopFrame[1]) << "it stops on the same frame either way";
+}
+
 TEST(SpriteRendererTest, BoundsFollowScalePivotAndFlip) {
   SpriteRegistry::Register("Items/Bar", {.size = {1.0f, 2.0f}, .pivot = {0.0f, 0.5f}});
   Scene scene;
