@@ -75,7 +75,15 @@ class BoardFixture : public ::testing::Test {
     level.NumRow = static_cast<int>(level.RowItems.size());
     level.NumCol = level.NumRow > 0 ? static_cast<int>(level.RowItems[0].Cells.size()) : 0;
     return level;
+  }  // The same board with these goals in place of the unreachable one.
+  static LevelInfo WithGoals(const std::vector<std::string>& rows, std::vector<ItemTargetInfo> goals) {
+    LevelInfo level = Level(rows);
+    level.Targets = std::move(goals);
+    return level;
   }
+  // What goal k still needs.
+  int Remaining(int goal) const { return board->Targets[static_cast<std::size_t>(goal)]; }
+
 
   // Starts the level without the banner and runs until taps are accepted.
   void Start(const LevelInfo& level) {

@@ -11,12 +11,6 @@ namespace {
 
 class HitPointBlockers : public BoardFixture {
  protected:
-  static LevelInfo WithGoals(const std::vector<std::string>& rows, std::vector<ItemTargetInfo> goals) {
-    LevelInfo level = Level(rows);
-    level.Targets = std::move(goals);
-    return level;
-  }
-  int Remaining(int goal) const { return board->Targets[static_cast<std::size_t>(goal)]; }
   // A blast hit on the cell's item, in a new tap or in the last one.
   void Blast(int i, int j, bool newTap = true) {
     if (newTap) ++itemGrid::countClick;

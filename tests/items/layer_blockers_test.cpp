@@ -13,12 +13,6 @@ namespace {
 
 class LayerBlockers : public BoardFixture {
  protected:
-  static LevelInfo WithGoals(const std::vector<std::string>& rows, std::vector<ItemTargetInfo> goals) {
-    LevelInfo level = Level(rows);
-    level.Targets = std::move(goals);
-    return level;
-  }
-  int Remaining(int goal) const { return board->Targets[static_cast<std::size_t>(goal)]; }
   int Plays(const char* clip) const { return scene->Service<engine::Audio>().recording()->CountPlays(clip); }
   // A blast hit on the cell's item as a new tap would deliver it.
   void Blast(int i, int j) {
