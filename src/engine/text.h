@@ -25,6 +25,9 @@ class Text : public Graphic {
   std::string font;
   float fontSize = 36.0f;
   TextAnchor alignment = TextAnchor::MiddleCenter;
+  // Counters: shrink to stay on one line inside the rectangle rather than
+  // wrapping a long number onto a second line nobody can see.
+  bool bestFit = false;
 };
 
 }  // namespace engine

@@ -62,6 +62,7 @@ GamePlayTopMenu& GamePlayTopMenu::Build(engine::GameObject& parent) {
   engine::Image& moves = UiLayout::AddImage(root, "MovesBack", "ui_hud_moves", {kLeftColumnX, kTopRowY}, {184, 184});
   UiLayout::AddText(moves.gameObject(), "txtMoves", "Moves", {0, 52}, {170, 44}, 32);
   menu.txtNumOfMove = &UiLayout::AddText(moves.gameObject(), "txtNumOfMove", "0", {0, -12}, {170, 100}, 84);
+  menu.txtNumOfMove->bestFit = true;
 
   engine::GameObject& goals = UiLayout::AddRect(root, "Targets", {kGoalsX, kTopRowY}, {kBarWidth, 170});
   for (int k = 0; k < kSlotCount; ++k) {
@@ -71,7 +72,9 @@ GamePlayTopMenu& GamePlayTopMenu::Build(engine::GameObject& parent) {
   }
   menu.inGameTargetItemPrefab = menu.inGameTargetItems[0];
 
-  UiLayout::AddText(root, "ScoreText", "0", {kLeftColumnX, kScoreRowY}, {190, 64}, 46).color = UiLayout::kPanelText;
+  engine::Text& scoreText = UiLayout::AddText(root, "ScoreText", "0", {kLeftColumnX, kScoreRowY}, {190, 64}, 46);
+  scoreText.color = UiLayout::kPanelText;
+  scoreText.bestFit = true;
   engine::Image& bar = UiLayout::AddImage(root, "Progress", "ui_bar_back", {kGoalsX, kScoreRowY}, {kBarWidth, 44});
   bar.type = engine::Image::Type::Sliced;
   menu.progressBar = bar.rectTransform();

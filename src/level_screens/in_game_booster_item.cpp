@@ -60,6 +60,7 @@ InGameBoosterItem& InGameBoosterItem::Build(engine::GameObject& parent, BOOSTER_
   engine::Image& badge = UiLayout::AddImage(root, "Badge", "ui_circle", {58, -58}, {72, 72});
   badge.color = {0.9f, 0.22f, 0.2f, 1.0f};
   item.txtAmount = &UiLayout::AddText(badge.gameObject(), "txtAmount", "0", {0, 0}, {72, 60}, 42);
+  item.txtAmount->bestFit = true;
   return item;
 }
 

@@ -54,6 +54,7 @@ InGameTargetItem& InGameTargetItem::Build(engine::GameObject& parent, std::strin
   slot.imgIcon->preserveAspect = true;
   slot.txtAmount = &UiLayout::AddText(root, "txtAmount", "0", {0, -52}, {146, 58}, 46);
   slot.txtAmount->color = UiLayout::kPanelText;
+  slot.txtAmount->bestFit = true;
   slot.objCheck = &UiLayout::AddImage(root, "objCheck", "ui_tick", {0, -50}, {62, 62}).gameObject();
   slot.objCheck->SetActive(false);
   slot.CollectEffect = &AddBurst(root, "CollectEffect", {0, 22}, {1.0f, 0.9f, 0.4f, 1.0f}, 0.35f);

@@ -330,6 +330,44 @@ TEST_F(OffscreenRenderTest, DrawsTheInterfaceOverTheWorldWithGroupsAndMasks) {
   EXPECT_LT(Distance(at(240, 800), {1, 1, 0, 1}), 0.05f);
 }
 
+// A goal of 100000 in a goal slot's box: wrapped, its digits spill above and
+// below the box; a counter that fits itself stays on one line inside it.
+TEST_F(OffscreenRenderTest, ACounterTooWideForItsBoxShrinksOntoOneLine) {
+  StartLevel(1);
+  engine::Scene& scene = app->session().scene();
+  mProject::CanvasManager::PopAllLayer(mProject::eUILayer::Menu);
+  scene.Find("Background")->SetActive(false);
+  engine::GameObject& root = scene.CreateObject("TestCanvas");
+  root.AddComponent<engine::Canvas>();
+  engine::GameObject& o = scene.CreateObject("Counter", &root);
+  auto& rect = o.AddComponent<engine::RectTransform>();
+  rect.sizeDelta = {146, 58};  // a goal slot's amount
+  rect.SetAnchoredPosition({0, 800});  // over the camera's background
+  auto& text = o.AddComponent<engine::Text>("100000");
+  text.fontSize = 46;
+  const engine::Color back = engine::Camera::MainOf(scene)->backgroundColor;
+  // Text pixels in screen rows [y0, y1) across the box's width (two screen
+  // pixels per canvas unit; the box spans rows 65..94).
+  const auto inked = [&](const SDL_Surface& frame, int y0, int y1) {
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = 270 - 36; x < 270 + 36; ++x) count += Distance(Screenshot::Pixel(frame, x, y), back) > 0.3f;
+    return count;
+  };
+  for (const bool fit : {false, true}) {
+    text.bestFit = fit;
+    app->RunFrames(1);
+    const Surface frame = Frame();
+    ASSERT_NE(frame.s, nullptr);
+    EXPECT_GT(inked(*frame.s, 66, 94), 20) << "fit " << fit << ": the number shows in its box";
+    const int outside = inked(*frame.s, 40, 64) + inked(*frame.s, 96, 120);
+    if (fit)
+      EXPECT_EQ(outside, 0) << "one line inside the box";
+    else
+      EXPECT_GT(outside, 20) << "wrapped onto lines outside the box";
+  }
+}
+
 // The in-level display as the window shows it: its menus around the board,
 // the goal's icon drawn as the goal's piece where collected items fly, and
 // the top menu covering the board's top edge, where new boxes wait.

@@ -594,8 +594,13 @@ void SdlRenderer::DrawText(const engine::Text& text) {
   const engine::Rect r = rt->GetWorldRect();
   const float scale = std::fabs(rt->transform().lossyScale().y);
   const TextCache::Align align = Horizontal(text.alignment);
-  const TextCache::Texture tex = text_->Get(text.text, text.font, static_cast<int>(std::lround(text.fontSize * scale)),
-                                            std::max(1, static_cast<int>(r.width)), false, align);
+  const int px = static_cast<int>(std::lround(text.fontSize * scale));
+  const int box = std::max(1, static_cast<int>(r.width));
+  TextCache::Texture tex = text_->Get(text.text, text.font, px, text.bestFit ? 0 : box, false, align);
+  if (text.bestFit && tex.width > box) {
+    const int fitted = std::max(4, px * box / tex.width);
+    tex = text_->Get(text.text, text.font, fitted, 0, false, align);
+  }
   if (tex.texture == nullptr) return;
   const float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
   const Vec2 upperLeft = ScreenToView(r.x, r.yMax());
