@@ -38,7 +38,11 @@ test-asan: deps
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= level_file saved_record legacy_progress recording backend_request network_answer
-FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+# No function-type check: clang 14 cannot place its prologue data beside the
+# split coroutine frames of the routines ("Cannot represent a difference
+# across sections").
+FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function -fno-sanitize-recover=undefined \
+  -fno-omit-frame-pointer
 fuzz:
 	bash scripts/install-deps.sh fuzz
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMEADOW_WERROR=OFF -DMEADOW_FUZZ=ON \
