@@ -101,7 +101,14 @@ void BM_DiscDiscPeakFrame(benchmark::State& state) {
     }
     app.RunFrames(3, false);
   }
-  app.Draw();  // pictures painted, buffers grown
+  // Pictures painted, buffers grown, and the sizes that hold painted exactly
+  // (the scene stands still here, so every size holds).
+  for (int k = 0; k <= platform::SpriteTextures::kExactAfterFrames; ++k) app.Draw();
+  // With MEADOW_ALLOC_TRACE set: where a drawn frame still allocates.
+  bench::TraceAllocations(true);
+  app.Draw();
+  bench::TraceAllocations(false);
+  bench::PrintAllocationSites("a drawn frame");
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     const std::uint64_t before = bench::AllocationCount();
@@ -131,9 +138,12 @@ void BM_DiscDiscWholeFrames(benchmark::State& state) {
     app.RunFrames(1);
     constexpr int kFrames = 120;  // two seconds: the wave and the whole board breaking
     const std::uint64_t before = bench::AllocationCount();
+    bench::TraceAllocations(true);
     state.ResumeTiming();
     for (int k = 0; k < kFrames; ++k) app.RunFrames(1);  // every one stepped and drawn
     state.PauseTiming();
+    bench::TraceAllocations(false);
+    bench::PrintAllocationSites("frames through the combo");
     state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / kFrames;
     state.ResumeTiming();
   }

@@ -13,7 +13,8 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.
 
 }  // namespace
 
-ParticlePass::ParticlePass(SDL_Renderer* renderer, SpriteTextures& sprites) : renderer_(renderer), sprites_(&sprites) {
+ParticlePass::ParticlePass(SDL_Renderer* renderer, SpriteTextures& sprites)
+    : renderer_(renderer), sprites_(&sprites), large_(renderer) {
   vertices_.reserve(4 * 256);
   indices_.reserve(6 * 256);
 }
@@ -34,6 +35,16 @@ int ParticlePass::Draw(const engine::ParticleSystem& p, const ViewMap& map) {
 
   vertices_.clear();
   indices_.clear();
+  const auto submit = [&] {
+    if (vertices_.empty()) return;
+    SDL_SetTextureColorMod(src.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(src.texture, 255);
+    SDL_SetTextureBlendMode(src.texture, p.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, src.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+  };
   int quads = 0;
   for (const engine::ParticleSystem::Particle& q : p.particles()) {
     if (!p.IsLive(q)) continue;
@@ -55,8 +66,17 @@ int ParticlePass::Draw(const engine::ParticleSystem& p, const ViewMap& map) {
     const engine::Color c = p.ColorOf(q);
     const SDL_Color colour{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * map.alpha)};
     if (colour.a == 0) continue;
+    const float degrees = p.RotationOf(q);
+    if (largeCopies_ && degrees == 0.0f && 2.0f * h >= kLargeFrom) {
+      submit();  // the quads before it stay under it
+      if (large_.Draw(p.sprite, SDL_FRect{view.x - w, view.y - h, 2.0f * w, 2.0f * h}, colour, p.additive,
+                      map.viewWidth, map.viewHeight)) {
+        ++quads;
+        continue;
+      }
+    }
     // View pixels have y down: a counter-clockwise turn is clockwise here.
-    const float rad = -p.RotationOf(q) * engine::mathf::kDeg2Rad;
+    const float rad = -degrees * engine::mathf::kDeg2Rad;
     const float cs = std::cos(rad), sn = std::sin(rad);
     const engine::Vec2 ax{w * cs, w * sn}, ay{-h * sn, h * cs};
     const int base = static_cast<int>(vertices_.size());
@@ -67,12 +87,7 @@ int ParticlePass::Draw(const engine::ParticleSystem& p, const ViewMap& map) {
     for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
     ++quads;
   }
-  if (quads == 0) return 0;
-  SDL_SetTextureColorMod(src.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(src.texture, 255);
-  SDL_SetTextureBlendMode(src.texture, p.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, src.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  submit();
   return quads;
 }
 

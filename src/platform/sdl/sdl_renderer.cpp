@@ -87,6 +87,7 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
   worldDraws_ = interfaceDraws_ = 0;
   shapes_ = ColorShapes::IsOn();
   sprites_->BeginFrame();
+  particles_.Prepare(view_.width, view_.height);
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   // The bars only: the game area is filled next.
