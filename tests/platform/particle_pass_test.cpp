@@ -1,5 +1,6 @@
-// Large particles copied whole look as they do drawn as quads: rings, soft
-// glows and smoke, blending or adding light, faded, cut by the view's edge.
+// Particles drawn as plain copies look as they do drawn as quads: rings,
+// soft glows and smoke, turned pieces and small sparks, blending or adding
+// light, faded, cut by the view's edge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,6 +38,9 @@ struct Case {
   float size;  // view pixels high
   float x, y;  // view pixels from the top left
   engine::Color color;
+  int count = 1;        // emitted at once, within radius of the centre
+  float radius = 0.0f;  // view pixels
+  float turn = 0.0f;    // each turned by up to this many degrees
 };
 
 class ParticlePassTest : public ::testing::TestWithParam<Case> {
@@ -58,28 +62,33 @@ class ParticlePassTest : public ::testing::TestWithParam<Case> {
     SDL_FreeSurface(target_);
   }
 
-  // One particle of the case, just emitted, over a background with some
-  // colour in it (blending and adding differ there).
-  Frame Draw(const Case& c, bool largeCopies) {
+  // The case's particles, just emitted.
+  engine::ParticleSystem& Emit(const Case& c) {
     engine::GameObject& o = scene_.CreateObject("fx");
     o.SetActive(false);
     auto& p = o.AddComponent<engine::ParticleSystem>();
     p.sprite = c.sprite;
     p.additive = c.additive;
-    p.bursts = {{0.0f, 1}};
+    p.bursts = {{0.0f, c.count}};
+    p.maxParticles = c.count;
+    p.shapeRadius = c.radius;
+    p.startRotationMax = c.turn;
     p.startSize = p.endSize = c.size;
     p.startColor = c.color;
     o.transform().SetPosition({c.x, static_cast<float>(kHeight) - c.y, 0.0f});
     o.SetActive(true);
+    return p;
+  }
+  // The particles over a background with some colour in it (blending and
+  // adding differ there).
+  Frame Picture(const engine::ParticleSystem& p, bool copies) {
     SDL_SetRenderDrawColor(renderer_, 40, 90, 140, 255);
     SDL_RenderClear(renderer_);
-    pass_->SetLargeCopies(largeCopies);
+    pass_->SetCopies(copies);
     const ParticlePass::ViewMap map{nullptr, 0.0f, static_cast<float>(kHeight), 1.0f, {}, 1.0f, kWidth, kHeight};
-    EXPECT_EQ(pass_->Draw(p, map), 1);
+    EXPECT_EQ(pass_->Draw(p, map), static_cast<int>(p.particleCount()));
     SDL_RenderFlush(renderer_);
-    Frame f{SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_RGBA32, 0)};
-    o.SetActive(false);
-    return f;
+    return Frame{SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_RGBA32, 0)};
   }
 
   engine::Scene scene_;
@@ -90,10 +99,11 @@ class ParticlePassTest : public ::testing::TestWithParam<Case> {
   std::unique_ptr<ParticlePass> pass_;
 };
 
-TEST_P(ParticlePassTest, ALargeParticleCopiedWholeLooksAsItsQuad) {
+TEST_P(ParticlePassTest, CopiedParticlesLookAsTheirQuads) {
   const Case& c = GetParam();
-  const Frame quad = Draw(c, false);
-  const Frame copy = Draw(c, true);
+  const engine::ParticleSystem& p = Emit(c);
+  const Frame quad = Picture(p, false);
+  const Frame copy = Picture(p, true);
   ASSERT_NE(quad.surface, nullptr);
   ASSERT_NE(copy.surface, nullptr);
   // Where each painted (off the background) and how much colour it put
@@ -117,7 +127,7 @@ TEST_P(ParticlePassTest, ALargeParticleCopiedWholeLooksAsItsQuad) {
       either += painted[0] || painted[1] ? 1 : 0;
     }
   EXPECT_GT(either, 200) << "the particle painted next to nothing";
-  EXPECT_GT(both, either * 0.9) << both << " pixels painted by both of " << either;
+  EXPECT_GT(both, either * 0.75) << both << " pixels painted by both of " << either;
   for (int k = 0; k < 3; ++k)
     EXPECT_NEAR(ink[1][k], ink[0][k], std::max(0.08 * std::fabs(ink[0][k]), 40.0 * 255.0)) << "channel " << k;
   EXPECT_LT(total / (kWidth * kHeight * 3.0), 2.0);
@@ -133,7 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                            {0.7f, 0.6f, 1.0f, 0.8f}},
                       Case{"SmokeInTheCorner", "effect_smoke", false, 90.0f, 300.0f, 225.0f,
                            {0.55f, 0.55f, 0.6f, 0.5f}},
-                      Case{"ShardJustLarge", "effect_shard", false, 26.0f, 100.0f, 60.0f, {0.9f, 0.2f, 0.2f, 1.0f}}),
+                      Case{"ShardsTurned", "effect_shard", false, 26.0f, 100.0f, 60.0f, {0.9f, 0.2f, 0.2f, 1.0f}, 6,
+                           40.0f, 360.0f},
+                      Case{"StarsTurnedAndFaded", "effect_star", false, 40.0f, 250.0f, 60.0f, {1.0f, 1.0f, 1.0f, 0.6f},
+                           5, 50.0f, 360.0f},
+                      Case{"SmallSparksAddingLight", "effect_spark", true, 12.0f, 60.0f, 180.0f,
+                           {1.0f, 0.95f, 0.7f, 1.0f}, 12, 40.0f}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -14,7 +14,9 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.
 }  // namespace
 
 ParticlePass::ParticlePass(SDL_Renderer* renderer, SpriteTextures& sprites)
-    : renderer_(renderer), sprites_(&sprites), large_(renderer) {
+    : renderer_(renderer), sprites_(&sprites), blit_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   vertices_.reserve(4 * 256);
   indices_.reserve(6 * 256);
 }
@@ -45,6 +47,7 @@ int ParticlePass::Draw(const engine::ParticleSystem& p, const ViewMap& map) {
     vertices_.clear();
     indices_.clear();
   };
+  const bool copying = software_ && copies_;
   int quads = 0;
   for (const engine::ParticleSystem::Particle& q : p.particles()) {
     if (!p.IsLive(q)) continue;
@@ -67,13 +70,13 @@ int ParticlePass::Draw(const engine::ParticleSystem& p, const ViewMap& map) {
     const SDL_Color colour{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * map.alpha)};
     if (colour.a == 0) continue;
     const float degrees = p.RotationOf(q);
-    if (largeCopies_ && degrees == 0.0f && 2.0f * h >= kLargeFrom) {
+    if (copying) {
       submit();  // the quads before it stay under it
-      if (large_.Draw(p.sprite, SDL_FRect{view.x - w, view.y - h, 2.0f * w, 2.0f * h}, colour, p.additive,
-                      map.viewWidth, map.viewHeight)) {
+      if (blit_.Add(p.sprite, view.x, view.y, w, h, degrees, colour, p.additive, map.viewWidth, map.viewHeight)) {
         ++quads;
         continue;
       }
+      blit_.Flush();
     }
     // View pixels have y down: a counter-clockwise turn is clockwise here.
     const float rad = -degrees * engine::mathf::kDeg2Rad;
@@ -88,6 +91,7 @@ int ParticlePass::Draw(const engine::ParticleSystem& p, const ViewMap& map) {
     ++quads;
   }
   submit();
+  blit_.Flush();
   return quads;
 }
 

@@ -4,11 +4,12 @@
 // come from engine::ParticleSystem (see there for the spaces); the caller
 // says how a point of the system's parent space maps to view pixels.
 //
-// A large particle that is not turned goes to LargeParticleBlit instead (a
-// plain copy, several times quicker per pixel on the software renderer),
-// in its place among the quads, so the order of the system's particles
-// holds. The vertex and index buffers grow to the largest system drawn and
-// are kept: a frame allocates nothing once they have.
+// On the software renderer the particles go to ParticleBlit instead (plain
+// copies, several times quicker per pixel there); a particle it cannot draw
+// (a sprite made at run time) is a quad in its place among them, so the
+// order of the system's particles holds. The vertex and index buffers grow
+// to the largest system drawn and are kept: a frame allocates nothing once
+// they have.
 #pragma once
 
 #include <vector>
@@ -16,7 +17,7 @@
 #include <SDL.h>
 
 #include "engine/math.h"
-#include "platform/sdl/large_particle_blit.h"
+#include "platform/sdl/particle_blit.h"
 #include "platform/sdl/sprite_textures.h"
 
 namespace engine {
@@ -39,15 +40,14 @@ class ParticlePass {
     int viewWidth = 0, viewHeight = 0;       // for culling
   };
 
-  // Particles at least this many view pixels high, and not turned, are copied whole.
-  static constexpr float kLargeFrom = 24.0f;
-
   ParticlePass(SDL_Renderer* renderer, SpriteTextures& sprites);
 
-  // Paints ahead what large particles are drawn from, for a view of width x height.
-  void Prepare(int width, int height) { large_.Prepare(width, height); }
+  // Paints ahead what the copies are made from, for a view of width x height.
+  void Prepare(int width, int height) {
+    if (software_) blit_.Prepare(width, height);
+  }
   // Off: every particle is a quad (tests compare the two).
-  void SetLargeCopies(bool on) { largeCopies_ = on; }
+  void SetCopies(bool on) { copies_ = on; }
 
   // Quads drawn (0 when nothing is alive or on screen).
   int Draw(const engine::ParticleSystem& p, const ViewMap& map);
@@ -55,8 +55,9 @@ class ParticlePass {
  private:
   SDL_Renderer* renderer_;
   SpriteTextures* sprites_;
-  LargeParticleBlit large_;
-  bool largeCopies_ = true;
+  ParticleBlit blit_;
+  bool software_ = false;  // the renderer is SDL's software one
+  bool copies_ = true;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

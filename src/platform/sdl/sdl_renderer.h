@@ -90,8 +90,8 @@ class SdlRenderer {
   // Off (the default): the camera never shakes, whatever the switch says;
   // the window turns it on, pictures only when asked.
   void SetShakeAllowed(bool allowed) { shakeAllowed_ = allowed; }
-  // Off: large particles are drawn as quads like the rest (tests compare the two).
-  void SetLargeParticleCopies(bool on) { particles_.SetLargeCopies(on); }
+  // Off: particles are drawn as quads on any renderer (tests compare the two).
+  void SetParticleCopies(bool on) { particles_.SetCopies(on); }
   // The view pixels the world is moved by this frame (0 without a shake).
   engine::Vec2 shakeOffset() const { return shakeView_; }
 
