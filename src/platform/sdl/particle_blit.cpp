@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/sprite_info.h"
@@ -14,10 +15,23 @@ namespace {
 // v * t / 255, rounded, for bytes.
 inline std::uint32_t Times(std::uint32_t v, std::uint32_t t) { return ((v * t + 128) * 257) >> 16; }
 
+// A texel (RGBA bytes) times the tint, as ARGB. Branch-free: a clear texel
+// gives alpha 0, which adds or blends nothing whatever its colour.
 inline std::uint32_t Tinted(const std::uint8_t* texel, SDL_Color tint) {
-  if (texel[3] == 0) return 0;
   return Times(texel[3], tint.a) << 24 | Times(texel[0], tint.r) << 16 | Times(texel[1], tint.g) << 8 |
          Times(texel[2], tint.b);
+}
+
+// The steps k in [0, n) where start + k * step lies in [0, size).
+inline void Inside(float start, float step, float size, int n, int& lo, int& hi) {
+  if (step == 0.0f) {
+    if (start < 0.0f || start >= size) hi = lo;
+    return;
+  }
+  float a = (0.0f - start) / step, b = (size - start) / step;
+  if (step < 0.0f) std::swap(a, b);
+  lo = std::max(lo, static_cast<int>(std::ceil(a)));
+  hi = std::min(hi, std::min(n, static_cast<int>(std::ceil(b))));
 }
 
 }  // namespace
@@ -68,10 +82,15 @@ const ParticleBlit::Paintings* ParticleBlit::Find(std::string_view sprite) {
   float aspect = 1.0f;
   if (const engine::SpriteInfo* info = engine::SpriteRegistry::Get(sprite); info != nullptr && info->size.y > 0.0f)
     aspect = info->size.x / info->size.y;
-  for (const auto& [high, painting] : {std::pair{kLargePixels, &kept.large}, std::pair{kSmallPixels, &kept.small}})
+  static_assert(kSmallPixels << (kLevels - 1) == kLargePixels);
+  kept.painted = true;
+  for (int k = 0; k < kLevels; ++k) {
+    const int high = kSmallPixels << k;
+    Painting& level = kept.levels[static_cast<std::size_t>(k)];
     Paint(sprite, std::clamp(static_cast<int>(std::lround(static_cast<float>(high) * aspect)), 1, 2 * high), high,
-          *painting);
-  kept.painted = !kept.large.image.rgba.empty() && !kept.small.image.rgba.empty();
+          level);
+    kept.painted = kept.painted && !level.image.rgba.empty();
+  }
   return kept.painted ? &kept : nullptr;
 }
 
@@ -129,8 +148,10 @@ bool ParticleBlit::Add(std::string_view sprite, float x, float y, float halfWidt
   if (halfWidth <= 0.0f || halfHeight <= 0.0f || tint.a == 0) return true;
   const Paintings* paintings = Find(sprite);
   if (paintings == nullptr || !EnsureTexture(viewWidth, viewHeight)) return false;
-  const Painting& painting =
-      2.0f * std::max(halfWidth, halfHeight) <= static_cast<float>(kSmallPixels) ? paintings->small : paintings->large;
+  std::size_t level = 0;
+  while (level + 1 < kLevels && static_cast<float>(kSmallPixels << level) < 2.0f * std::max(halfWidth, halfHeight))
+    ++level;
+  const Painting& painting = paintings->levels[level];
   const ArtImage& image = painting.image;
   // View pixels have y down: a counter-clockwise turn is clockwise here.
   const float rad = -degrees * 0.017453292519943295f;
@@ -189,14 +210,23 @@ bool ParticleBlit::Add(std::string_view sprite, float x, float y, float halfWidt
     const float iw = static_cast<float>(image.width), ih = static_cast<float>(image.height);
     const float uX = cs / halfWidth * 0.5f * iw, uY = sn / halfWidth * 0.5f * iw;
     const float vX = -sn / halfHeight * 0.5f * ih, vY = cs / halfHeight * 0.5f * ih;
+    const int lastU = image.width - 1, lastV = image.height - 1;
     for (int row = 0; row < h; ++row) {
       const float dx = static_cast<float>(x0) + 0.5f - x, dy = static_cast<float>(y0 + row) + 0.5f - y;
-      float u = 0.5f * iw + dx * uX + dy * uY, v = 0.5f * ih + dx * vX + dy * vY;
+      const float u = 0.5f * iw + dx * uX + dy * uY, v = 0.5f * ih + dx * vX + dy * vY;
+      // The run of the row inside the painting, worked out rather than tested per pixel.
+      int lo = 0, hi = w;
+      Inside(u, uX, iw, w, lo, hi);
+      Inside(v, vX, ih, w, lo, hi);
+      hi = std::max(hi, lo);
       std::uint32_t* to = target(row);
-      for (int k = 0; k < w; ++k, u += uX, v += vX)
-        to[k] = u >= 0.0f && v >= 0.0f && u < iw && v < ih
-                    ? Tinted(rowAt(static_cast<int>(v)) + static_cast<int>(u) * 4, tint)
-                    : 0u;
+      std::fill(to, to + lo, 0u);
+      for (int k = lo; k < hi; ++k) {
+        const int ui = std::clamp(static_cast<int>(u + static_cast<float>(k) * uX), 0, lastU);
+        const int vi = std::clamp(static_cast<int>(v + static_cast<float>(k) * vX), 0, lastV);
+        to[k] = Tinted(rowAt(vi) + ui * 4, tint);
+      }
+      std::fill(to + hi, to + w, 0u);
     }
   }
   copies_[copyCount_++] = {{tx, ty, w, h}, {x0, y0, w, h}, additive};

@@ -11,8 +11,9 @@
 // copies are sent when the run ends (Flush) or the texture is full; the
 // caller flushes before drawing anything else, so the order holds.
 //
-// Paintings of each sprite, kLargePixels and kSmallPixels high (particles up
-// to kSmallPixels use the small one), are made on first use and kept;
+// Paintings of each sprite, kSmallPixels to kLargePixels high by octaves (a
+// particle uses the smallest at least its size, so its pixels stay near
+// each other in memory), are made on first use and kept;
 // Prepare makes those of the usual particles ahead of play. The texture has
 // the view's size, made when that size changes. Nothing is allocated per
 // particle or per frame.
@@ -68,8 +69,9 @@ class ParticleBlit {
     };
     std::vector<Row> rows;
   };
+  static constexpr int kLevels = 4;  // kSmallPixels << (kLevels - 1) == kLargePixels
   struct Paintings {
-    Painting large, small;
+    std::array<Painting, kLevels> levels;  // kSmallPixels high first
     bool painted = false;
   };
   struct Copy {
