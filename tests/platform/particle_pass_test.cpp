@@ -147,6 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
                            40.0f, 360.0f},
                       Case{"StarsTurnedAndFaded", "effect_star", false, 40.0f, 250.0f, 60.0f, {1.0f, 1.0f, 1.0f, 0.6f},
                            5, 50.0f, 360.0f},
+                      Case{"ShardsTurnedOverTheRightEdge", "effect_shard", false, 30.0f, 320.0f, 120.0f,
+                           {0.3f, 0.8f, 0.3f, 1.0f}, 12, 12.0f, 360.0f},
+                      Case{"ShardsTurnedOverTheBottomEdge", "effect_shard", false, 30.0f, 160.0f, 240.0f,
+                           {0.3f, 0.8f, 0.3f, 1.0f}, 12, 12.0f, 360.0f},
                       Case{"SmallSparksAddingLight", "effect_spark", true, 12.0f, 60.0f, 180.0f,
                            {1.0f, 0.95f, 0.7f, 1.0f}, 12, 40.0f}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });

@@ -30,8 +30,10 @@ inline void Inside(float start, float step, float size, int n, int& lo, int& hi)
   }
   float a = (0.0f - start) / step, b = (size - start) / step;
   if (step < 0.0f) std::swap(a, b);
-  lo = std::max(lo, static_cast<int>(std::ceil(a)));
-  hi = std::min(hi, std::min(n, static_cast<int>(std::ceil(b))));
+  // Kept within [0, n] before turning to ints (a tiny step gives huge bounds).
+  const float last = static_cast<float>(n);
+  lo = std::max(lo, static_cast<int>(std::ceil(std::clamp(a, 0.0f, last))));
+  hi = std::min(hi, static_cast<int>(std::ceil(std::clamp(b, 0.0f, last))));
 }
 
 }  // namespace
@@ -145,7 +147,10 @@ void ParticleBlit::Flush() {
 
 bool ParticleBlit::Add(std::string_view sprite, float x, float y, float halfWidth, float halfHeight, float degrees,
                        SDL_Color tint, bool additive, int viewWidth, int viewHeight) {
-  if (halfWidth <= 0.0f || halfHeight <= 0.0f || tint.a == 0) return true;
+  if (!(halfWidth > 0.0f && halfHeight > 0.0f) || tint.a == 0) return true;
+  if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(degrees) || !std::isfinite(halfWidth) ||
+      !std::isfinite(halfHeight))
+    return true;  // nowhere to be seen
   const Paintings* paintings = Find(sprite);
   if (paintings == nullptr || !EnsureTexture(viewWidth, viewHeight)) return false;
   std::size_t level = 0;
@@ -218,7 +223,8 @@ bool ParticleBlit::Add(std::string_view sprite, float x, float y, float halfWidt
       int lo = 0, hi = w;
       Inside(u, uX, iw, w, lo, hi);
       Inside(v, vX, ih, w, lo, hi);
-      hi = std::max(hi, lo);
+      lo = std::min(lo, w);
+      hi = std::clamp(hi, lo, w);
       std::uint32_t* to = target(row);
       std::fill(to, to + lo, 0u);
       for (int k = lo; k < hi; ++k) {
