@@ -22,6 +22,7 @@
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/offscreen_app.h"
 #include "platform/sdl/sprite_textures.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/tap_script.h"
 
 namespace {
@@ -144,7 +145,10 @@ void BM_DiscDiscWholeFrames(benchmark::State& state) {
       state.SkipWithError("the combo did not start");
       return;
     }
-    app.sprites().LoadAll();  // start-up's work, not the combo's
+    // Start-up's work (the window does it in its frames' spare time), not the combo's.
+    app.sprites().LoadAll();
+    while (app.renderer().WarmUpParticles(1.0)) {
+    }
     if (again) {
       for (int k = 0; k < 600; ++k) app.RunFrames(1);  // the first combo drawn, to the settled board
       if (!QueueDiscDisc(app, problem)) {

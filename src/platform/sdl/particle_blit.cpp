@@ -43,15 +43,28 @@ ParticleBlit::~ParticleBlit() {
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
 }
 
-void ParticleBlit::Prepare(int width, int height) {
-  for (const char* name : kUsual) Find(name);
-  EnsureTexture(width, height);
+bool ParticleBlit::WarmUp(double budgetSeconds) {
+  constexpr std::size_t kAll = std::size(kUsual) * kLevels;
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double perSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (warmed_ < kAll) {
+    const char* name = kUsual[warmed_ / kLevels];
+    Level(name, Find(name), warmed_ % kLevels);
+    ++warmed_;
+    if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perSecond >= budgetSeconds) break;
+  }
+  return warmed_ < kAll;
 }
 
-void ParticleBlit::Paint(std::string_view sprite, int wide, int high, Painting& out) {
+const ParticleBlit::Painting* ParticleBlit::Level(std::string_view sprite, Paintings& p, std::size_t level) {
+  Painting& out = p.levels[level];
+  if (p.tried[level] || !p.drawable) return out.image.rgba.empty() ? nullptr : &out;
+  p.tried[level] = true;
+  const int high = kSmallPixels << level;
+  const int wide = std::clamp(static_cast<int>(std::lround(static_cast<float>(high) * p.aspect)), 1, 2 * high);
   auto image = SpriteArt::DrawAt(sprite, wide, high);
   // Nine-sliced drawings do not scale as a whole: those stay with the quads.
-  if (!image || image->border > 0 || image->width <= 0 || image->height <= 0) return;
+  if (!image || image->border > 0 || image->width <= 0 || image->height <= 0) return nullptr;
   out.image = std::move(*image);
   const int w = out.image.width;
   out.rows.resize(static_cast<std::size_t>(out.image.height));
@@ -74,26 +87,16 @@ void ParticleBlit::Paint(std::string_view sprite, int wide, int high, Painting& 
       if (x - start > r.holeHi - r.holeLo) r.holeLo = start, r.holeHi = x;
     }
   }
+  return &out;
 }
 
-const ParticleBlit::Paintings* ParticleBlit::Find(std::string_view sprite) {
-  if (const auto it = paintings_.find(sprite); it != paintings_.end()) return it->second.painted ? &it->second : nullptr;
-  // Kept either way, so a name without a painting is asked about once.
-  Paintings& kept = paintings_[std::string(sprite)];
-  if (!SpriteArt::Has(sprite)) return nullptr;
-  float aspect = 1.0f;
+ParticleBlit::Paintings& ParticleBlit::Find(std::string_view sprite) {
+  if (const auto it = paintings_.find(sprite); it != paintings_.end()) return it->second;
+  Paintings& p = paintings_[std::string(sprite)];
+  p.drawable = SpriteArt::Has(sprite);
   if (const engine::SpriteInfo* info = engine::SpriteRegistry::Get(sprite); info != nullptr && info->size.y > 0.0f)
-    aspect = info->size.x / info->size.y;
-  static_assert(kSmallPixels << (kLevels - 1) == kLargePixels);
-  kept.painted = true;
-  for (int k = 0; k < kLevels; ++k) {
-    const int high = kSmallPixels << k;
-    Painting& level = kept.levels[static_cast<std::size_t>(k)];
-    Paint(sprite, std::clamp(static_cast<int>(std::lround(static_cast<float>(high) * aspect)), 1, 2 * high), high,
-          level);
-    kept.painted = kept.painted && !level.image.rgba.empty();
-  }
-  return kept.painted ? &kept : nullptr;
+    p.aspect = info->size.x / info->size.y;
+  return p;
 }
 
 bool ParticleBlit::EnsureTexture(int width, int height) {
@@ -151,12 +154,12 @@ bool ParticleBlit::Add(std::string_view sprite, float x, float y, float halfWidt
   if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(degrees) || !std::isfinite(halfWidth) ||
       !std::isfinite(halfHeight))
     return true;  // nowhere to be seen
-  const Paintings* paintings = Find(sprite);
-  if (paintings == nullptr || !EnsureTexture(viewWidth, viewHeight)) return false;
   std::size_t level = 0;
   while (level + 1 < kLevels && static_cast<float>(kSmallPixels << level) < 2.0f * std::max(halfWidth, halfHeight))
     ++level;
-  const Painting& painting = paintings->levels[level];
+  const Painting* const found = Level(sprite, Find(sprite), level);
+  if (found == nullptr || !EnsureTexture(viewWidth, viewHeight)) return false;
+  const Painting& painting = *found;
   const ArtImage& image = painting.image;
   // View pixels have y down: a counter-clockwise turn is clockwise here.
   const float rad = -degrees * 0.017453292519943295f;
@@ -164,10 +167,12 @@ bool ParticleBlit::Add(std::string_view sprite, float x, float y, float halfWidt
   const float reachX = std::fabs(halfWidth * cs) + std::fabs(halfHeight * sn);
   const float reachY = std::fabs(halfWidth * sn) + std::fabs(halfHeight * cs);
   // The pixels whose centres the particle's box covers, as a copy would fill them.
-  const int x0 = std::max(0, static_cast<int>(std::ceil(x - reachX - 0.5f)));
-  const int y0 = std::max(0, static_cast<int>(std::ceil(y - reachY - 0.5f)));
-  const int x1 = std::min(viewWidth, static_cast<int>(std::ceil(x + reachX - 0.5f)));
-  const int y1 = std::min(viewHeight, static_cast<int>(std::ceil(y + reachY - 0.5f)));
+  // (Within the view before they become ints: a particle may be far off.)
+  const float wide = static_cast<float>(viewWidth), high = static_cast<float>(viewHeight);
+  const int x0 = static_cast<int>(std::ceil(std::clamp(x - reachX - 0.5f, 0.0f, wide)));
+  const int y0 = static_cast<int>(std::ceil(std::clamp(y - reachY - 0.5f, 0.0f, high)));
+  const int x1 = static_cast<int>(std::ceil(std::clamp(x + reachX - 0.5f, 0.0f, wide)));
+  const int y1 = static_cast<int>(std::ceil(std::clamp(y + reachY - 0.5f, 0.0f, high)));
   if (x1 <= x0 || y1 <= y0) return true;
   const int w = x1 - x0, h = y1 - y0;
   int tx = 0, ty = 0;

@@ -13,10 +13,10 @@
 //
 // Paintings of each sprite, kSmallPixels to kLargePixels high by octaves (a
 // particle uses the smallest at least its size, so its pixels stay near
-// each other in memory), are made on first use and kept;
-// Prepare makes those of the usual particles ahead of play. The texture has
-// the view's size, made when that size changes. Nothing is allocated per
-// particle or per frame.
+// each other in memory), are made on first use and kept; WarmUp makes those
+// of the usual particles ahead, in a frame's spare time. The texture has
+// the view's size, made when that size changes (Prepare). Nothing is
+// allocated per particle or per frame once they are there.
 #pragma once
 
 #include <array>
@@ -35,18 +35,22 @@ class ParticleBlit {
  public:
   static constexpr int kLargePixels = 512;
   static constexpr int kSmallPixels = 64;
-  // Painted by Prepare: the sprites of the effects' particles.
-  static constexpr const char* kUsual[] = {"effect_ring",  "effect_glow",  "effect_smoke", "effect_spark",
-                                           "effect_star",  "effect_shard", "effect_crumb", "effect_leaf",
-                                           "effect_thread", "effect_splinter"};
+  // Painted by WarmUp: the sprites of the effects' particles.
+  static constexpr const char* kUsual[] = {"effect_ring",   "effect_glow",     "effect_smoke", "effect_spark",
+                                           "effect_star",   "effect_shard",    "effect_crumb", "effect_leaf",
+                                           "effect_thread", "effect_splinter", "effect_milk",  "effect_splash",
+                                           "effect_book",   "effect_fire"};
 
   explicit ParticleBlit(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~ParticleBlit();
   ParticleBlit(const ParticleBlit&) = delete;
   ParticleBlit& operator=(const ParticleBlit&) = delete;
 
-  // Paints the usual sprites and makes the texture for a view of width x height.
-  void Prepare(int width, int height);
+  // Makes the texture for a view of width x height.
+  void Prepare(int width, int height) { EnsureTexture(width, height); }
+  // Paints the usual sprites' paintings not made yet until about
+  // budgetSeconds have gone; true while some are left.
+  bool WarmUp(double budgetSeconds);
   // One particle: its sprite's painting centred at (x, y) (view pixels),
   // halfWidth x halfHeight pixels from the centre to its sides, turned by
   // degrees (clockwise on the view), tinted (straight alpha), adding light
@@ -72,7 +76,9 @@ class ParticleBlit {
   static constexpr int kLevels = 4;  // kSmallPixels << (kLevels - 1) == kLargePixels
   struct Paintings {
     std::array<Painting, kLevels> levels;  // kSmallPixels high first
-    bool painted = false;
+    std::array<bool, kLevels> tried{};     // painted, or found not paintable
+    float aspect = 1.0f;                   // width over height
+    bool drawable = false;                 // SpriteArt has a drawing of that name
   };
   struct Copy {
     SDL_Rect from, to;
@@ -80,8 +86,9 @@ class ParticleBlit {
   };
   static constexpr std::size_t kMaxCopies = 512;  // a batch's copies; more flush
 
-  const Paintings* Find(std::string_view sprite);
-  static void Paint(std::string_view sprite, int wide, int high, Painting& out);
+  Paintings& Find(std::string_view sprite);
+  // The painting of that level, painted now if not yet; null when there is none.
+  static const Painting* Level(std::string_view sprite, Paintings& p, std::size_t level);
   bool EnsureTexture(int width, int height);
   // Room of w x h in the locked texture; false when full.
   bool Place(int w, int h, int& x, int& y);
@@ -97,6 +104,7 @@ class ParticleBlit {
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   std::array<Copy, kMaxCopies> copies_{};
   std::size_t copyCount_ = 0;
+  std::size_t warmed_ = 0;  // paintings of kUsual WarmUp went through, in order
 };
 
 }  // namespace platform

@@ -42,10 +42,13 @@ class ParticlePass {
 
   ParticlePass(SDL_Renderer* renderer, SpriteTextures& sprites);
 
-  // Paints ahead what the copies are made from, for a view of width x height.
+  // Makes the copies' texture for a view of width x height.
   void Prepare(int width, int height) {
     if (software_) blit_.Prepare(width, height);
   }
+  // Paints ahead what the copies are made from, for about budgetSeconds;
+  // true while some is left.
+  bool WarmUp(double budgetSeconds) { return software_ && blit_.WarmUp(budgetSeconds); }
   // Off: every particle is a quad (tests compare the two).
   void SetCopies(bool on) { copies_ = on; }
 

@@ -90,6 +90,9 @@ class SdlRenderer {
   // Off (the default): the camera never shakes, whatever the switch says;
   // the window turns it on, pictures only when asked.
   void SetShakeAllowed(bool allowed) { shakeAllowed_ = allowed; }
+  // Paints ahead, for about budgetSeconds, what particles are drawn from
+  // (else painted as they first show); true while some is left.
+  bool WarmUpParticles(double budgetSeconds) { return particles_.WarmUp(budgetSeconds); }
   // Off: particles are drawn as quads on any renderer (tests compare the two).
   void SetParticleCopies(bool on) { particles_.SetCopies(on); }
   // The view pixels the world is moved by this frame (0 without a shake).
