@@ -4,7 +4,8 @@
 // CPU and heap allocations per drawn frame; the scene does not move between
 // iterations, so only drawing is timed. A second run times whole frames
 // (the game's step and the drawing) through the combo, from the tap until
-// the board settles, with allocations per frame once the pools have grown.
+// the board settles, with allocations per frame once the pools have grown,
+// for the process's first combo and for a second one.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/offscreen_app.h"
 #include "platform/sdl/sprite_textures.h"
+#include "platform/sdl/sdl_renderer.h"
 #include "platform/sdl/tap_script.h"
 
 namespace {
@@ -53,13 +55,9 @@ void ClearParticles(engine::Scene& scene) {
   for (std::size_t i = 0; i < scene.rootCount(); ++i) clear(clear, *scene.GetRoot(i));
 }
 
-// Level 5 with two neighbouring boxes turned into colour discs, the first
+// Two neighbouring boxes of the board turned into colour discs, the first
 // tapped: the disc + disc combo starts. False when the board has no pair.
-bool StartDiscDisc(platform::OffscreenApp& app, std::string& problem) {
-  platform::AppOptions options;
-  options.level = 5;
-  if (!app.Start(options, problem)) return false;
-  app.RunFrames(240, false);
+bool QueueDiscDisc(platform::OffscreenApp& app, std::string& problem) {
   itemGrid& board = app.session().board();
   for (Node* n : board.nodes) {
     Node* right = board.GetNode(n->i, n->j + 1);
@@ -74,6 +72,15 @@ bool StartDiscDisc(platform::OffscreenApp& app, std::string& problem) {
   }
   problem = "no two boxes side by side";
   return false;
+}
+
+// Level 5 with the disc + disc combo started.
+bool StartDiscDisc(platform::OffscreenApp& app, std::string& problem) {
+  platform::AppOptions options;
+  options.level = 5;
+  if (!app.Start(options, problem)) return false;
+  app.RunFrames(240, false);
+  return QueueDiscDisc(app, problem);
 }
 
 void BM_DiscDiscPeakFrame(benchmark::State& state) {
@@ -101,7 +108,14 @@ void BM_DiscDiscPeakFrame(benchmark::State& state) {
     }
     app.RunFrames(3, false);
   }
-  app.Draw();  // pictures painted, buffers grown
+  // Pictures painted, buffers grown, and the sizes that hold painted exactly
+  // (the scene stands still here, so every size holds).
+  for (int k = 0; k <= platform::SpriteTextures::kExactAfterFrames; ++k) app.Draw();
+  // With MEADOW_ALLOC_TRACE set: where a drawn frame still allocates.
+  bench::TraceAllocations(true);
+  app.Draw();
+  bench::TraceAllocations(false);
+  bench::PrintAllocationSites("a drawn frame");
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     const std::uint64_t before = bench::AllocationCount();
@@ -117,8 +131,12 @@ void BM_DiscDiscPeakFrame(benchmark::State& state) {
 
 BENCHMARK(BM_DiscDiscPeakFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// again: a first combo played through and the board settled before the
+// timed one, so the pictures of the sizes a combo draws are painted (the
+// first combo of a process paints them as they come).
 void BM_DiscDiscWholeFrames(benchmark::State& state) {
   engine::Log::SetMinLevel(engine::LogLevel::Error);
+  const bool again = state.range(0) == 1;
   for (auto _ : state) {
     state.PauseTiming();
     platform::OffscreenApp app(540, 960);
@@ -127,20 +145,34 @@ void BM_DiscDiscWholeFrames(benchmark::State& state) {
       state.SkipWithError("the combo did not start");
       return;
     }
-    app.sprites().LoadAll();  // start-up's work, not the combo's
+    // Start-up's work (the window does it in its frames' spare time), not the combo's.
+    app.sprites().LoadAll();
+    while (app.renderer().WarmUpParticles(1.0)) {
+    }
+    if (again) {
+      for (int k = 0; k < 600; ++k) app.RunFrames(1);  // the first combo drawn, to the settled board
+      if (!QueueDiscDisc(app, problem)) {
+        state.SkipWithError("the second combo did not start");
+        return;
+      }
+    }
     app.RunFrames(1);
     constexpr int kFrames = 120;  // two seconds: the wave and the whole board breaking
     const std::uint64_t before = bench::AllocationCount();
+    bench::TraceAllocations(true);
     state.ResumeTiming();
     for (int k = 0; k < kFrames; ++k) app.RunFrames(1);  // every one stepped and drawn
     state.PauseTiming();
+    bench::TraceAllocations(false);
+    bench::PrintAllocationSites(again ? "frames through a second combo" : "frames through the combo");
     state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / kFrames;
     state.ResumeTiming();
   }
+  state.SetLabel(again ? "a second combo" : "the first combo");
 }
 
 // Time per iteration is 120 frames.
-BENCHMARK(BM_DiscDiscWholeFrames)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DiscDiscWholeFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text.h"
+#include "items/effect_manager.h"
 #include "items/item.h"
 #include "level_screens/game_play_bottom_menu.h"
 #include "level_screens/in_game_menu.h"
@@ -166,8 +167,9 @@ TEST_F(OffscreenRenderTest, PicturesPaintedAtTheirSizeOnScreenLookAsTheStretched
 
 // The background and the board's tiles and borders come from one cached
 // picture while they stand still, the whole world from another while the
-// board is at rest: the same pixels as drawing it all, and a tile or a box
-// that changes shows in the pictures drawn anew.
+// board is at rest (with particles playing over it, the world under them):
+// the same pixels as drawing it all, and a tile or a box that changes, or an
+// effect that starts, shows in the pictures drawn anew.
 TEST_F(OffscreenRenderTest, TheCachedWorldLooksAsDrawingItAllAndFollowsWhatChanges) {
   StartLevel(5);
   app->RunFrames(120);
@@ -216,6 +218,7 @@ TEST_F(OffscreenRenderTest, TheCachedWorldLooksAsDrawingItAllAndFollowsWhatChang
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"a red tile", [&] { tilePicture->color = {1.0f, 0.0f, 0.0f, 1.0f}; }},
       {"a box moved", [&] { boxPicture->transform().localPosition.x += 0.4f; }},
+      {"a box breaking over it", [&] { EffectManager::SpawnEffect("ExplosionBlueBox", box->transform().position()); }},
   };
   for (const auto& [what, change] : changes) {
     change();

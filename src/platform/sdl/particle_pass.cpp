@@ -13,7 +13,10 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.
 
 }  // namespace
 
-ParticlePass::ParticlePass(SDL_Renderer* renderer, SpriteTextures& sprites) : renderer_(renderer), sprites_(&sprites) {
+ParticlePass::ParticlePass(SDL_Renderer* renderer, SpriteTextures& sprites)
+    : renderer_(renderer), sprites_(&sprites), blit_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   vertices_.reserve(4 * 256);
   indices_.reserve(6 * 256);
 }
@@ -34,6 +37,17 @@ int ParticlePass::Draw(const engine::ParticleSystem& p, const ViewMap& map) {
 
   vertices_.clear();
   indices_.clear();
+  const auto submit = [&] {
+    if (vertices_.empty()) return;
+    SDL_SetTextureColorMod(src.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(src.texture, 255);
+    SDL_SetTextureBlendMode(src.texture, p.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, src.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+  };
+  const bool copying = software_ && copies_;
   int quads = 0;
   for (const engine::ParticleSystem::Particle& q : p.particles()) {
     if (!p.IsLive(q)) continue;
@@ -55,8 +69,17 @@ int ParticlePass::Draw(const engine::ParticleSystem& p, const ViewMap& map) {
     const engine::Color c = p.ColorOf(q);
     const SDL_Color colour{Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a * map.alpha)};
     if (colour.a == 0) continue;
+    const float degrees = p.RotationOf(q);
+    if (copying) {
+      submit();  // the quads before it stay under it
+      if (blit_.Add(p.sprite, view.x, view.y, w, h, degrees, colour, p.additive, map.viewWidth, map.viewHeight)) {
+        ++quads;
+        continue;
+      }
+      blit_.Flush();
+    }
     // View pixels have y down: a counter-clockwise turn is clockwise here.
-    const float rad = -p.RotationOf(q) * engine::mathf::kDeg2Rad;
+    const float rad = -degrees * engine::mathf::kDeg2Rad;
     const float cs = std::cos(rad), sn = std::sin(rad);
     const engine::Vec2 ax{w * cs, w * sn}, ay{-h * sn, h * cs};
     const int base = static_cast<int>(vertices_.size());
@@ -67,12 +90,8 @@ int ParticlePass::Draw(const engine::ParticleSystem& p, const ViewMap& map) {
     for (const int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
     ++quads;
   }
-  if (quads == 0) return 0;
-  SDL_SetTextureColorMod(src.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(src.texture, 255);
-  SDL_SetTextureBlendMode(src.texture, p.additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, src.texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  submit();
+  blit_.Flush();
   return quads;
 }
 

@@ -4,8 +4,12 @@
 // come from engine::ParticleSystem (see there for the spaces); the caller
 // says how a point of the system's parent space maps to view pixels.
 //
-// The vertex and index buffers grow to the largest system drawn and are
-// kept: a frame allocates nothing once they have.
+// On the software renderer the particles go to ParticleBlit instead (plain
+// copies, several times quicker per pixel there); a particle it cannot draw
+// (a sprite made at run time) is a quad in its place among them, so the
+// order of the system's particles holds. The vertex and index buffers grow
+// to the largest system drawn and are kept: a frame allocates nothing once
+// they have.
 #pragma once
 
 #include <vector>
@@ -13,6 +17,7 @@
 #include <SDL.h>
 
 #include "engine/math.h"
+#include "platform/sdl/particle_blit.h"
 #include "platform/sdl/sprite_textures.h"
 
 namespace engine {
@@ -37,12 +42,25 @@ class ParticlePass {
 
   ParticlePass(SDL_Renderer* renderer, SpriteTextures& sprites);
 
+  // Makes the copies' texture for a view of width x height.
+  void Prepare(int width, int height) {
+    if (software_) blit_.Prepare(width, height);
+  }
+  // Paints ahead what the copies are made from, for about budgetSeconds;
+  // true while some is left.
+  bool WarmUp(double budgetSeconds) { return software_ && blit_.WarmUp(budgetSeconds); }
+  // Off: every particle is a quad (tests compare the two).
+  void SetCopies(bool on) { copies_ = on; }
+
   // Quads drawn (0 when nothing is alive or on screen).
   int Draw(const engine::ParticleSystem& p, const ViewMap& map);
 
  private:
   SDL_Renderer* renderer_;
   SpriteTextures* sprites_;
+  ParticleBlit blit_;
+  bool software_ = false;  // the renderer is SDL's software one
+  bool copies_ = true;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

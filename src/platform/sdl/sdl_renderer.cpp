@@ -87,6 +87,7 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
   worldDraws_ = interfaceDraws_ = 0;
   shapes_ = ColorShapes::IsOn();
   sprites_->BeginFrame();
+  particles_.Prepare(view_.width, view_.height);
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   // The bars only: the game area is filled next.
@@ -152,20 +153,27 @@ void SdlRenderer::DrawWorld(const Color& back, const SDL_Rect& area) {
   static const int kLastBottom = SortingLayerIndex("Border");
   std::size_t bottom = 0;  // the world's items in the bottom layers
   while (bottom < world_.size() && world_[bottom].layer <= kLastBottom) ++bottom;
-  // Signatures of the bottom layers and of the whole world; 0 when something
-  // in them moves by itself.
+  // Signatures of the bottom layers and of the world up to the first item
+  // that moves by itself; 0 when something in them moves.
   LayerSignature sig;
   SignView(back, sig);
-  const bool bottomStill = bottom > 0 && SignWorld(0, bottom, sig);
+  const bool bottomStill = bottom > 0 && SignWorld(0, bottom, sig) == bottom;
   const std::uint64_t bottomSignature = bottomStill ? std::max<std::uint64_t>(sig.value(), 1) : 0;
-  const bool worldStill = bottomStill && SignWorld(bottom, world_.size(), sig);
-  const std::uint64_t worldSignature = worldStill ? std::max<std::uint64_t>(sig.value(), 1) : 0;
+  const std::size_t stillEnd = bottomStill ? SignWorld(bottom, world_.size(), sig) : 0;
+  sig.Add(stillEnd);
+  const std::uint64_t worldSignature = stillEnd > bottom ? std::max<std::uint64_t>(sig.value(), 1) : 0;
 
   using Use = StaticLayerCache::Use;
   const Use whole = worldSignature != 0 ? stillWorld_.Decide(worldSignature, view_.width, view_.height) : Use::Direct;
   if (whole == Use::Copy) {
     stillWorld_.Copy();
     ++worldDraws_;
+    if (stillEnd == world_.size()) return;
+    // What moves by itself, and what comes after it, over the picture.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    panelDrawn_ = world_[stillEnd - 1].layer >= kTileLayer;  // the picture holds it
+    DrawWorldItems(stillEnd, world_.size());
+    if (!panelDrawn_) DrawBoardPanel();
     return;
   }
   // The bottom picture is drawn anew, if it must be, before anything else.
@@ -189,16 +197,19 @@ void SdlRenderer::DrawWorld(const Color& back, const SDL_Rect& area) {
   } else {
     FillBackground(back);
   }
-  DrawWorldItems(first, world_.size());
-  if (!panelDrawn_) DrawBoardPanel();
   if (whole == Use::Redraw) {
+    DrawWorldItems(first, stillEnd);
+    // A whole world at rest keeps the panel in its picture.
+    if (stillEnd == world_.size() && !panelDrawn_) DrawBoardPanel();
     stillWorld_.EndRedraw(area);
     stillWorld_.Copy();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    first = stillEnd;
   }
+  DrawWorldItems(first, world_.size());
+  if (!panelDrawn_) DrawBoardPanel();
 }
 
-// The board's panel goes under its tiles, over everything behind them.
 void SdlRenderer::DrawWorldItems(std::size_t begin, std::size_t end) {
   for (std::size_t k = begin; k < end; ++k) {
     if (!panelDrawn_ && world_[k].layer >= kTileLayer) panelDrawn_ = DrawBoardPanel();
@@ -259,14 +270,14 @@ bool SdlRenderer::SignInterface(const engine::GameObject& o, const engine::GameO
   return true;
 }
 
-bool SdlRenderer::SignWorld(std::size_t begin, std::size_t end, LayerSignature& sig) const {
+std::size_t SdlRenderer::SignWorld(std::size_t begin, std::size_t end, LayerSignature& sig) const {
   for (std::size_t k = begin; k < end; ++k) {
     const WorldItem& item = world_[k];
+    if (item.kind == Kind::Text || item.kind == Kind::Particles) return k;  // moves by itself
     sig.Add(item.component), sig.Add(item.kind);
-    if (item.kind == Kind::Text || item.kind == Kind::Particles) return false;  // moves by itself
     if (item.kind == Kind::Canvas) {
       const engine::GameObject& canvas = item.component->gameObject();
-      if (!SignInterface(canvas, &canvas, sig)) return false;
+      if (!SignInterface(canvas, &canvas, sig)) return k;
       continue;
     }
     const std::string* name = nullptr;
@@ -279,7 +290,7 @@ bool SdlRenderer::SignWorld(std::size_t begin, std::size_t end, LayerSignature& 
       // The drawn motion: a landing squash or a breathing power-up changes the picture.
       const MotionLook::Shape look = motion_.ShapeOf(s.gameObject(), s);
       sig.Add(look.sx), sig.Add(look.sy), sig.Add(look.lift);
-      if (s.gameObject().GetComponent<RainBowLaser>() != nullptr) return false;  // a beam flickers
+      if (s.gameObject().GetComponent<RainBowLaser>() != nullptr) return k;  // a beam flickers
     } else {
       const auto& a = static_cast<const engine::SkeletonAnimation&>(*item.component);
       name = &a.skeletonDataName();
@@ -296,7 +307,7 @@ bool SdlRenderer::SignWorld(std::size_t begin, std::size_t end, LayerSignature& 
         runtime != nullptr && runtime->texture != nullptr)
       sig.Add(runtime->texture.get()), sig.Add(runtime->texture->revision());
   }
-  return true;
+  return end;
 }
 
 // --- world ---------------------------------------------------------------------------------

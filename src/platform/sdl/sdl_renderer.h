@@ -27,9 +27,10 @@
 //
 // The background, the Default layer and the board's Tile and Border layers
 // are kept as one picture while they stand still (StaticLayerCache), and the
-// whole world as another while none of it moves (a board at rest); texts and
-// particles in the world are drawn every frame, and the layers they are in
-// with them.
+// world as another while it does not move (a board at rest) up to the first
+// thing in it that moves by itself: texts and particles in the world, and
+// what is drawn after them, are drawn every frame over that picture (an
+// effect playing over a board at rest costs its own drawing only).
 //
 // A frame allocates nothing once the draw lists and caches have grown.
 #pragma once
@@ -89,6 +90,11 @@ class SdlRenderer {
   // Off (the default): the camera never shakes, whatever the switch says;
   // the window turns it on, pictures only when asked.
   void SetShakeAllowed(bool allowed) { shakeAllowed_ = allowed; }
+  // Paints ahead, for about budgetSeconds, what particles are drawn from
+  // (else painted as they first show); true while some is left.
+  bool WarmUpParticles(double budgetSeconds) { return particles_.WarmUp(budgetSeconds); }
+  // Off: particles are drawn as quads on any renderer (tests compare the two).
+  void SetParticleCopies(bool on) { particles_.SetCopies(on); }
   // The view pixels the world is moved by this frame (0 without a shake).
   engine::Vec2 shakeOffset() const { return shakeView_; }
 
@@ -125,10 +131,11 @@ class SdlRenderer {
   // The sorted world, through the still pictures where they hold.
   void DrawWorld(const engine::Color& back, const SDL_Rect& area);
   void DrawWorldItems(std::size_t begin, std::size_t end);  // the board's panel under the first tile
-  // Fold what drawing reads into sig; false when something there moves by
-  // itself (texts and particles; they are drawn every frame).
+  // Fold what drawing reads into sig. SignWorld stops at the first item
+  // that moves by itself (texts and particles; they are drawn every frame)
+  // and says where: end when none does.
   void SignView(const engine::Color& back, LayerSignature& sig) const;
-  bool SignWorld(std::size_t begin, std::size_t end, LayerSignature& sig) const;
+  std::size_t SignWorld(std::size_t begin, std::size_t end, LayerSignature& sig) const;
   bool SignInterface(const engine::GameObject& o, const engine::GameObject* layered, LayerSignature& sig) const;
   void FillBackground(const engine::Color& back);
   void DrawWorldSprite(const engine::GameObject& o, const char* sprite, engine::Vec2 size, engine::Color color,

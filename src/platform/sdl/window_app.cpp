@@ -239,7 +239,7 @@ int WindowApp::Run(const AppOptions& options) {
   SdlInput input;
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true, minimised = false;
-  bool warming = true;
+  bool warming = true, warmingParticles = true;
   constexpr double kWarmUpSeconds = 0.004;
   while (running) {
     engine::Scene& scene = current();
@@ -286,7 +286,10 @@ int WindowApp::Run(const AppOptions& options) {
     SDL_RenderPresent(renderer.get());
     // Pictures not shown yet are painted in the frame's spare time, a few
     // milliseconds at a time, so a new screen rarely waits for its own.
-    if (warming) warming = sprites.WarmUp(kWarmUpSeconds);
+    if (warming)
+      warming = sprites.WarmUp(kWarmUpSeconds);
+    else if (warmingParticles)
+      warmingParticles = draw.WarmUpParticles(kWarmUpSeconds);  // then what the particles are drawn from
     // The fixed-step game keeps to 60 frames a second of real time even on
     // a display that refreshes faster.
     if (!vsync || fixedStep) {

@@ -1,0 +1,110 @@
+// Draws particles as plain copies, for the software renderer. There a copy
+// it has to scale or tint costs 3 to 5 times more per pixel than a plain
+// one, and a turned textured quad 10 times more, so each particle is turned,
+// scaled (the nearest pixel of a painting of its sprite) and tinted here
+// into a streaming texture, and copied from there unscaled with no colour
+// or alpha modulation. Transparent pixels of a plain blended copy are
+// nearly free there, so rings and soft glows cost about their coloured
+// area.
+//
+// A run of particles goes into the texture side by side (Add), and their
+// copies are sent when the run ends (Flush) or the texture is full; the
+// caller flushes before drawing anything else, so the order holds.
+//
+// Paintings of each sprite, kSmallPixels to kLargePixels high by octaves (a
+// particle uses the smallest at least its size, so its pixels stay near
+// each other in memory), are made on first use and kept; WarmUp makes those
+// of the usual particles ahead, in a frame's spare time. The texture has
+// the view's size, made when that size changes (Prepare). Nothing is
+// allocated per particle or per frame once they are there.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/sdl/art_image.h"
+
+namespace platform {
+
+class ParticleBlit {
+ public:
+  static constexpr int kLargePixels = 512;
+  static constexpr int kSmallPixels = 64;
+  // Painted by WarmUp: the sprites of the effects' particles.
+  static constexpr const char* kUsual[] = {"effect_ring",   "effect_glow",     "effect_smoke", "effect_spark",
+                                           "effect_star",   "effect_shard",    "effect_crumb", "effect_leaf",
+                                           "effect_thread", "effect_splinter", "effect_milk",  "effect_splash",
+                                           "effect_book",   "effect_fire"};
+
+  explicit ParticleBlit(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~ParticleBlit();
+  ParticleBlit(const ParticleBlit&) = delete;
+  ParticleBlit& operator=(const ParticleBlit&) = delete;
+
+  // Makes the texture for a view of width x height.
+  void Prepare(int width, int height) { EnsureTexture(width, height); }
+  // Paints the usual sprites' paintings not made yet until about
+  // budgetSeconds have gone; true while some are left.
+  bool WarmUp(double budgetSeconds);
+  // One particle: its sprite's painting centred at (x, y) (view pixels),
+  // halfWidth x halfHeight pixels from the centre to its sides, turned by
+  // degrees (clockwise on the view), tinted (straight alpha), adding light
+  // or blending. Whatever falls off the view is cut off. False when it
+  // cannot (no painting of that name, no texture): the caller draws it its
+  // own way, after a Flush.
+  bool Add(std::string_view sprite, float x, float y, float halfWidth, float halfHeight, float degrees,
+           SDL_Color tint, bool additive, int viewWidth, int viewHeight);
+  // Sends the copies of the particles added since the last flush.
+  void Flush();
+
+ private:
+  // A painting and, for each of its rows, where it has colour: from lo to
+  // hi less the widest clear run inside (a ring's hole), in pixels.
+  struct Painting {
+    ArtImage image;
+    struct Row {
+      int lo = 0, hi = 0;          // [lo, hi): nothing outside
+      int holeLo = 0, holeHi = 0;  // [holeLo, holeHi): nothing inside either
+    };
+    std::vector<Row> rows;
+  };
+  static constexpr int kLevels = 4;  // kSmallPixels << (kLevels - 1) == kLargePixels
+  struct Paintings {
+    std::array<Painting, kLevels> levels;  // kSmallPixels high first
+    std::array<bool, kLevels> tried{};     // painted, or found not paintable
+    float aspect = 1.0f;                   // width over height
+    bool drawable = false;                 // SpriteArt has a drawing of that name
+  };
+  struct Copy {
+    SDL_Rect from, to;
+    bool additive;
+  };
+  static constexpr std::size_t kMaxCopies = 512;  // a batch's copies; more flush
+
+  Paintings& Find(std::string_view sprite);
+  // The painting of that level, painted now if not yet; null when there is none.
+  static const Painting* Level(std::string_view sprite, Paintings& p, std::size_t level);
+  bool EnsureTexture(int width, int height);
+  // Room of w x h in the locked texture; false when full.
+  bool Place(int w, int h, int& x, int& y);
+
+  SDL_Renderer* renderer_;
+  std::map<std::string, Paintings, std::less<>> paintings_;
+  SDL_Texture* texture_ = nullptr;
+  int textureWidth_ = 0, textureHeight_ = 0;
+  std::vector<int> columns_;  // the painting's column for each column drawn
+  // The batch: the locked texture, its shelves, the copies waiting.
+  std::uint8_t* pixels_ = nullptr;
+  int pitch_ = 0;
+  int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
+  std::array<Copy, kMaxCopies> copies_{};
+  std::size_t copyCount_ = 0;
+  std::size_t warmed_ = 0;  // paintings of kUsual WarmUp went through, in order
+};
+
+}  // namespace platform
