@@ -78,6 +78,13 @@ void ObjectPool::ReserveIdle(std::string_view templatePath, int count) {
       break;
 }
 
+std::string ObjectPool::DescribeSpawnBuilds() const {
+  std::string text;
+  for (const auto& [path, bucket] : buckets_)
+    if (bucket.spawnBuilds > 0) text += (text.empty() ? "" : ", ") + path + " x" + std::to_string(bucket.spawnBuilds);
+  return text;
+}
+
 void ObjectPool::Prewarm(std::string_view templatePath, int count) {
   Bucket& bucket = BucketFor(templatePath);
   for (int i = 0; i < count; ++i)
@@ -93,6 +100,8 @@ GameObject* ObjectPool::Take(std::string_view templatePath, GameObject* parent) 
   } else {
     instance = Build(bucket);
     if (instance == nullptr) return nullptr;
+    ++bucket.spawnBuilds;
+    ++spawnBuilds_;
   }
   auto* member = instance->GetComponent<Member>();
   if (member == nullptr) return nullptr;  // cannot happen: Build attaches it

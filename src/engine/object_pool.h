@@ -54,6 +54,12 @@ class ObjectPool : public Component {
   // Builds instances of the template until at least count are idle.
   void ReserveIdle(std::string_view templatePath, int count);
 
+  // Spawns that found no idle instance and built one: a pool sized for the
+  // level keeps this still through play (read it before and after a tap).
+  std::size_t spawnBuilds() const { return spawnBuilds_; }
+  // "path xN" for every template that built on spawn, for a failing check.
+  std::string DescribeSpawnBuilds() const;
+
  private:
   class Member;
   struct Bucket {
@@ -61,6 +67,7 @@ class ObjectPool : public Component {
     std::vector<GameObject*> free;  // room for every instance built, so despawns do not grow it
     std::size_t out = 0;            // instances spawned and not despawned
     std::size_t built = 0;
+    std::size_t spawnBuilds = 0;    // of built, those a spawn had to make
   };
 
   Bucket& BucketFor(std::string_view templatePath);
@@ -73,6 +80,7 @@ class ObjectPool : public Component {
   std::vector<GameObject*> spawned_;
   std::uint64_t lastSpawn_ = 0;
   std::size_t built_ = 0;  // instances of every template; spawned_ has room for them
+  std::size_t spawnBuilds_ = 0;
 };
 
 }  // namespace engine

@@ -13,12 +13,17 @@
 #include "engine/tween_manager.h"
 #include "items/above_of_item.h"
 #include "items/game_pool.h"
+#include "items/play_piece_list.h"
 
 void IceCubes::OnEnable() {
   BaseHpItem::OnEnable();
   hp = maxHp;
   UpdateSprite();
   if (image != nullptr) image->sortingOrder = OrderLayerConfig::Normal;
+}
+
+void IceCubes::ListPlayPieces(PlayPieceList& pieces) const {
+  pieces.Effect(breakEffect.path, maxHp - 1);  // every hit but the last cracks it
 }
 
 void IceCubes::UpdateSprite() {
