@@ -107,8 +107,10 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
     }
     for (const auto& [path, count] : pieces.effects) reserve(GamePool::EffectPool, engine::TemplateRef(path), count);
   }
-  // Routines the finishing show and the blasts run at once.
+  // Routines the finishing show and the blasts run at once: a wave over the
+  // whole board runs one for each cell, beside the items' own.
   engine::RoutineFrameAllocator::Reserve(std::clamp(cells, 32, 96), 1024);
+  if (itemGrid* grid = itemGrid::Instance()) grid->scene().routines().Reserve(static_cast<std::size_t>(2 * cells + 64));
 }
 
 

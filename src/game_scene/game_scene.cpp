@@ -15,6 +15,8 @@
 #include "engine/scene.h"
 #include "items/effect_manager.h"
 #include "items/game_pool.h"
+#include "menus/canvas_manager.h"
+#include "menus/global_info.h"
 #include "menus/interface_canvas.h"
 #include "menus/scale_camera.h"
 #include "menus/ui_manager.h"
@@ -92,6 +94,10 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
   // What the first levels' taps make, now rather than at the first level's
   // start: a 9 x 10 board with 30 moves of the five colours.
   GameController::ReservePlayPieces(90, 30, {BLUEBOX, GREENBOX, YELLOWBOX, PINKBOX, REDBOX}, {1, 1, 1, 1, 1});
+  // The screens a level opens by itself, so that its end builds none in play.
+  for (const char* screen : {GlobalInfo::UIStartAnimFinshPopup, GlobalInfo::UICompletePopup, GlobalInfo::UIWinPopup,
+                             GlobalInfo::UIOutOfMovePopup, GlobalInfo::UILosePopup})
+    mProject::CanvasManager::Preload(screen);
   return objects;
 }
 

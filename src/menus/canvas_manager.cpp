@@ -120,6 +120,8 @@ void CanvasManager::TryCacheUI(std::string_view identifier) {
 
 // --- operations ----------------------------------------------------------------------
 
+void CanvasManager::Preload(std::string_view identifier) { Self().TryCacheUI(identifier); }
+
 BaseUIMenu* CanvasManager::Init(std::string_view dataPath, std::string_view defaultMenuIdentifier) {
   Self().DefaultDataPath_.assign(dataPath);
   return Push(defaultMenuIdentifier);

@@ -79,6 +79,10 @@ class CanvasManager : public SingletonMono<CanvasManager> {
   static BaseUIMenu* GetCurrentMenuByLayer(eUILayer layer);
   static BaseUIMenu* IsSpecificUIShown(std::string_view identifier);
   static BaseUIMenu* GetMenu(std::string_view identifier, bool autoCreated);
+  // Loads an idle instance now unless one is idle, so that the first Push of
+  // the identifier builds nothing (the screens a level opens by itself).
+  // Throws as Push does.
+  static void Preload(std::string_view identifier);
   static void AddUIToCache(BaseUIMenu* menu);
   static engine::Canvas* UICanvas();
 
