@@ -49,6 +49,11 @@ GameObject* ObjectPool::Build(Bucket& bucket) {
   ++built_;
   if (bucket.free.capacity() < bucket.built) bucket.free.reserve(bucket.built * 2);
   if (spawned_.capacity() < built_) spawned_.reserve(built_ * 2);
+  // Despawned instances park under the pool: room for all of them.
+  if (childRoom_ < built_) {
+    childRoom_ = built_ * 2;
+    gameObject().ReserveChildren(childRoom_);
+  }
   auto& member = instance->AddComponent<Member>();
   member.pool = this;
   member.bucket = &bucket;

@@ -81,6 +81,7 @@ class ObjectPool : public Component {
   std::uint64_t lastSpawn_ = 0;
   std::size_t built_ = 0;  // instances of every template; spawned_ has room for them
   std::size_t spawnBuilds_ = 0;
+  std::size_t childRoom_ = 0;  // children the pool's object has room for
 };
 
 }  // namespace engine

@@ -26,6 +26,13 @@ void IceCubes::ListPlayPieces(PlayPieceList& pieces) const {
   pieces.Effect(breakEffect.path, maxHp - 1);  // every hit but the last cracks it
 }
 
+void IceCubes::OnPoolBuild() {
+  BaseHpItem::OnPoolBuild();
+  // Room for the longest of its pictures' names: a crack then copies no memory.
+  if (auto* picture = GetComponent<engine::SpriteRenderer>())
+    for (const std::string& name : Sprites) picture->sprite.reserve(name.size());
+}
+
 void IceCubes::UpdateSprite() {
   if (image == nullptr || Sprites.empty() || hp < 1) return;
   const auto k = static_cast<std::size_t>(hp - 1);

@@ -73,6 +73,7 @@ class Item : public engine::Component, public engine::IPointerClickHandler {
   engine::Animator* RootAnim = nullptr;
   static constexpr float w = 0.15f;  // the shake's length, shared by all items
   std::vector<Item*> listItemSpecial;
+  static constexpr std::size_t kTouchingPowerUps = 16;  // room kept in listItemSpecial
   float DropSpeed = 1.0f;
   float scale1 = 1.5f;
   float scale2 = 2.0f;
