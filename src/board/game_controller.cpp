@@ -18,6 +18,7 @@
 #include "engine/game_object.h"
 #include "engine/object_pool.h"
 #include "engine/template_registry.h"
+#include "engine/tween_manager.h"
 #include "engine/player_prefs.h"
 #include "engine/random.h"
 #include "engine/routine.h"
@@ -110,7 +111,11 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
   // Routines the finishing show and the blasts run at once: a wave over the
   // whole board runs one for each cell, beside the items' own.
   engine::RoutineFrameAllocator::Reserve(std::clamp(cells, 32, 96), 1024);
-  if (itemGrid* grid = itemGrid::Instance()) grid->scene().routines().Reserve(static_cast<std::size_t>(2 * cells + 64));
+  if (itemGrid* grid = itemGrid::Instance()) {
+    grid->scene().routines().Reserve(static_cast<std::size_t>(2 * cells + 64));
+    // Each item moves, scales and fades at once in a wave or a fall.
+    grid->scene().Service<engine::TweenManager>().Reserve(static_cast<std::size_t>(4 * cells + 64));
+  }
 }
 
 
