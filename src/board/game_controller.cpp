@@ -68,7 +68,7 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
                 std::max(EffectManager::kBoxEffectsIdle, cells * std::max(0, weights[k]) / total + 2));
   }
   if (itemGrid* grid = itemGrid::Instance()) {
-    grid->ReserveLists(rockets + 2 * some, cells);
+    grid->ReserveLists(2 * rockets + 2 * some, cells);  // each rocket's line runs both ways
     // The finishing show's star flying to each box, and the glow of each rocket it makes.
     reserve(GamePool::EffectPool, grid->StarGold, 2);
     reserve(GamePool::EffectPool, engine::TemplateRef("Effects/GlowStars"), rockets);

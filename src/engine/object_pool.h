@@ -53,6 +53,9 @@ class ObjectPool : public Component {
   void ReserveAsManyAsSpawned(std::string_view pathPrefix);
   // Builds instances of the template until at least count are idle.
   void ReserveIdle(std::string_view templatePath, int count);
+  // Runs OnPoolBuild on every component of the tree, as a build does: also
+  // for trees kept idle outside a pool (screens loaded ahead).
+  static void PrepareTree(GameObject& o);
 
   // Spawns that found no idle instance and built one: a pool sized for the
   // level keeps this still through play (read it before and after a tap).
@@ -72,7 +75,6 @@ class ObjectPool : public Component {
 
   Bucket& BucketFor(std::string_view templatePath);
   GameObject* Build(Bucket& bucket);
-  static void PrepareTree(GameObject& o);
   GameObject* Take(std::string_view templatePath, GameObject* parent);
   Routine DespawnLater(GameObject* instance, std::uint64_t spawn, float delaySeconds);
 

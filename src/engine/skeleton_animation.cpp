@@ -44,6 +44,7 @@ void SkeletonAnimation::OnPoolBuild() {
   constexpr std::size_t kTracks = 2;
   constexpr std::size_t kEntries = 4;
   tracks_.reserve(kTracks);
+  onComplete.Reserve(2);
   entries_.reserve(kEntries);
   while (entries_.size() < kEntries) {
     entries_.push_back(std::make_unique<TrackEntryState>());

@@ -98,8 +98,8 @@ class SkeletonAnimation : public Component, public ColorTarget {
  protected:
   void Awake() override;
   void Update() override;
-  // Room for a current and a queued animation on two tracks, so a pooled
-  // instance's first animations make no records.
+  // Room for a current and a queued animation on two tracks and for two
+  // completion handlers, so a pooled instance's first animations make no records.
   void OnPoolBuild() override;
 
  private:

@@ -67,6 +67,7 @@ class CanvasManager : public SingletonMono<CanvasManager> {
   static constexpr const char* kRootTemplate = "Prefabs/UI/UI";
   static constexpr const char* kBackdropSprite = "CanvasManager/BgPopup";
   static constexpr float kBackKeyRepeat = 0.15f;
+  static constexpr std::size_t kOpenedRoom = 8;  // screens a layer shows before its list grows
 
   static BaseUIMenu* Init(std::string_view dataPath, std::string_view defaultMenuIdentifier);
   static BaseUIMenu* Push(std::string_view identifier, UIParams initParams = {});
