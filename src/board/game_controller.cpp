@@ -37,8 +37,9 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
   const GameReferences* refs = GameReferences::Instance();
   if (refs == nullptr || GamePool::BoardPool == nullptr || GamePool::EffectPool == nullptr || cells <= 0) return;
   const int some = std::clamp(cells / 12, 2, 8);
-  // The finishing show turns every move left into a rocket, of either kind.
-  const int rockets = std::min(std::max(moves, 0), cells) * 2 / 3 + some / 2;
+  // The finishing show turns every move left into a rocket, of either kind,
+  // as many at once as the board has cells.
+  const int rockets = std::min(std::max(moves, 0), cells) + some / 2;
   const auto reserve = [](engine::ObjectPool* pool, const engine::TemplateRef& ref, int count) {
     if (engine::TemplateRegistry::Has(ref.path)) pool->ReserveIdle(ref.path, count);
   };
