@@ -20,12 +20,16 @@
 //   finish two blues meet the level's goal with 20 moves left: the finishing
 //          show turns the moves into rockets, fires every power-up and opens
 //          the win screen (its banners and pauses included)
+// With MEADOW_ALLOC_TRACE set, the first play's allocation sites go to stderr,
+// and the templates of the pools when a spawn in it found nothing idle.
 // Levels without a goal of their own get a score goal no cascade reaches, so
 // that they play on.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +45,7 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "game_scene/game_scene.h"
+#include "items/game_pool.h"
 #include "items/item.h"
 #include "menus/canvas_manager.h"
 #include "bench_helpers.h"
@@ -159,6 +164,9 @@ struct Cascade {
     engine::PlayerPrefs::Reset();
     scene = std::make_unique<engine::Scene>();
     board = BuildGameScene(*scene).board;
+    // The scene's first frame runs its objects' Start hooks (the services
+    // come up), as the game's first screen does long before any level.
+    scene->Step();
     level = kind == 0 ? GroupLevel() : kind == 1 ? GoalLevel() : kind == 2 ? DiscLevel() : kind == 3 ? FinishLevel()
                                                                                           : ObstacleLevel();
     tapRow = kRows - 1;
@@ -192,16 +200,28 @@ struct Cascade {
 };
 
 
+// Spawns of the board's pools that found nothing idle, so far.
+std::size_t PoolSpawnBuilds() {
+  std::size_t builds = 0;
+  for (const engine::ObjectPool* pool : {GamePool::BoardPool, GamePool::EffectPool, GamePool::BorderPool})
+    builds += pool->spawnBuilds();
+  return builds;
+}
+
 void BM_BoardCascade(benchmark::State& state) {
   Cascade cascade(static_cast<int>(state.range(0)));
   const std::uint64_t firstStart = bench::AllocationCount();
   cascade.Restart();
+  const std::size_t poolBuilds = PoolSpawnBuilds();
   const std::uint64_t firstTap = bench::AllocationCount();
   bench::TraceAllocations(true);
   cascade.TapAndSettle(nullptr);
   bench::TraceAllocations(false);
   const std::uint64_t firstEnd = bench::AllocationCount();  // before the report, which allocates
   bench::PrintAllocationSites("first play");
+  if (std::getenv("MEADOW_ALLOC_TRACE") != nullptr && PoolSpawnBuilds() != poolBuilds)
+    for (const engine::ObjectPool* pool : {GamePool::BoardPool, GamePool::EffectPool, GamePool::BorderPool})
+      std::fprintf(stderr, "pool built on spawn (level start and play): %s\n", pool->DescribeSpawnBuilds().c_str());
   state.counters["first_start_allocs"] = static_cast<double>(firstTap - firstStart);
   state.counters["first_play_allocs"] = static_cast<double>(firstEnd - firstTap);
   for (int warm = 0; warm < 5; ++warm) {  // pools, lists and caches reach their working size

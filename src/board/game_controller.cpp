@@ -18,6 +18,7 @@
 #include "engine/game_object.h"
 #include "engine/object_pool.h"
 #include "engine/template_registry.h"
+#include "engine/tween_manager.h"
 #include "engine/player_prefs.h"
 #include "engine/random.h"
 #include "engine/routine.h"
@@ -26,6 +27,7 @@
 #include "items/effect_manager.h"
 #include "items/item.h"
 #include "items/game_pool.h"
+#include "items/play_piece_list.h"
 #include "level_screens/in_game_loading.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
@@ -35,8 +37,9 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
   const GameReferences* refs = GameReferences::Instance();
   if (refs == nullptr || GamePool::BoardPool == nullptr || GamePool::EffectPool == nullptr || cells <= 0) return;
   const int some = std::clamp(cells / 12, 2, 8);
-  // The finishing show turns every move left into a rocket, of either kind.
-  const int rockets = std::min(std::max(moves, 0), cells) * 2 / 3 + some / 2;
+  // The finishing show turns every move left into a rocket, of either kind,
+  // as many at once as the board has cells.
+  const int rockets = std::min(std::max(moves, 0), cells) + some / 2;
   const auto reserve = [](engine::ObjectPool* pool, const engine::TemplateRef& ref, int count) {
     if (engine::TemplateRegistry::Has(ref.path)) pool->ReserveIdle(ref.path, count);
   };
@@ -46,7 +49,8 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
   reserve(GamePool::EffectPool, refs->Rocket, some + 2 * rockets);  // a rocket flies both ways
   reserve(GamePool::EffectPool, refs->CombineEffect, some);
   reserve(GamePool::EffectPool, refs->SpecialItemBackgroundEffect, some);
-  reserve(GamePool::EffectPool, refs->ScoreUp, 2 * some);
+  // A score pops up for every blast, and for every rocket of the finishing show.
+  reserve(GamePool::EffectPool, refs->ScoreUp, 2 * some + rockets);
   reserve(GamePool::EffectPool, refs->ScoreUpBig, some / 2);
   // Refills: half a board more of each colour than the board starts with,
   // for the waves that fall in while the blasted boxes are still leaving.
@@ -65,30 +69,54 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
                 std::max(EffectManager::kBoxEffectsIdle, cells * std::max(0, weights[k]) / total + 2));
   }
   if (itemGrid* grid = itemGrid::Instance()) {
-    grid->ReserveLists(rockets + 2 * some, cells);
+    grid->ReserveLists(2 * rockets + 2 * some, cells);  // each rocket's line runs both ways
     // The finishing show's star flying to each box, and the glow of each rocket it makes.
     reserve(GamePool::EffectPool, grid->StarGold, 2);
     reserve(GamePool::EffectPool, engine::TemplateRef("Effects/GlowStars"), rockets);
+    // The combinations' effects (one of each plays at a time), and a bomb's
+    // blast for each bomb that can go off at once.
+    reserve(GamePool::EffectPool, grid->Combo, 1);
+    reserve(GamePool::EffectPool, grid->Effect_CombineDoubleRainbow, 1);
+    reserve(GamePool::EffectPool, engine::TemplateRef("Effects/MagicSoftExplosionBlue"), 1);
+    reserve(GamePool::EffectPool, engine::TemplateRef("Effects/Blue Bomb Explosion"), some / 2 + 1);
     // The breaking effects of the pieces the board starts with, one idle for
-    // each piece that has it: one wave can break them all at once.
-    std::map<std::string_view, int> wanted;
-    const auto want = [&wanted](const std::vector<engine::TemplateRef>& effects) {
-      for (const engine::TemplateRef& e : effects)
-        if (!e.empty()) ++wanted[e.path];
+    // each piece that has it, and what hits on them spawn: one wave can break
+    // them all at once.
+    PlayPieceList pieces;
+    const auto breaking = [&pieces](const std::vector<engine::TemplateRef>& effects) {
+      for (const engine::TemplateRef& e : effects) pieces.Effect(e.path);
+    };
+    const auto kindBreaking = [&pieces](ITEM_TYPE type, int count) {
+      if (auto it = EffectManager::ItemExplosiveEffect.find(type); it != EffectManager::ItemExplosiveEffect.end())
+        pieces.Effect(it->second, count);
     };
     for (const Node* node : grid->nodes) {
       if (node == nullptr) continue;
       if (const Item* item = node->item) {
-        want(item->explosiveEf);
-        if (auto it = EffectManager::ItemExplosiveEffect.find(item->type); it != EffectManager::ItemExplosiveEffect.end())
-          ++wanted[it->second];
+        breaking(item->explosiveEf);
+        kindBreaking(item->type, 1);
+        item->ListPlayPieces(pieces);
       }
-      if (node->above != nullptr) want(node->above->explosiveEf);
+      if (node->above != nullptr) breaking(node->above->explosiveEf);
     }
-    for (const auto& [path, count] : wanted) reserve(GamePool::EffectPool, engine::TemplateRef(std::string(path)), count);
+    const BlockConfigInfo* palette = StageLoader::Palette();
+    for (const auto& [type, count] : pieces.items) {
+      kindBreaking(type, count);
+      const BlockConfigInfoItem* row = palette != nullptr ? palette->FindItemByType(type) : nullptr;
+      if (row == nullptr) continue;
+      if (const std::string path = BlockConfigInfo::ItemTemplatePath(*row); !path.empty())
+        GamePool::BoardPool->ReserveIdle(path, count);
+    }
+    for (const auto& [path, count] : pieces.effects) reserve(GamePool::EffectPool, engine::TemplateRef(path), count);
   }
-  // Routines the finishing show and the blasts run at once.
+  // Routines the finishing show and the blasts run at once: a wave over the
+  // whole board runs one for each cell, beside the items' own.
   engine::RoutineFrameAllocator::Reserve(std::clamp(cells, 32, 96), 1024);
+  if (itemGrid* grid = itemGrid::Instance()) {
+    grid->scene().routines().Reserve(static_cast<std::size_t>(2 * cells + 64));
+    // Each item moves, scales and fades at once in a wave or a fall.
+    grid->scene().Service<engine::TweenManager>().Reserve(static_cast<std::size_t>(4 * cells + 64));
+  }
 }
 
 

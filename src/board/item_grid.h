@@ -148,10 +148,16 @@ class itemGrid : public engine::Component {
   // --- level start and board generation ---------------------------------------------------
   void StartGame();
   // Item lists for count groups and lines in flight at once, and the
-  // finishing show's, each with room for cells items.
+  // finishing show's, the tap's group, the hint's and the random draws'
+  // candidates, each with room for cells items; slots for count groups
+  // sliding into power-ups at once.
   void ReserveLists(int count, int cells) {
     listPool_.Reserve(static_cast<std::size_t>(std::max(count, 0)), static_cast<std::size_t>(std::max(cells, 0)));
     showItems_.reserve(static_cast<std::size_t>(std::max(cells, 0)));
+    tapMatches.reserve(static_cast<std::size_t>(std::max(cells, 0)));
+    pickedBoxes_.reserve(static_cast<std::size_t>(std::max(cells, 0)));
+    hintGroup_.reserve(static_cast<std::size_t>(std::max(cells, 0)));
+    combines_.reserve(static_cast<std::size_t>(std::max(count, 0)));
   }
   void GenerateBoard();
   void GenerateTileLayer();

@@ -14,6 +14,7 @@ class Button : public Selectable, public IPointerClickHandler {
 
  protected:
   void OnPointerClick(const PointerEventData& eventData) override;
+  void OnPoolBuild() override { onClick.Reserve(2); }  // a screen's own handler, and one more
 };
 
 }  // namespace engine

@@ -82,6 +82,13 @@ class Event final : public EventBase {
     if (life_ != nullptr) life_->event = nullptr;
   }
 
+  // Room for count handlers, so that subscribing up to that many (outside a
+  // raise) allocates nothing.
+  void Reserve(std::size_t count) {
+    if (life_ == nullptr) life_ = std::make_shared<detail::EventLife>(detail::EventLife{this});
+    slots_.reserve(count);
+  }
+
   [[nodiscard]] Subscription Subscribe(Handler handler) {
     if (life_ == nullptr) life_ = std::make_shared<detail::EventLife>(detail::EventLife{this});
     const std::uint64_t id = ++lastId_;

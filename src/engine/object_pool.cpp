@@ -49,6 +49,11 @@ GameObject* ObjectPool::Build(Bucket& bucket) {
   ++built_;
   if (bucket.free.capacity() < bucket.built) bucket.free.reserve(bucket.built * 2);
   if (spawned_.capacity() < built_) spawned_.reserve(built_ * 2);
+  // Despawned instances park under the pool: room for all of them.
+  if (childRoom_ < built_) {
+    childRoom_ = built_ * 2;
+    gameObject().ReserveChildren(childRoom_);
+  }
   auto& member = instance->AddComponent<Member>();
   member.pool = this;
   member.bucket = &bucket;
@@ -78,6 +83,13 @@ void ObjectPool::ReserveIdle(std::string_view templatePath, int count) {
       break;
 }
 
+std::string ObjectPool::DescribeSpawnBuilds() const {
+  std::string text;
+  for (const auto& [path, bucket] : buckets_)
+    if (bucket.spawnBuilds > 0) text += (text.empty() ? "" : ", ") + path + " x" + std::to_string(bucket.spawnBuilds);
+  return text;
+}
+
 void ObjectPool::Prewarm(std::string_view templatePath, int count) {
   Bucket& bucket = BucketFor(templatePath);
   for (int i = 0; i < count; ++i)
@@ -93,6 +105,8 @@ GameObject* ObjectPool::Take(std::string_view templatePath, GameObject* parent) 
   } else {
     instance = Build(bucket);
     if (instance == nullptr) return nullptr;
+    ++bucket.spawnBuilds;
+    ++spawnBuilds_;
   }
   auto* member = instance->GetComponent<Member>();
   if (member == nullptr) return nullptr;  // cannot happen: Build attaches it

@@ -53,6 +53,15 @@ class ObjectPool : public Component {
   void ReserveAsManyAsSpawned(std::string_view pathPrefix);
   // Builds instances of the template until at least count are idle.
   void ReserveIdle(std::string_view templatePath, int count);
+  // Runs OnPoolBuild on every component of the tree, as a build does: also
+  // for trees kept idle outside a pool (screens loaded ahead).
+  static void PrepareTree(GameObject& o);
+
+  // Spawns that found no idle instance and built one: a pool sized for the
+  // level keeps this still through play (read it before and after a tap).
+  std::size_t spawnBuilds() const { return spawnBuilds_; }
+  // "path xN" for every template that built on spawn, for a failing check.
+  std::string DescribeSpawnBuilds() const;
 
  private:
   class Member;
@@ -61,11 +70,11 @@ class ObjectPool : public Component {
     std::vector<GameObject*> free;  // room for every instance built, so despawns do not grow it
     std::size_t out = 0;            // instances spawned and not despawned
     std::size_t built = 0;
+    std::size_t spawnBuilds = 0;    // of built, those a spawn had to make
   };
 
   Bucket& BucketFor(std::string_view templatePath);
   GameObject* Build(Bucket& bucket);
-  static void PrepareTree(GameObject& o);
   GameObject* Take(std::string_view templatePath, GameObject* parent);
   Routine DespawnLater(GameObject* instance, std::uint64_t spawn, float delaySeconds);
 
@@ -73,6 +82,8 @@ class ObjectPool : public Component {
   std::vector<GameObject*> spawned_;
   std::uint64_t lastSpawn_ = 0;
   std::size_t built_ = 0;  // instances of every template; spawned_ has room for them
+  std::size_t spawnBuilds_ = 0;
+  std::size_t childRoom_ = 0;  // children the pool's object has room for
 };
 
 }  // namespace engine

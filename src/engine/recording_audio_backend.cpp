@@ -5,8 +5,17 @@
 
 namespace engine {
 
+namespace {
+constexpr std::size_t kClipNameRoom = 48;  // longer than any clip name of the game
+constexpr std::size_t kVoices = 32;
+}  // namespace
+
 RecordingAudioBackend::RecordingAudioBackend(std::size_t logCapacity) : ring_(std::max<std::size_t>(logCapacity, 1)) {
-  voices_.reserve(32);
+  // Room for names in every record and voice: recording a call copies a name, never grows one.
+  for (AudioCall& c : ring_) c.clip.reserve(kClipNameRoom);
+  voices_.reserve(kVoices);
+  voices_.resize(kVoices);
+  for (Voice& v : voices_) v.clip.reserve(kClipNameRoom);
 }
 
 VoiceId RecordingAudioBackend::Play(const AudioClip& clip, float volume, bool loop) {

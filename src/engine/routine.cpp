@@ -133,16 +133,29 @@ void RoutineHandle::JoinAwaiter::await_suspend(Routine::Handle h) noexcept {
 
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
-RoutineTask* RoutineScheduler::Acquire() {
-  if (free_ == nullptr) {
-    constexpr std::size_t kBlock = 64;
-    blocks_.push_back(std::make_unique<RoutineTask[]>(kBlock));
-    RoutineTask* block = blocks_.back().get();
-    for (std::size_t i = 0; i < kBlock; ++i) {
-      block[i].nextFree = free_;
-      free_ = &block[i];
-    }
+namespace {
+constexpr std::size_t kBlock = 64;  // routine slots are made this many at a time
+}  // namespace
+
+void RoutineScheduler::AddBlock() {
+  blocks_.push_back(std::make_unique<RoutineTask[]>(kBlock));
+  RoutineTask* block = blocks_.back().get();
+  for (std::size_t i = 0; i < kBlock; ++i) {
+    block[i].nextFree = free_;
+    free_ = &block[i];
   }
+}
+
+void RoutineScheduler::Reserve(std::size_t count) {
+  const std::size_t blocks = (count + kBlock - 1) / kBlock;
+  if (blocks_.capacity() < blocks) blocks_.reserve(blocks);
+  while (blocks_.size() < blocks) AddBlock();
+  // Stopped routines leave holes in the run list until the pass ends.
+  if (tasks_.capacity() < 2 * count) tasks_.reserve(2 * count);
+}
+
+RoutineTask* RoutineScheduler::Acquire() {
+  if (free_ == nullptr) AddBlock();
   RoutineTask* task = free_;
   free_ = task->nextFree;
   task->nextFree = nullptr;

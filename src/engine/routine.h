@@ -231,6 +231,9 @@ class RoutineScheduler {
   void ResumeFixedStep();
 
   std::size_t activeCount() const { return active_; }
+  // Room for count routines at once (their slots and the run list), so that
+  // starting up to that many allocates nothing. Tops up only.
+  void Reserve(std::size_t count);
 
  private:
   friend void detail::SetWait(Routine::Handle, WaitKind, double);
@@ -239,6 +242,7 @@ class RoutineScheduler {
   friend class Routine;
 
   RoutineTask* Acquire();
+  void AddBlock();
   void Resume(RoutineTask* task);
   void Finish(RoutineTask* task);
   void StopOrDefer(RoutineTask* task);

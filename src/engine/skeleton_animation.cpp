@@ -40,6 +40,19 @@ void SkeletonAnimation::Awake() {
   if (!startingAnimation.empty()) SetAnimation(0, startingAnimation, startingLoop);
 }
 
+void SkeletonAnimation::OnPoolBuild() {
+  constexpr std::size_t kTracks = 2;
+  constexpr std::size_t kEntries = 4;
+  tracks_.reserve(kTracks);
+  onComplete.Reserve(2);
+  entries_.reserve(kEntries);
+  while (entries_.size() < kEntries) {
+    entries_.push_back(std::make_unique<TrackEntryState>());
+    entries_.back()->next = free_;
+    free_ = entries_.back().get();
+  }
+}
+
 void SkeletonAnimation::Update() {
   const FrameTime& t = scene().time();
   Advance(static_cast<double>(useUnscaledTime ? t.unscaledDeltaTime : t.deltaTime) * timeScale);

@@ -98,6 +98,9 @@ class SkeletonAnimation : public Component, public ColorTarget {
  protected:
   void Awake() override;
   void Update() override;
+  // Room for a current and a queued animation on two tracks and for two
+  // completion handlers, so a pooled instance's first animations make no records.
+  void OnPoolBuild() override;
 
  private:
   const AnimationData* FindOrWarn(std::string_view animation) const;

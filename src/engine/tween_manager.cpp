@@ -25,17 +25,29 @@ TweenManager::~TweenManager() = default;
 
 // --- creation --------------------------------------------------------------------
 
+void TweenManager::AddBlock() {
+  blocks_.push_back(std::make_unique<Tween[]>(kBlock));
+  Tween* block = blocks_.back().get();
+  for (std::size_t i = kBlock; i-- > 0;) {
+    block[i].nextFree_ = free_;
+    free_ = &block[i];
+  }
+}
+
+void TweenManager::Reserve(std::size_t count) {
+  const std::size_t blocks = (count + kBlock - 1) / kBlock;
+  if (blocks_.capacity() < blocks) blocks_.reserve(blocks);
+  while (blocks_.size() < blocks) AddBlock();
+  // Dead tweens stay in the list until the frame's update ends.
+  if (active_.capacity() < 2 * count) active_.reserve(2 * count);
+}
+
 Tween& TweenManager::Acquire(bool forPath) {
   // Path tweens prefer records that carried a path before, whose buffers are grown already.
   Tween** list = forPath ? (freePaths_ != nullptr ? &freePaths_ : &free_)
                          : (free_ != nullptr ? &free_ : &freePaths_);
   if (*list == nullptr) {
-    blocks_.push_back(std::make_unique<Tween[]>(kBlock));
-    Tween* block = blocks_.back().get();
-    for (std::size_t i = kBlock; i-- > 0;) {
-      block[i].nextFree_ = free_;
-      free_ = &block[i];
-    }
+    AddBlock();
     list = &free_;
   }
   Tween& t = **list;

@@ -125,6 +125,9 @@ class TweenManager : public SceneService {
 
   std::size_t activeCount() const { return alive_; }
   std::size_t poolSize() const { return blocks_.size() * kBlock; }
+  // Records and list room for count tweens at once, so that creating up to
+  // that many allocates nothing. Tops up only.
+  void Reserve(std::size_t count);
 
   // Ease of new tweens.
   Ease defaultEase = Ease::OutQuad;
@@ -139,6 +142,7 @@ class TweenManager : public SceneService {
   static constexpr std::size_t kBlock = 64;
 
   Tween& Acquire(bool forPath);
+  void AddBlock();
   Tween& Create(Tween::Kind kind, float duration);
   Tween& CreateOn(Tween::Kind kind, Transform& transform, const TweenValue& to, std::uint8_t axes,
                   float duration);

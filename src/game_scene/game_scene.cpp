@@ -15,6 +15,8 @@
 #include "engine/scene.h"
 #include "items/effect_manager.h"
 #include "items/game_pool.h"
+#include "menus/canvas_manager.h"
+#include "menus/global_info.h"
 #include "menus/interface_canvas.h"
 #include "menus/scale_camera.h"
 #include "menus/ui_manager.h"
@@ -89,9 +91,14 @@ GameSceneObjects BuildGameScene(engine::Scene& scene, bool startInterface) {
   // The interface keeps to the camera's 9:16 area, between the same bars.
   objects.canvas->GetComponent<engine::Canvas>()->worldCamera = objects.camera;
   if (startInterface) objects.canvas->AddComponent<UiManager>();
-  // What the first levels' taps make, now rather than at the first level's
-  // start: a 9 x 10 board with 30 moves of the five colours.
-  GameController::ReservePlayPieces(90, 30, {BLUEBOX, GREENBOX, YELLOWBOX, PINKBOX, REDBOX}, {1, 1, 1, 1, 1});
+  // What the levels' taps make, now rather than at a level's start: the
+  // biggest board the game ships (9 x 10) of the five colours, with a move
+  // for every cell (a finishing show of a rocket on every box).
+  GameController::ReservePlayPieces(90, 90, {BLUEBOX, GREENBOX, YELLOWBOX, PINKBOX, REDBOX}, {1, 1, 1, 1, 1});
+  // The screens a level opens by itself, so that its end builds none in play.
+  for (const char* screen : {GlobalInfo::UIStartAnimFinshPopup, GlobalInfo::UICompletePopup, GlobalInfo::UIWinPopup,
+                             GlobalInfo::UIOutOfMovePopup, GlobalInfo::UILosePopup})
+    mProject::CanvasManager::Preload(screen);
   return objects;
 }
 

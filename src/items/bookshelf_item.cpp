@@ -10,6 +10,12 @@
 #include "engine/template_registry.h"
 #include "engine/tween_manager.h"
 #include "items/game_pool.h"
+#include "items/play_piece_list.h"
+
+void BookshelfItem::ListPlayPieces(PlayPieceList& pieces) const {
+  pieces.Effect(bookDrop.path, static_cast<int>(ListItems2.size()));  // one wave can drop every book
+  pieces.Effect(explosiveEffect.path);
+}
 
 void BookshelfItem::Awake() {
   BigItem::Awake();

@@ -27,6 +27,7 @@ class BookshelfItem : public BigItem {
   void OnDestroyNeighbor(int itemColor) override;
   void CheckOnCannotDestroyable() override { Hit(); }
   int HitPoints() const override { return static_cast<int>(ListItems1.size()); }
+  void ListPlayPieces(PlayPieceList& pieces) const override;
 
   static constexpr int kBooks = 4;
   static constexpr float kBookDrop = 0.9f;         // how far a dropped book falls

@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/sprite_renderer.h"
 #include "engine/template_registry.h"
+#include "items/play_piece_list.h"
 
 int BreakableItem::HitPoints() const {
   switch (type) {
@@ -15,6 +16,12 @@ int BreakableItem::HitPoints() const {
     default:
       return 1;
   }
+}
+
+void BreakableItem::ListPlayPieces(PlayPieceList& pieces) const {
+  // Each thinner block, which one wave can leave and break in turn.
+  if (type == BREAKABLE_LAYER3) pieces.Item(BREAKABLE_LAYER2);
+  if (type == BREAKABLE_LAYER3 || type == BREAKABLE_LAYER2) pieces.Item(BREAKABLE);
 }
 
 void BreakableItem::RemoveFromBoard() {

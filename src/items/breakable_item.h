@@ -10,6 +10,7 @@
 class BreakableItem : public Item {
  public:
   int HitPoints() const override;
+  void ListPlayPieces(PlayPieceList& pieces) const override;
 
  protected:
   void RemoveFromBoard() override;

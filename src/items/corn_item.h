@@ -7,12 +7,14 @@
 #include "engine/math.h"
 #include "engine/routine.h"
 #include "items/item.h"
+#include "items/play_piece_list.h"
 
 class CornItem : public Item {
  public:
   static constexpr int kMaxPopcorn = 9;
 
   void DestroyItem(bool destroyNeighbor) override;
+  void ListPlayPieces(PlayPieceList& pieces) const override { pieces.Item(POPCORN, kMaxPopcorn); }  // one volley
   // Throws from a point: the corn may be back in the pool by then.
   static void SpawnBall(itemGrid& grid, engine::Vec3 from);
 

@@ -13,12 +13,24 @@
 #include "engine/tween_manager.h"
 #include "items/above_of_item.h"
 #include "items/game_pool.h"
+#include "items/play_piece_list.h"
 
 void IceCubes::OnEnable() {
   BaseHpItem::OnEnable();
   hp = maxHp;
   UpdateSprite();
   if (image != nullptr) image->sortingOrder = OrderLayerConfig::Normal;
+}
+
+void IceCubes::ListPlayPieces(PlayPieceList& pieces) const {
+  pieces.Effect(breakEffect.path, maxHp - 1);  // every hit but the last cracks it
+}
+
+void IceCubes::OnPoolBuild() {
+  BaseHpItem::OnPoolBuild();
+  // Room for the longest of its pictures' names: a crack then copies no memory.
+  if (auto* picture = GetComponent<engine::SpriteRenderer>())
+    for (const std::string& name : Sprites) picture->sprite.reserve(name.size());
 }
 
 void IceCubes::UpdateSprite() {

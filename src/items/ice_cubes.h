@@ -20,6 +20,8 @@ class IceCubes : public BaseHpItem {
   engine::Routine MovePathCollect(engine::Transform* targetTransform, engine::Vec3 startPoint, engine::Vec3 endPoint,
                                   Callback callBack) override;
   void UpdateSprite();
+  void OnPoolBuild() override;
+  void ListPlayPieces(PlayPieceList& pieces) const override;
 
   static constexpr float kWobbleSeconds = 0.5f;
   static constexpr float kWobbleDegrees = 80.0f;

@@ -42,7 +42,10 @@ void Item::Awake() {
   AddTapArea();
 }
 
-void Item::OnPoolBuild() { AddTapArea(); }
+void Item::OnPoolBuild() {
+  AddTapArea();
+  listItemSpecial.reserve(kTouchingPowerUps);
+}
 
 void Item::AddTapArea() {
   // Taps reach an item through a collider on its object; kinds that need

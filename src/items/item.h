@@ -27,6 +27,7 @@ class Transform;
 
 class Node;
 class itemGrid;
+struct PlayPieceList;
 
 class Item : public engine::Component, public engine::IPointerClickHandler {
  public:
@@ -72,6 +73,7 @@ class Item : public engine::Component, public engine::IPointerClickHandler {
   engine::Animator* RootAnim = nullptr;
   static constexpr float w = 0.15f;  // the shake's length, shared by all items
   std::vector<Item*> listItemSpecial;
+  static constexpr std::size_t kTouchingPowerUps = 16;  // room kept in listItemSpecial
   float DropSpeed = 1.0f;
   float scale1 = 1.5f;
   float scale2 = 2.0f;
@@ -102,6 +104,10 @@ class Item : public engine::Component, public engine::IPointerClickHandler {
   // Hits (or steps) the item still takes before it goes; -1 for kinds that
   // have none. An ice cube is collected at the bottom only at its last one.
   virtual int HitPoints() const { return -1; }
+  // What hits on this item spawn from the pools in play besides its breaking
+  // effects (a falling book per book, the thinner block left behind), for
+  // the level start to build idle. Most kinds spawn nothing more.
+  virtual void ListPlayPieces(PlayPieceList& /*pieces*/) const {}
 
   // --- operations used by the board and the kinds -------------------------------
   void OnPointerClick();  // a tap passed on by a tutorial step

@@ -11,6 +11,7 @@
 #include "engine/tween_manager.h"
 #include "items/effect_manager.h"
 #include "items/game_pool.h"
+#include "items/play_piece_list.h"
 
 void MilkItem::Awake() {
   BigItem::Awake();
@@ -23,6 +24,11 @@ void MilkItem::OnEnable() {
   BigItem::OnEnable();
   ListMilk = ListMilk2;  // no allocation: the capacity is kept
   for (engine::GameObject* bottle : ListMilk2) bottle->SetActive(true);
+}
+
+void MilkItem::ListPlayPieces(PlayPieceList& pieces) const {
+  pieces.Effect("Effects/Milkdrop", static_cast<int>(ListMilk2.size()));  // one wave can break every bottle
+  pieces.Effect(explosiveEffect.path);
 }
 
 void MilkItem::OnDestroyNeighbor(int /*itemColor*/) { Hit(); }

@@ -23,6 +23,7 @@ class MilkItem : public BigItem {
   void OnDestroyNeighbor(int itemColor) override;
   void CheckOnCannotDestroyable() override { Hit(); }
   int HitPoints() const override { return static_cast<int>(ListMilk.size()); }
+  void ListPlayPieces(PlayPieceList& pieces) const override;
 
   static constexpr int kBottles = 4;
 

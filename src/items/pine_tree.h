@@ -17,6 +17,7 @@
 
 #include "engine/routine.h"
 #include "items/big_item.h"
+#include "items/play_piece_list.h"
 
 class PineTree_Ball;
 
@@ -42,6 +43,7 @@ class PineTree : public BigItem {
   void CheckOnCannotDestroyable() override;
   // Taps a player can make on it: two hits (Hit, then Spawn) throw a volley.
   int HitPoints() const override { return Type == ePineTreeState::Normal ? 2 : 1; }
+  void ListPlayPieces(PlayPieceList& pieces) const override { pieces.Item(PINE_TREE_BALL, kMaxBalls); }  // one throw
   void UpdateAnim();
   void SpawnBall();
 

@@ -11,12 +11,14 @@
 #include "engine/image.h"
 #include "engine/key_code.h"
 #include "engine/log.h"
+#include "engine/object_pool.h"
 #include "engine/pointer_input.h"
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "engine/template_registry.h"
 #include "engine/texture_2d.h"
+#include "engine/tween_manager.h"
 #include "menus/missing_screen_error.h"
 #include "menus/popup_backdrop.h"
 
@@ -44,6 +46,7 @@ const engine::TemplateRegistrar kRoot(CanvasManager::kRootTemplate, [](engine::G
 // --- start-up and the back key ---------------------------------------------------
 
 void CanvasManager::Awake() {
+  for (std::vector<BaseUIMenu*>& opened : OpenedUIStack) opened.reserve(kOpenedRoom);
   uiCanvas_ = GetComponent<engine::Canvas>();
   if (uiCanvas_ == nullptr)
     engine::Log::Warning("CanvasManager on '", gameObject().name(), "' has no Canvas beside it");
@@ -119,6 +122,16 @@ void CanvasManager::TryCacheUI(std::string_view identifier) {
 }
 
 // --- operations ----------------------------------------------------------------------
+
+void CanvasManager::Preload(std::string_view identifier) {
+  CanvasManager& self = Self();
+  if (!self.CacheOf(identifier).empty()) return;
+  self.TryCacheUI(identifier);
+  // Made ready as a pooled object is: its first showing adds no tween guards or records.
+  engine::GameObject& screen = self.CacheOf(identifier).back()->gameObject();
+  self.scene().Service<engine::TweenManager>().GuardTree(screen);
+  engine::ObjectPool::PrepareTree(screen);
+}
 
 BaseUIMenu* CanvasManager::Init(std::string_view dataPath, std::string_view defaultMenuIdentifier) {
   Self().DefaultDataPath_.assign(dataPath);

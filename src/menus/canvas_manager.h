@@ -67,6 +67,7 @@ class CanvasManager : public SingletonMono<CanvasManager> {
   static constexpr const char* kRootTemplate = "Prefabs/UI/UI";
   static constexpr const char* kBackdropSprite = "CanvasManager/BgPopup";
   static constexpr float kBackKeyRepeat = 0.15f;
+  static constexpr std::size_t kOpenedRoom = 8;  // screens a layer shows before its list grows
 
   static BaseUIMenu* Init(std::string_view dataPath, std::string_view defaultMenuIdentifier);
   static BaseUIMenu* Push(std::string_view identifier, UIParams initParams = {});
@@ -79,6 +80,10 @@ class CanvasManager : public SingletonMono<CanvasManager> {
   static BaseUIMenu* GetCurrentMenuByLayer(eUILayer layer);
   static BaseUIMenu* IsSpecificUIShown(std::string_view identifier);
   static BaseUIMenu* GetMenu(std::string_view identifier, bool autoCreated);
+  // Loads an idle instance now unless one is idle, so that the first Push of
+  // the identifier builds nothing (the screens a level opens by itself).
+  // Throws as Push does.
+  static void Preload(std::string_view identifier);
   static void AddUIToCache(BaseUIMenu* menu);
   static engine::Canvas* UICanvas();
 

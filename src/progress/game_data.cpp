@@ -299,6 +299,11 @@ void GameData::Load() {
   const bool rescued = stored && ReadStored(*stored);
   Data.Life = std::clamp(Data.Life, 0, GameConfig::MaxLife);
   LoadLevelUnlockInfo();
+  // The save buffer sized now, with room for the record to grow: the first
+  // save of play (a level won) then writes without growing it.
+  saveText_.clear();
+  engine::JsonRecord::AppendJson(Data, saveText_);
+  saveText_.reserve(saveText_.size() * 2);
   // Moves the token out; after a rescue, replaces the damaged value, which is safe aside.
   if (rescued || !Data.TokenString.empty()) Save();
 }

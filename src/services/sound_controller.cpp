@@ -64,6 +64,7 @@ engine::AudioSource& SoundController::AddPlayer(const char* name, bool music) {
   auto& source = holder.AddComponent<engine::AudioSource>();
   source.playOnAwake = false;
   source.loop = music;
+  source.clip.reserve(48);  // longer than any clip name: a player takes each new clip without growing
   (music ? backgroundSource : audioSources).push_back(&source);
   return source;
 }

@@ -8,6 +8,7 @@
 #include "common/configuration.h"
 #include "engine/event.h"
 #include "items/cage.h"
+#include "items/game_pool.h"
 #include "level_screens/out_of_move_popup.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
@@ -53,6 +54,25 @@ TEST_F(LevelEnd, GoalsMetWithMovesLeftTurnEachMoveIntoARocketAndFireEveryPowerUp
   EXPECT_GT(board->Score(), 3 * 2) << "the rockets' blasts score on top of the group";
   EXPECT_TRUE(Shown(GlobalInfo::UIWinPopup));
   EXPECT_FALSE(Shown(GlobalInfo::UICompletePopup)) << "the banner closes before the show goes on";
+}
+
+// More moves left than the scene's own reserve covers: the level start sizes
+// the show's rockets, their beams and score pops from the move limit.
+TEST_F(LevelEnd, AFinishingShowOfManyMovesBuildsNothingInThePools) {
+  Start(WithGoals({"B B B G Y P R G",
+                   "Y P R G Y P R G",
+                   "P R G Y P R G Y",
+                   "R G Y P R G Y P",
+                   "G Y P R G Y P R",
+                   "Y P R G Y P R G"},
+                  60, {{3, 0, TARGET_TYPE::ITEM}}));
+  const std::size_t board0 = GamePool::BoardPool->spawnBuilds();
+  const std::size_t effects0 = GamePool::EffectPool->spawnBuilds();
+  ASSERT_TRUE(TapAndSettle(0, 0));
+  ASSERT_TRUE(Shown(GlobalInfo::UIWinPopup));
+  EXPECT_GT(board->Score(), 40 * 3) << "the show fired its rockets";
+  EXPECT_EQ(GamePool::BoardPool->spawnBuilds(), board0) << GamePool::BoardPool->DescribeSpawnBuilds();
+  EXPECT_EQ(GamePool::EffectPool->spawnBuilds(), effects0) << GamePool::EffectPool->DescribeSpawnBuilds();
 }
 
 TEST_F(LevelEnd, GoalsMetWithTheLastMoveOnlyFireThePowerUpsOnTheBoard) {

@@ -36,6 +36,25 @@ TEST_F(LevelLifecycle, RestartingReusesEveryPooledObject) {
   EXPECT_EQ(GamePool::BoardPool->despawnedCount("Prefabs/Play/TileDark"), 11u);
 }
 
+// The level start builds idle everything its pieces spawn when hit, so that a
+// wave through every kind on the board takes it all from the pools.
+TEST_F(LevelLifecycle, ADiscWaveThroughObstaclesBuildsNothingInThePools) {
+  Start(WithGoals({"@Bookshelf @BLANK @MILK @BLANK G",
+                   "@BLANK @BLANK @BLANK @BLANK Y",
+                   "@BREAKABLE_LAYER3 R @IceCube G @COOKIES1",
+                   "G @GLOBAL_LIGHT Y @Bamboo1 P",
+                   "Yw P Gx B R",
+                   "R @BLUERAINBOW @GREENRAINBOW Y G"},
+                  {{100, 0, TARGET_TYPE::Bookshelf}, {100, 0, TARGET_TYPE::MILK}}));
+  const std::size_t board0 = GamePool::BoardPool->spawnBuilds();
+  const std::size_t effects0 = GamePool::EffectPool->spawnBuilds();
+  ASSERT_TRUE(TapAndSettle(5, 1));
+  EXPECT_LT(Remaining(0), 100) << "the wave reaches the shelf";
+  EXPECT_LT(Remaining(1), 100) << "and the crate";
+  EXPECT_EQ(GamePool::BoardPool->spawnBuilds(), board0) << GamePool::BoardPool->DescribeSpawnBuilds();
+  EXPECT_EQ(GamePool::EffectPool->spawnBuilds(), effects0) << GamePool::EffectPool->DescribeSpawnBuilds();
+}
+
 TEST_F(LevelLifecycle, ASecondStartWhileALevelRunsDoesNothing) {
   Start({"B G"});
   Item* before = ItemAt(0, 0);

@@ -102,6 +102,20 @@ TEST_F(PoolTest, SpawnReusesDespawnedInstancesAndResetsThem) {
   EXPECT_EQ(pool.spawnedCount(), 2u);
 }
 
+TEST_F(PoolTest, OnlySpawnsThatFindNothingIdleCountAsBuilds) {
+  pool.ReserveIdle("Prefabs/Test/Token", 2);
+  EXPECT_EQ(pool.spawnBuilds(), 0u) << "reserving is not spawning";
+  GameObject* a = pool.Spawn("Prefabs/Test/Token");
+  pool.Spawn("Prefabs/Test/Token");
+  EXPECT_EQ(pool.spawnBuilds(), 0u);
+  pool.Spawn("Prefabs/Test/Token");
+  EXPECT_EQ(pool.spawnBuilds(), 1u);
+  pool.Despawn(*a);
+  pool.Spawn("Prefabs/Test/Token");
+  EXPECT_EQ(pool.spawnBuilds(), 1u) << "a despawned instance comes back";
+  EXPECT_EQ(pool.DescribeSpawnBuilds(), "Prefabs/Test/Token x1");
+}
+
 TEST_F(PoolTest, DespawnAllAndDelayedDespawn) {
   GameObject* a = pool.Spawn("Prefabs/Test/Token", &board);
   GameObject* b = pool.Spawn("Prefabs/Test/Token", &board);

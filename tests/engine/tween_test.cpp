@@ -469,6 +469,18 @@ TEST(TweenTest, KillInHierarchyEndsTheTweensOfATreeOnly) {
   EXPECT_TRUE(w.tweens.IsTweening(&outsideSprite));
 }
 
+TEST(TweenTest, ReservedRecordsCoverThatManyTweensAtOnce) {
+  World w;
+  Transform& a = w.NewObject("a");
+  w.tweens.Reserve(150);
+  const std::size_t pool = w.tweens.poolSize();
+  EXPECT_GE(pool, 150u);
+  for (int k = 0; k < 150; ++k) w.tweens.LocalMoveX(a, static_cast<float>(k), 1.0f);
+  EXPECT_EQ(w.tweens.poolSize(), pool);
+  w.tweens.Reserve(10);
+  EXPECT_EQ(w.tweens.poolSize(), pool) << "reserving less keeps what is there";
+}
+
 TEST(TweenTest, HandlesStaySafeAfterTheirTweenEnded) {
   World w;
   Transform& a = w.NewObject("a");
