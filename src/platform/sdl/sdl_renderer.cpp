@@ -313,29 +313,41 @@ std::size_t SdlRenderer::SignWorld(std::size_t begin, std::size_t end, LayerSign
 // --- world ---------------------------------------------------------------------------------
 
 void SdlRenderer::CollectWorld(const engine::GameObject& o) {
+  using Role = ComponentRoles::Role;
   if (!o.activeInHierarchy()) return;
-  if (o.GetComponent<engine::Canvas>() != nullptr) {
-    CollectLayeredCanvases(o);  // an interface tree: not world objects
-    return;
+  for (const auto& c : o.components()) {
+    if (roles_.Of(*c) == Role::Canvas) {
+      CollectLayeredCanvases(o);  // an interface tree: not world objects
+      return;
+    }
   }
   const float z = o.transform().position().z;
   for (const auto& c : o.components()) {
     if (!c->isActiveAndEnabled()) continue;
     const engine::Component* comp = c.get();
-    if (const auto* s = dynamic_cast<const engine::SpriteRenderer*>(comp)) {
-      if (!s->sprite.empty())
-        world_.push_back({SortingLayerIndex(s->sortingLayerName.c_str()), s->sortingOrder, z, sequence_++, Kind::Sprite, comp});
-    } else if (const auto* t = dynamic_cast<const engine::TextRenderer*>(comp)) {
-      if (!t->text.empty())
-        world_.push_back({SortingLayerIndex(t->sortingLayerName.c_str()), t->sortingOrder, z, sequence_++, Kind::Text, comp});
-    } else if (const auto* p = dynamic_cast<const engine::ParticleSystem*>(comp)) {
-      if (p->particleCount() > 0)
-        world_.push_back({SortingLayerIndex(p->sortingLayerName.c_str()), p->sortingOrder, z, sequence_++, Kind::Particles, comp});
-    } else if (const auto* push = dynamic_cast<const engine::ShakeImpulse*>(comp)) {
-      shake_.Add(*push);
-    } else if (const auto* k = dynamic_cast<const engine::SkeletonAnimation*>(comp)) {
-      if (!k->skeletonDataName().empty())
-        world_.push_back({SortingLayerIndex(k->sortingLayerName.c_str()), k->sortingOrder, z, sequence_++, Kind::Skeleton, comp});
+    switch (roles_.Of(*comp)) {
+      case Role::Sprite:
+        if (const auto* s = static_cast<const engine::SpriteRenderer*>(comp); !s->sprite.empty())
+          world_.push_back({SortingLayerIndex(s->sortingLayerName.c_str()), s->sortingOrder, z, sequence_++, Kind::Sprite, comp});
+        break;
+      case Role::Text:
+        if (const auto* t = static_cast<const engine::TextRenderer*>(comp); !t->text.empty())
+          world_.push_back({SortingLayerIndex(t->sortingLayerName.c_str()), t->sortingOrder, z, sequence_++, Kind::Text, comp});
+        break;
+      case Role::Particles:
+        if (const auto* p = static_cast<const engine::ParticleSystem*>(comp); p->particleCount() > 0)
+          world_.push_back({SortingLayerIndex(p->sortingLayerName.c_str()), p->sortingOrder, z, sequence_++, Kind::Particles, comp});
+        break;
+      case Role::Shake:
+        shake_.Add(*static_cast<const engine::ShakeImpulse*>(comp));
+        break;
+      case Role::Skeleton:
+        if (const auto* k = static_cast<const engine::SkeletonAnimation*>(comp); !k->skeletonDataName().empty())
+          world_.push_back({SortingLayerIndex(k->sortingLayerName.c_str()), k->sortingOrder, z, sequence_++, Kind::Skeleton, comp});
+        break;
+      case Role::Canvas:
+      case Role::None:
+        break;
     }
   }
   for (std::size_t i = 0; i < o.childCount(); ++i) CollectWorld(*o.GetChild(i));

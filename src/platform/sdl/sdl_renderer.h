@@ -44,6 +44,7 @@
 #include "engine/math.h"
 #include "platform/sdl/board_panel.h"
 #include "platform/sdl/camera_shake.h"
+#include "platform/sdl/component_roles.h"
 #include "platform/sdl/game_viewport.h"
 #include "platform/sdl/motion_look.h"
 #include "platform/sdl/particle_pass.h"
@@ -189,6 +190,7 @@ class SdlRenderer {
   BoardPanel panel_;
   MotionLook motion_;
   CameraShake shake_;
+  ComponentRoles roles_;
   engine::Vec2 shakeView_;
   bool shakeAllowed_ = false;  // the window allows it; pictures ask for it
   bool panelDrawn_ = false;    // this frame's board panel is down (or in the copied picture)
