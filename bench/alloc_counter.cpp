@@ -11,7 +11,9 @@
 #include <vector>
 
 namespace {
-std::uint64_t g_allocations = 0;  // benchmarks run single-threaded
+// Per thread: the platform's own workers (music synthesis, painting) must not
+// count as the frame loop's allocations, nor race its counter or trace.
+thread_local std::uint64_t g_allocations = 0;
 
 constexpr int kDepth = 10;
 constexpr std::size_t kMaxTraced = 1 << 14;
@@ -21,7 +23,7 @@ struct Stack {
 };
 Stack g_stacks[kMaxTraced];  // static: tracing itself must not allocate
 std::size_t g_traced = 0;
-bool g_tracing = false;
+thread_local bool g_tracing = false;
 
 void Record() {
   if (!g_tracing || g_traced >= kMaxTraced) return;

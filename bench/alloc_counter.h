@@ -1,7 +1,6 @@
-// Counts heap allocations of the whole benchmark program (operator new is
-// replaced in alloc_counter.cpp), so a benchmark can report allocations per
-// iteration in steady state.
-// Single-threaded: benchmarks run on one thread.
+// Counts heap allocations (operator new is replaced in alloc_counter.cpp) of
+// the calling thread, the one that runs the frames, so a benchmark can report
+// allocations per iteration in steady state; worker threads are not counted.
 #pragma once
 
 #include <cstdint>
