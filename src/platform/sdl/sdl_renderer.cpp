@@ -233,7 +233,7 @@ bool SdlRenderer::SignInterface(const engine::GameObject& o, const engine::GameO
   // The same walk as DrawInterface, over what it reads.
   if (!o.activeInHierarchy()) return true;
   if (&o != layered)
-    if (const auto* c = o.GetComponent<engine::Canvas>(); c != nullptr && c->overrideSorting && !c->isRootCanvas())
+    if (const auto* c = CanvasOf(o); c != nullptr && c->overrideSorting && !c->isRootCanvas())
       return true;
   if (const engine::Mask* mask = o.GetComponent<engine::Mask>(); mask != nullptr && mask->isActiveAndEnabled())
     sig.Add(mask->showMaskGraphic);
@@ -312,14 +312,18 @@ std::size_t SdlRenderer::SignWorld(std::size_t begin, std::size_t end, LayerSign
 
 // --- world ---------------------------------------------------------------------------------
 
+engine::Canvas* SdlRenderer::CanvasOf(const engine::GameObject& o) const {
+  for (const auto& c : o.components())
+    if (roles_.Of(*c) == ComponentRoles::Role::Canvas) return static_cast<engine::Canvas*>(c.get());
+  return nullptr;
+}
+
 void SdlRenderer::CollectWorld(const engine::GameObject& o) {
   using Role = ComponentRoles::Role;
   if (!o.activeInHierarchy()) return;
-  for (const auto& c : o.components()) {
-    if (roles_.Of(*c) == Role::Canvas) {
-      CollectLayeredCanvases(o);  // an interface tree: not world objects
-      return;
-    }
+  if (CanvasOf(o) != nullptr) {
+    CollectLayeredCanvases(o);  // an interface tree: not world objects
+    return;
   }
   const float z = o.transform().position().z;
   for (const auto& c : o.components()) {
@@ -357,7 +361,7 @@ void SdlRenderer::CollectLayeredCanvases(const engine::GameObject& o) {
   for (std::size_t i = 0; i < o.childCount(); ++i) {
     const engine::GameObject& child = *o.GetChild(i);
     if (!child.activeInHierarchy()) continue;
-    const auto* c = child.GetComponent<engine::Canvas>();
+    const auto* c = CanvasOf(child);
     if (c != nullptr && c->isActiveAndEnabled() && c->overrideSorting)
       world_.push_back(
           {SortingLayerIndex(c->sortingLayerName.c_str()), c->sortingOrder, 0.0f, sequence_++, Kind::Canvas, c});
@@ -490,7 +494,7 @@ void SdlRenderer::Trail(const engine::GameObject& o, const engine::SpriteRendere
 
 void SdlRenderer::CollectCanvases(engine::GameObject& o) {
   if (!o.activeInHierarchy()) return;
-  if (engine::Canvas* c = o.GetComponent<engine::Canvas>(); c != nullptr && c->isActiveAndEnabled() && c->isRootCanvas()) {
+  if (engine::Canvas* c = CanvasOf(o); c != nullptr && c->isActiveAndEnabled() && c->isRootCanvas()) {
     canvases_.push_back({c->sortingOrder, sequence_++, c});
     return;  // canvases inside it are part of its tree
   }
@@ -500,7 +504,7 @@ void SdlRenderer::CollectCanvases(engine::GameObject& o) {
 void SdlRenderer::DrawInterface(const engine::GameObject& o, const engine::GameObject* layered) {
   if (!o.activeInHierarchy()) return;
   if (&o != layered)
-    if (const auto* c = o.GetComponent<engine::Canvas>(); c != nullptr && c->overrideSorting && !c->isRootCanvas())
+    if (const auto* c = CanvasOf(o); c != nullptr && c->overrideSorting && !c->isRootCanvas())
       return;  // drawn among the world
   const engine::Mask* mask = o.GetComponent<engine::Mask>();
   const bool hideOwnGraphic = mask != nullptr && mask->isActiveAndEnabled() && !mask->showMaskGraphic;

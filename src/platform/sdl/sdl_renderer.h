@@ -125,6 +125,8 @@ class SdlRenderer {
   };
 
   // --- world ---
+  // The object's canvas, if any (GetComponent<Canvas> by the role table).
+  engine::Canvas* CanvasOf(const engine::GameObject& o) const;
   void CollectWorld(const engine::GameObject& o);
   // The nested canvases under an interface tree that are sorted with the world.
   void CollectLayeredCanvases(const engine::GameObject& o);
@@ -190,7 +192,7 @@ class SdlRenderer {
   BoardPanel panel_;
   MotionLook motion_;
   CameraShake shake_;
-  ComponentRoles roles_;
+  mutable ComponentRoles roles_;  // a cache of what each type is
   engine::Vec2 shakeView_;
   bool shakeAllowed_ = false;  // the window allows it; pictures ask for it
   bool panelDrawn_ = false;    // this frame's board panel is down (or in the copied picture)
