@@ -4,9 +4,13 @@
 // to be reused through pools rather than destroyed during play.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -16,6 +20,35 @@
 namespace engine {
 
 class Scene;
+
+namespace detail {
+// Whether a component is a T, asked of dynamic_cast once per dynamic type
+// (and thread): the frame's walks look up components on every object, and a
+// failing dynamic_cast walks the class tree comparing type names. A fixed
+// table, so a type first met in play allocates nothing; once full, the cast
+// answers directly.
+template <class T>
+bool IsA(const Component& c) {
+  struct Slot {
+    const std::type_info* type;
+    bool yes;
+  };
+  static constexpr std::size_t kSlots = 128;  // a power of two
+  thread_local std::array<Slot, kSlots> slots{};
+  // Type records are unique within the program, so their addresses are keys.
+  const std::type_info* type = &typeid(c);
+  std::size_t at = (reinterpret_cast<std::uintptr_t>(type) >> 4) & (kSlots - 1);
+  for (std::size_t probe = 0; probe < kSlots; ++probe, at = (at + 1) & (kSlots - 1)) {
+    Slot& slot = slots[at];
+    if (slot.type == type) return slot.yes;
+    if (slot.type == nullptr) {
+      slot = {type, dynamic_cast<const T*>(&c) != nullptr};
+      return slot.yes;
+    }
+  }
+  return dynamic_cast<const T*>(&c) != nullptr;
+}
+}  // namespace detail
 
 class GameObject {
  public:
@@ -59,8 +92,14 @@ class GameObject {
   }
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    using Plain = std::remove_cv_t<T>;
+    if constexpr (std::is_base_of_v<Component, Plain>) {
+      for (const auto& c : components_)
+        if (detail::IsA<Plain>(*c)) return static_cast<T*>(c.get());
+    } else {
+      for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
     return nullptr;
   }
   template <class T>
