@@ -17,6 +17,7 @@
 #include "engine/scene.h"
 #include "items/game_pool.h"
 #include "items/item.h"
+#include "platform/pixel_distance.h"
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/offscreen_app.h"
 #include "platform/sdl/screenshot.h"
@@ -29,9 +30,7 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-float Distance(const engine::Color& a, const engine::Color& b) {
-  return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
-}
+using test::Distance;
 
 void ClearParticles(engine::GameObject& o) {
   for (const auto& c : o.components())

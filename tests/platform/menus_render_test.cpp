@@ -11,6 +11,7 @@
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
 #include "menus/main_menu.h"
+#include "platform/pixel_distance.h"
 #include "platform/sdl/offscreen_app.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/sprite_textures.h"
@@ -21,9 +22,7 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-float Distance(const engine::Color& a, const engine::Color& b) {
-  return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
-}
+using test::Distance;
 
 // The colour of the frame at the middle of a component's rectangle, nudged.
 engine::Color At(OffscreenApp& app, const engine::Component& c, float dx = 0.0f) {

@@ -33,6 +33,7 @@
 #include "level_screens/in_game_target_item.h"
 #include "menus/canvas_manager.h"
 #include "menus/global_info.h"
+#include "platform/pixel_distance.h"
 #include "platform/sdl/border_art.h"
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/offscreen_app.h"
@@ -48,9 +49,7 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-float Distance(const engine::Color& a, const engine::Color& b) {
-  return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
-}
+using test::Distance;
 
 // The box colour index a pixel is closest to.
 int NearestBox(const engine::Color& c) {
