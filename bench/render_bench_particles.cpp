@@ -5,7 +5,8 @@
 // iterations, so only drawing is timed. A second run times whole frames
 // (the game's step and the drawing) through the combo, from the tap until
 // the board settles, with allocations per frame once the pools have grown,
-// for the process's first combo and for a second one.
+// for the process's first combo and for a second one; new sizes of pictures
+// are painted in the spare time between frames, as in the window.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -158,14 +159,25 @@ void BM_DiscDiscWholeFrames(benchmark::State& state) {
     }
     app.RunFrames(1);
     constexpr int kFrames = 120;  // two seconds: the wave and the whole board breaking
-    const std::uint64_t before = bench::AllocationCount();
-    bench::TraceAllocations(true);
-    state.ResumeTiming();
-    for (int k = 0; k < kFrames; ++k) app.RunFrames(1);  // every one stepped and drawn
-    state.PauseTiming();
-    bench::TraceAllocations(false);
+    // As the window does: frames paint no new size, the spare time after
+    // each does (neither timed nor counted here, but reported).
+    platform::SpriteTextures& sprites = app.sprites();
+    sprites.SetPaintInSpareTime(true);
+    const std::uint64_t paintedBefore = sprites.sizedPaintings();
+    std::uint64_t allocations = 0;
+    for (int k = 0; k < kFrames; ++k) {
+      const std::uint64_t before = bench::AllocationCount();
+      bench::TraceAllocations(true);
+      state.ResumeTiming();
+      app.RunFrames(1);  // stepped and drawn
+      state.PauseTiming();
+      bench::TraceAllocations(false);
+      allocations += bench::AllocationCount() - before;
+      sprites.WarmUp(0.004);
+    }
     bench::PrintAllocationSites(again ? "frames through a second combo" : "frames through the combo");
-    state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / kFrames;
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / kFrames;
+    state.counters["spare paintings"] = static_cast<double>(sprites.sizedPaintings() - paintedBefore);
     state.ResumeTiming();
   }
   state.SetLabel(again ? "a second combo" : "the first combo");
