@@ -119,6 +119,10 @@ void CanvasManager::TryCacheUI(std::string_view identifier) {
   object->SetParent(uiRoot_->GetChild(layer), false);
   menu->UIIdentifier.assign(identifier);
   stack.push_back(menu);
+  // Made ready as a pooled object is: its first showing, and the first tween
+  // of each of its parts (a counter's pop), adds no tween guards or records.
+  scene().Service<engine::TweenManager>().GuardTree(*object);
+  engine::ObjectPool::PrepareTree(*object);
 }
 
 // --- operations ----------------------------------------------------------------------
@@ -127,10 +131,6 @@ void CanvasManager::Preload(std::string_view identifier) {
   CanvasManager& self = Self();
   if (!self.CacheOf(identifier).empty()) return;
   self.TryCacheUI(identifier);
-  // Made ready as a pooled object is: its first showing adds no tween guards or records.
-  engine::GameObject& screen = self.CacheOf(identifier).back()->gameObject();
-  self.scene().Service<engine::TweenManager>().GuardTree(screen);
-  engine::ObjectPool::PrepareTree(screen);
 }
 
 BaseUIMenu* CanvasManager::Init(std::string_view dataPath, std::string_view defaultMenuIdentifier) {

@@ -28,6 +28,9 @@ std::string FontPath(int weight) {
 TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {
   entries_.reserve(kCapacity);
   textBuffer_.reserve(256);
+  // A counter that shrinks to fit opens its font at a new size in play.
+  fonts_.reserve(kFontRoom);
+  for (int k = 0; k < 4; ++k) fontPaths_[static_cast<std::size_t>(k)] = FontPath(k);
 }
 
 TextCache::~TextCache() {
@@ -42,10 +45,11 @@ TTF_Font* TextCache::Font(std::string_view font, int pixelSize) {
   for (const LoadedFont& f : fonts_)
     if (f.weight == weight && f.size == size) return f.font;
   if (!hasFonts_) return nullptr;
-  TTF_Font* loaded = TTF_OpenFont(FontPath(weight).c_str(), size);
+  const std::string& path = fontPaths_[static_cast<std::size_t>(weight)];
+  TTF_Font* loaded = TTF_OpenFont(path.c_str(), size);
   if (loaded == nullptr) {
     hasFonts_ = false;
-    engine::Log::Error("no text this run: cannot open ", FontPath(weight), ": ", TTF_GetError());
+    engine::Log::Error("no text this run: cannot open ", path, ": ", TTF_GetError());
     return nullptr;
   }
   fonts_.push_back({weight, size, loaded});

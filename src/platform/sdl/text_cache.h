@@ -10,6 +10,7 @@
 // runs on.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -65,7 +66,9 @@ class TextCache {
 
   SDL_Renderer* renderer_;
   std::vector<Entry> entries_;
+  static constexpr std::size_t kFontRoom = 64;
   std::vector<LoadedFont> fonts_;
+  std::array<std::string, 4> fontPaths_;  // by weight
   std::string textBuffer_;  // zero-terminated copy for SDL2_ttf, keeps its capacity
   std::uint64_t useCounter_ = 0;
   bool hasFonts_ = true;
