@@ -1,12 +1,14 @@
 // The sprite cache's painted sizes: the window's frames paint none (a size
-// waits for the spare time, drawn meanwhile from a larger painting), and a
-// drawing whose exact sizes keep turning over stops being painted exactly.
+// waits for the spare time, drawn meanwhile from a larger painting), a
+// drawing whose exact sizes keep turning over stops being painted exactly,
+// and a nine-slice layout that holds is laid out once, corners kept.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include <SDL.h>
 
+#include "platform/sdl/art_stretch.h"
 #include "platform/sdl/sprite_textures.h"
 #include "platform/sdl/text_cache.h"
 
@@ -91,6 +93,62 @@ TEST_F(SpriteTexturesTest, ExactSizesThatKeepTurningOverStopBeingPainted) {
 
   hold(60, SpriteTextures::kSettleFrames + kHold);
   EXPECT_EQ(Copy(60, 60).rect.w, 60) << "still again for long enough: exact once more";
+}
+
+// A 6 x 6 picture with corners of 2: each of its nine parts one colour (its
+// number in the red channel), laid out at 10 x 7 with corners 1, 4, 1, 2.
+TEST(NineSlicedTest, CornersKeepTheirPixelsAndTheRestStretchesBetweenThem) {
+  ArtImage from;
+  from.width = from.height = 6;
+  from.border = 2;
+  from.rgba.resize(6 * 6 * 4);
+  const auto part = [](int v, int size) { return v < 2 ? 0 : v < size - 2 ? 1 : 2; };
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x) {
+      std::uint8_t* p = &from.rgba[static_cast<std::size_t>(y * 6 + x) * 4];
+      p[0] = static_cast<std::uint8_t>(10 * (part(y, 6) * 3 + part(x, 6)));
+      p[3] = 255;
+    }
+  const std::vector<std::uint8_t> to = NineSliced(from, 10, 7, 1, 4, 1, 2);
+  ASSERT_EQ(to.size(), 10u * 7u * 4u);
+  const int columns[] = {1, 5, 4}, rows[] = {1, 4, 2};  // the parts' sizes in the layout
+  int y = 0;
+  for (int row = 0; row < 3; ++row)
+    for (int r = 0; r < rows[row]; ++r, ++y) {
+      int x = 0;
+      for (int col = 0; col < 3; ++col)
+        for (int c = 0; c < columns[col]; ++c, ++x) {
+          SCOPED_TRACE(testing::Message() << "pixel " << x << "," << y);
+          const std::uint8_t* p = &to[static_cast<std::size_t>(y * 10 + x) * 4];
+          // Within a part, away from its seams, the part's own colour.
+          const bool inner = (c > 0 || col == 0) && (c < columns[col] - 1 || col == 2) && (r > 0 || row == 0) &&
+                             (r < rows[row] - 1 || row == 2);
+          if (inner) {
+            EXPECT_EQ(p[0], 10 * (row * 3 + col));
+          }
+          EXPECT_EQ(p[3], 255);
+        }
+    }
+}
+
+TEST_F(SpriteTexturesTest, ANineSliceLayoutThatHoldsIsOneCopyLaidOutAhead) {
+  const SpriteTextures::Source& panel = sprites_->Get("ui_hud_panel");
+  ASSERT_GT(panel.border, 0);
+  const SpriteTextures::Corners corners{20, 21, 20, 20};
+  const SpriteTextures::Source* laid = nullptr;
+  for (int k = 0; k < SpriteTextures::kExactAfterFrames; ++k) {
+    sprites_->BeginFrame();
+    laid = sprites_->Sliced(panel, "ui_hud_panel", 300, 120, corners);
+    if (k + 1 < SpriteTextures::kExactAfterFrames) {
+      EXPECT_EQ(laid, nullptr) << "a layout that has not held yet";
+    }
+  }
+  ASSERT_NE(laid, nullptr);
+  EXPECT_EQ(laid->rect.w, 300);
+  EXPECT_EQ(laid->rect.h, 120);
+  EXPECT_EQ(laid->border, 0) << "drawn whole from now on";
+  sprites_->BeginFrame();
+  EXPECT_EQ(sprites_->Sliced(panel, "ui_hud_panel", 300, 120, {20, 20, 20, 20}), nullptr) << "other corners";
 }
 
 }  // namespace

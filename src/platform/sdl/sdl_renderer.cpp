@@ -614,7 +614,7 @@ void SdlRenderer::DrawImage(const engine::Image& image) {
   const float scale = std::fabs(rt->transform().lossyScale().y);
   if (image.type == Type::Sliced && src.border > 0 && std::fabs(angle) < 0.01f && !mirrored) {
     const float border = static_cast<float>(src.border) / SpriteArt::kPixelsPerUnit * engine::Image::kPixelsPerUnit * scale;
-    NineSlice(src, SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, border, color);
+    NineSlice(src, image.sprite, SDL_FRect{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, border, color);
     return;
   }
   // The whole rectangle's size on screen picks the painted size.
@@ -696,8 +696,8 @@ void SdlRenderer::Quad(const SpriteTextures::Source& src, Vec2 center, Vec2 size
   }
 }
 
-void SdlRenderer::NineSlice(const SpriteTextures::Source& src, const SDL_FRect& dst, float border, const Color& color) {
-  Tint(src, color);
+void SdlRenderer::NineSlice(const SpriteTextures::Source& src, std::string_view sprite, const SDL_FRect& dst,
+                            float border, const Color& color) {
   const int sb = std::min({src.border, src.rect.w / 2, src.rect.h / 2});
   const float db = std::min({border, dst.w * 0.5f, dst.h * 0.5f});
   const int sx[4] = {src.rect.x, src.rect.x + sb, src.rect.x + src.rect.w - sb, src.rect.x + src.rect.w};
@@ -707,6 +707,17 @@ void SdlRenderer::NineSlice(const SpriteTextures::Source& src, const SDL_FRect& 
                        std::round(dst.x + dst.w)};
   const float dy[4] = {std::round(dst.y), std::round(dst.y + db), std::round(dst.y + dst.h - db),
                        std::round(dst.y + dst.h)};
+  // A layout that holds is one copy laid out ahead, not nine stretched ones.
+  const auto px = [](float v) { return static_cast<int>(v); };
+  if (const SpriteTextures::Source* laid =
+          sprites_->Sliced(src, sprite, px(dx[3] - dx[0]), px(dy[3] - dy[0]),
+                           {px(dx[1] - dx[0]), px(dx[3] - dx[2]), px(dy[1] - dy[0]), px(dy[3] - dy[2])})) {
+    Tint(*laid, color);
+    const SDL_Rect d{px(dx[0]), px(dy[0]), laid->rect.w, laid->rect.h};
+    SDL_RenderCopy(renderer_, laid->texture, &laid->rect, &d);
+    return;
+  }
+  Tint(src, color);
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};

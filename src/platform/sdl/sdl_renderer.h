@@ -167,7 +167,8 @@ class SdlRenderer {
   void Tint(const SpriteTextures::Source& src, const engine::Color& color) const;
   void Quad(const SpriteTextures::Source& src, engine::Vec2 center, engine::Vec2 size, float angleDegrees,
             SDL_RendererFlip flip, const engine::Color& color);
-  void NineSlice(const SpriteTextures::Source& src, const SDL_FRect& dst, float border, const engine::Color& color);
+  void NineSlice(const SpriteTextures::Source& src, std::string_view sprite, const SDL_FRect& dst, float border,
+                 const engine::Color& color);
   void Radial(const SpriteTextures::Source& src, const engine::Image& image, const engine::Vec2 corners[4],
               const engine::Color& color);
 

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/log.h"
 #include "engine/sprite.h"
 #include "engine/sprite_info.h"
 #include "engine/texture_2d.h"
+#include "platform/sdl/art_stretch.h"
 #include "platform/sdl/menu_art.h"
 #include "platform/sdl/sprite_art.h"
 #include "platform/sdl/text_cache.h"
@@ -156,8 +158,7 @@ constexpr float kStepsPerOctave = 4.0f;
 
 const SpriteTextures::Source& SpriteTextures::Sized(const Source& source, std::string_view name, engine::Vec2 pixels) {
   constexpr float kLargest = 2048.0f;  // pixels a side; bigger copies stretch the largest step
-  if (!sizedCopies_ || source.texture == nullptr || source.placeholder || source.border > 0 || source.rect.h <= 0)
-    return source;
+  if (!sizedCopies_ || source.texture == nullptr || source.placeholder || source.rect.h <= 0) return source;
   const auto found = sprites_.find(name);
   if (found == sprites_.end() || &found->second.source != &source) return source;  // a run-time sprite
   Drawing& drawing = found->second;
@@ -165,6 +166,7 @@ const SpriteTextures::Source& SpriteTextures::Sized(const Source& source, std::s
   const int wide = static_cast<int>(std::fabs(pixels.x)), high = static_cast<int>(std::fabs(pixels.y));
   if (wide == source.rect.w && high == source.rect.h) return source;
   if (const Source* exact = ExactCopy(drawing, found->first, wide, high)) return *exact;
+  if (source.border > 0) return source;
   const float aspect = static_cast<float>(source.rect.w) / static_cast<float>(source.rect.h);
   float want = std::max(std::fabs(pixels.x) / aspect, std::fabs(pixels.y));
   want = std::min(want, kLargest / std::max(aspect, 1.0f));
@@ -180,7 +182,7 @@ const SpriteTextures::Source& SpriteTextures::Sized(const Source& source, std::s
     if (k > step && (larger == nullptr || k < largerStep)) larger = &s, largerStep = k;
   }
   if (paintInSpareTime_) {
-    Want({&drawing, &found->first, step, 0, 0, false});
+    Want({&drawing, &found->first, step, 0, 0, false, false, {}});
     return larger != nullptr ? *larger : source;
   }
   const Source* painted = PaintStep(drawing, found->first, step);
@@ -208,12 +210,27 @@ const SpriteTextures::Source* SpriteTextures::PaintStep(Drawing& drawing, const 
   return &drawing.steps.back().second;
 }
 
+const SpriteTextures::Source* SpriteTextures::Sliced(const Source& source, std::string_view name, int width,
+                                                      int height, Corners corners) {
+  if (!sizedCopies_ || source.texture == nullptr || source.placeholder || source.border <= 0) return nullptr;
+  const auto found = sprites_.find(name);
+  if (found == sprites_.end() || &found->second.source != &source) return nullptr;
+  if (corners.left < 0 || corners.right < 0 || corners.top < 0 || corners.bottom < 0 ||
+      corners.left + corners.right > width || corners.top + corners.bottom > height)
+    return nullptr;
+  return ExactCopy(found->second, found->first, width, height, &corners);
+}
+
 const SpriteTextures::Source* SpriteTextures::ExactCopy(Drawing& drawing, const std::string& name, int width,
-                                                         int height) {
+                                                         int height, const Corners* sliced) {
   if (width <= 0 || height <= 0 || width > 2048 || height > 2048) return nullptr;
+  const Corners corners = sliced != nullptr ? *sliced : Corners{};
+  const auto same = [&](const Exact& k) {
+    return k.width == width && k.height == height && k.sliced == (sliced != nullptr) && k.corners == corners;
+  };
   Exact* e = nullptr;
   for (std::size_t k = 0; k < drawing.exactCount; ++k)
-    if (drawing.exact[k].width == width && drawing.exact[k].height == height) e = &drawing.exact[k];
+    if (same(drawing.exact[k])) e = &drawing.exact[k];
   if (e == nullptr) {
     if (drawing.exactCount < kExactSizes) {
       e = &drawing.exact[drawing.exactCount++];
@@ -230,6 +247,8 @@ const SpriteTextures::Source* SpriteTextures::ExactCopy(Drawing& drawing, const 
     }
     e->width = width;
     e->height = height;
+    e->sliced = sliced != nullptr;
+    e->corners = corners;
   }
   if (e->lastFrame != frame_) {
     e->frames = e->lastFrame + 1 == frame_ ? e->frames + 1 : 1;
@@ -241,7 +260,7 @@ const SpriteTextures::Source* SpriteTextures::ExactCopy(Drawing& drawing, const 
   if (drawing.turnedOver != 0 && frame_ - drawing.turnedOver < static_cast<std::uint64_t>(kSettleFrames))
     return nullptr;
   if (paintInSpareTime_) {
-    Want({&drawing, &name, 0, width, height, true});
+    Want({&drawing, &name, 0, width, height, true, sliced != nullptr, corners});
     return nullptr;
   }
   return PaintExact(drawing, name, *e);
@@ -249,13 +268,32 @@ const SpriteTextures::Source* SpriteTextures::ExactCopy(Drawing& drawing, const 
 
 const SpriteTextures::Source* SpriteTextures::PaintExact(Drawing& drawing, const std::string& name, Exact& e) {
   if (e.source.texture != nullptr) return &e.source;
-  const auto image = SpriteArt::DrawAt(name, e.width, e.height);
+  std::optional<ArtImage> image;
+  if (e.sliced || drawing.source.border > 0) {
+    // A nine-sliced drawing: laid out or stretched from its painting, as copies of it were.
+    image = SpriteArt::Draw(name);
+    if (image && image->width > 0 && image->height > 0) {
+      std::vector<std::uint8_t> rgba;
+      if (e.sliced) {
+        rgba = NineSliced(*image, e.width, e.height, e.corners.left, e.corners.right, e.corners.top, e.corners.bottom);
+      } else {
+        rgba.assign(static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4, 0);
+        StretchLinear(*image, {0, 0, image->width, image->height}, rgba, e.width, {0, 0, e.width, e.height});
+      }
+      image->rgba = std::move(rgba);
+      image->width = e.width;
+      image->height = e.height;
+    }
+  } else {
+    image = SpriteArt::DrawAt(name, e.width, e.height);
+  }
   ++sizedPaintings_;
   if (!image || image->width != e.width || image->height != e.height) {
     e.frames = -1000000;  // not paintable at that size: stop asking
     return nullptr;
   }
   e.source = drawing.source;
+  e.source.border = 0;  // drawn whole
   e.source.texture = Upload(image->rgba.data(), image->width, image->height);
   e.source.rect = {0, 0, e.width, e.height};
   e.source.opaque = Opaque(image->rgba);
@@ -267,7 +305,7 @@ void SpriteTextures::Want(const Wanted& wanted) {
   for (std::size_t k = 0; k < wantedCount_; ++k) {
     const Wanted& w = wanted_[k];
     if (w.drawing == wanted.drawing && w.exact == wanted.exact && w.step == wanted.step && w.width == wanted.width &&
-        w.height == wanted.height)
+        w.height == wanted.height && w.sliced == wanted.sliced && w.corners == wanted.corners)
       return;
   }
   if (wantedCount_ < kWantedMax) wanted_[wantedCount_++] = wanted;
@@ -281,7 +319,9 @@ void SpriteTextures::PaintWanted(const Wanted& wanted) {
   // Only while that size is still watched: it may have given way since.
   for (std::size_t k = 0; k < wanted.drawing->exactCount; ++k) {
     Exact& e = wanted.drawing->exact[k];
-    if (e.width == wanted.width && e.height == wanted.height) PaintExact(*wanted.drawing, *wanted.name, e);
+    if (e.width == wanted.width && e.height == wanted.height && e.sliced == wanted.sliced &&
+        e.corners == wanted.corners)
+      PaintExact(*wanted.drawing, *wanted.name, e);
   }
 }
 

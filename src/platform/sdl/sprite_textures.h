@@ -72,7 +72,20 @@ class SpriteTextures {
   // keep to the steps, and so does a drawing whose exact sizes turn over
   // (an idle animation breathing through more sizes than it keeps), until
   // kSettleFrames have gone without that.
+  // A nine-sliced drawing copied whole (an image not drawn sliced) gets only
+  // its exact size, stretched from its painting rather than painted again
+  // (its corners would be painted at another scale).
   const Source& Sized(const Source& source, std::string_view name, engine::Vec2 pixels);
+  // The corners of a nine-sliced layout in pixels, as a slicing copy draws them.
+  struct Corners {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const Corners&) const = default;
+  };
+  // source (a nine-sliced drawing, from Get(name)) laid out at width x height
+  // with those corners, stretched from its painting by our own code, once
+  // that layout has held as an exact size does (one copy instead of nine
+  // stretched ones); null before that (the caller slices it itself).
+  const Source* Sliced(const Source& source, std::string_view name, int width, int height, Corners corners);
   // Starts a frame's copies (for the exact sizes above).
   void BeginFrame() { ++frame_; }
   static constexpr int kExactAfterFrames = 10;
@@ -106,6 +119,8 @@ class SpriteTextures {
     std::uint64_t lastFrame = 0;
     std::uint64_t paintedFrame = 0;
     int frames = 0;  // frames running this size was asked for
+    bool sliced = false;  // laid out with corners, not the whole drawing
+    Corners corners;
   };
   static constexpr std::size_t kExactSizes = 4;  // a drawing's exact copies at most
   // A drawing of SpriteArt (or a placeholder) and the copies painted of it.
@@ -124,12 +139,15 @@ class SpriteTextures {
     int step = 0;                       // a step, or (when exact) width x height
     int width = 0, height = 0;
     bool exact = false;
+    bool sliced = false;
+    Corners corners;
   };
   static constexpr std::size_t kWantedMax = 64;  // more wait for a later frame's asking
 
   SDL_Texture* Upload(const std::uint8_t* rgba, int width, int height);
   // The exact copy at width x height once that size has held; null before.
-  const Source* ExactCopy(Drawing& drawing, const std::string& name, int width, int height);
+  const Source* ExactCopy(Drawing& drawing, const std::string& name, int width, int height,
+                          const Corners* sliced = nullptr);
   // Paints what a Wanted asks for (Sized's own work when it paints in frames).
   const Source* PaintStep(Drawing& drawing, const std::string& name, int step);
   const Source* PaintExact(Drawing& drawing, const std::string& name, Exact& exact);
