@@ -143,7 +143,9 @@ BENCHMARK(BM_DiscDiscPeakFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillis
 
 // again: a first combo played through and the board settled before the
 // timed one, so the pictures of the sizes a combo draws are painted (the
-// first combo of a process paints them as they come).
+// first combo of a process paints them as they come). The second combo
+// meets the level's goals: its run goes on through the finishing show, up
+// to kMaxFrames.
 constexpr int kMaxFrames = 900;
 
 void BM_DiscDiscWholeFrames(benchmark::State& state) {
@@ -197,7 +199,7 @@ void BM_DiscDiscWholeFrames(benchmark::State& state) {
     state.counters["spare paintings"] = static_cast<double>(sprites.sizedPaintings() - paintedBefore);
     state.ResumeTiming();
   }
-  state.SetLabel(again ? "a second combo" : "the first combo");
+  state.SetLabel(again ? "a second combo and the finishing show" : "the first combo");
 }
 
 // Time per iteration is the whole combo's frames.
