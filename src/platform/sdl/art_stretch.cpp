@@ -37,6 +37,11 @@ void StretchLinear(const ArtImage& from, ArtRect fromRect, std::vector<std::uint
 std::vector<std::uint8_t> NineSliced(const ArtImage& from, int width, int height, int left, int right, int top,
                                      int bottom) {
   std::vector<std::uint8_t> to(static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4, 0);
+  // Corners wider than the layout are cut to it, so nothing lands outside.
+  left = std::clamp(left, 0, std::max(width, 0));
+  right = std::clamp(right, 0, std::max(width - left, 0));
+  top = std::clamp(top, 0, std::max(height, 0));
+  bottom = std::clamp(bottom, 0, std::max(height - top, 0));
   const int b = std::min({from.border, from.width / 2, from.height / 2});
   const int sx[4] = {0, b, from.width - b, from.width};
   const int sy[4] = {0, b, from.height - b, from.height};
