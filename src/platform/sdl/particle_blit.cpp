@@ -59,8 +59,9 @@ struct FrameWriter {
   }
   static void Clear(std::uint32_t*, std::uint32_t*) {}
   void Put(std::uint32_t& pixel, const std::uint8_t* texel) const {
+    // No branches on alpha (soft edges mix every value): each case worked
+    // out, the right one picked.
     const std::uint32_t a = Times(texel[3], tint.a);
-    if (a == 0) return;
     const std::uint32_t r = Times(texel[0], tint.r), g = Times(texel[1], tint.g), b = Times(texel[2], tint.b);
     const std::uint32_t d = pixel;
     if constexpr (kAdditive) {
@@ -68,15 +69,16 @@ struct FrameWriter {
         return std::min<std::uint32_t>(((d >> shift) & 255u) + DivideBy255(v * a), 255u) << shift;
       };
       pixel = (d & 0xff000000u) | add(r, kRed) | add(g, 8) | add(b, kBlue);
-    } else if (a == 255) {
-      pixel = 0xff000000u | r << kRed | g << 8 | b << kBlue;
     } else {
       // Signed: a darker colour over a lighter one rounds down too, as SDL's.
       const auto mix = [&](std::uint32_t v, int shift) {
         const int was = static_cast<int>((d >> shift) & 255u);
         return static_cast<std::uint32_t>(was + (((static_cast<int>(v) - was) * static_cast<int>(a)) >> 8)) << shift;
       };
-      pixel = (a + (((d >> 24) * (255u - a)) >> 8)) << 24 | mix(r, kRed) | mix(g, 8) | mix(b, kBlue);
+      const std::uint32_t mixed =
+          (a + (((d >> 24) * (255u - a)) >> 8)) << 24 | mix(r, kRed) | mix(g, 8) | mix(b, kBlue);
+      const std::uint32_t opaque = 0xff000000u | r << kRed | g << 8 | b << kBlue;
+      pixel = a == 0 ? d : a == 255 ? opaque : mixed;
     }
   }
 };
