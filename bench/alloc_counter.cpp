@@ -52,9 +52,9 @@ void* AllocateAligned(std::size_t size, std::align_val_t align) {
 namespace bench {
 std::uint64_t AllocationCount() { return g_allocations; }
 
-void TraceAllocations(bool on) {
+void TraceAllocations(bool on, bool fresh) {
   if (std::getenv("MEADOW_ALLOC_TRACE") == nullptr) return;
-  if (on) {
+  if (on && fresh) {
     void* warm[2];
     backtrace(warm, 2);  // loads what backtrace needs, before tracing starts
     g_traced = 0;

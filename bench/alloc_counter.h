@@ -10,6 +10,7 @@ std::uint64_t AllocationCount();
 // With MEADOW_ALLOC_TRACE set, the call stacks of the allocations made while
 // tracing are kept (up to a fixed number) and PrintAllocationSites writes the
 // most frequent ones to stderr, for finding what allocates in play.
-void TraceAllocations(bool on);
+// fresh: forget what was traced before (false: go on after a pause).
+void TraceAllocations(bool on, bool fresh = true);
 void PrintAllocationSites(const char* title);
 }

@@ -5,7 +5,8 @@
 // iterations, so only drawing is timed. A second run times whole frames
 // (the game's step and the drawing) through the combo, from the tap until
 // the board settles, with allocations per frame once the pools have grown,
-// for the process's first combo and for a second one.
+// for the process's first combo and for a second one; new sizes of pictures
+// are painted in the spare time between frames, as in the window.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -83,22 +84,31 @@ bool StartDiscDisc(platform::OffscreenApp& app, std::string& problem) {
   return QueueDiscDisc(app, problem);
 }
 
+// The frame of the combo with the most particles alive, counted from the
+// tap: the wave's glow comes first, the whole board breaking well after it.
+int PeakFrame(std::string& problem) {
+  platform::OffscreenApp app(540, 960);
+  if (!app.error().empty() || !StartDiscDisc(app, problem)) return -1;
+  int best = 0, bestFrame = 0;
+  for (int k = 0; k < 600; ++k) {
+    app.RunFrames(1, false);
+    const int live = LiveParticles(app.session().scene());
+    if (live > best) best = live, bestFrame = k;
+  }
+  return bestFrame;
+}
+
 void BM_DiscDiscPeakFrame(benchmark::State& state) {
   engine::Log::SetMinLevel(engine::LogLevel::Error);
-  platform::OffscreenApp app(540, 960);
   std::string problem;
-  if (!app.error().empty() || !StartDiscDisc(app, problem)) {
+  const int peak = PeakFrame(problem);
+  platform::OffscreenApp app(540, 960);
+  if (peak < 0 || !app.error().empty() || !StartDiscDisc(app, problem)) {
     state.SkipWithError(problem.empty() ? app.error().c_str() : problem.c_str());
     return;
   }
-  // Step to the frame with the most particles alive (just past it, at most).
-  int best = 0;
-  for (int k = 0; k < 240; ++k) {
-    app.RunFrames(1, false);
-    const int live = LiveParticles(app.session().scene());
-    if (live < best && best > 0 && app.pendingTaps() == 0) break;
-    best = std::max(best, live);
-  }
+  // A second play of the same combo, stepped to that frame.
+  for (int k = 0; k <= peak; ++k) app.RunFrames(1, false);
   if (state.range(0) == 2) ClearParticles(app.session().scene());
   if (state.range(0) == 1) {
     // The worst case on top: every cell of the board breaking at once.
@@ -134,6 +144,8 @@ BENCHMARK(BM_DiscDiscPeakFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillis
 // again: a first combo played through and the board settled before the
 // timed one, so the pictures of the sizes a combo draws are painted (the
 // first combo of a process paints them as they come).
+constexpr int kMaxFrames = 900;
+
 void BM_DiscDiscWholeFrames(benchmark::State& state) {
   engine::Log::SetMinLevel(engine::LogLevel::Error);
   const bool again = state.range(0) == 1;
@@ -157,21 +169,38 @@ void BM_DiscDiscWholeFrames(benchmark::State& state) {
       }
     }
     app.RunFrames(1);
-    constexpr int kFrames = 120;  // two seconds: the wave and the whole board breaking
-    const std::uint64_t before = bench::AllocationCount();
-    bench::TraceAllocations(true);
-    state.ResumeTiming();
-    for (int k = 0; k < kFrames; ++k) app.RunFrames(1);  // every one stepped and drawn
-    state.PauseTiming();
-    bench::TraceAllocations(false);
+    // As the window does: frames paint no new size, the spare time after
+    // each does (neither timed nor counted here, but reported).
+    platform::SpriteTextures& sprites = app.sprites();
+    sprites.SetPaintInSpareTime(true);
+    const std::uint64_t paintedBefore = sprites.sizedPaintings();
+    std::uint64_t allocations = 0;
+    // From the tap to the board settled with its last particle gone: the
+    // wave, the whole board breaking, flying to the goals and falling in.
+    int frames = 0;
+    while (frames < kMaxFrames) {
+      const std::uint64_t before = bench::AllocationCount();
+      bench::TraceAllocations(true, frames == 0);
+      state.ResumeTiming();
+      app.RunFrames(1);  // stepped and drawn
+      state.PauseTiming();
+      bench::TraceAllocations(false);
+      allocations += bench::AllocationCount() - before;
+      ++frames;
+      sprites.WarmUp(0.004);
+      if (app.pendingTaps() == 0 && app.session().board().IsSettled() && LiveParticles(app.session().scene()) == 0)
+        break;
+    }
     bench::PrintAllocationSites(again ? "frames through a second combo" : "frames through the combo");
-    state.counters["allocs/frame"] = static_cast<double>(bench::AllocationCount() - before) / kFrames;
+    state.counters["frames"] = frames;
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
+    state.counters["spare paintings"] = static_cast<double>(sprites.sizedPaintings() - paintedBefore);
     state.ResumeTiming();
   }
   state.SetLabel(again ? "a second combo" : "the first combo");
 }
 
-// Time per iteration is 120 frames.
+// Time per iteration is the whole combo's frames.
 BENCHMARK(BM_DiscDiscWholeFrames)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

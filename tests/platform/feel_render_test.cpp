@@ -1,6 +1,7 @@
 // The game's feel as drawn: a broken box scatters pieces of its colour, a
 // blast shakes the view of the board (not the board), and pictures made for
-// tests do not shake unless asked to.
+// tests do not shake unless asked to; boxes flying to their goal leave
+// trails, drawn as particles are on the software renderer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -125,6 +126,43 @@ TEST_F(FeelRenderTest, ABrokenBoxScattersPiecesOfItsColourAroundItsCell) {
   app->Draw();
   const Surface without{app->Capture()};
   EXPECT_LT(pieces(*without.s) * 2, shown);
+}
+
+TEST_F(FeelRenderTest, TrailsOfBoxesFlyingToTheirGoalLookTheSameDrawnAsParticleCopies) {
+  StartLevel(1, 5);
+  app->RunFrames(2, false);
+  const itemGrid& board = app->session().board();
+  // A pair of a colour a goal takes: those fly off to it.
+  const Node* cell = nullptr;
+  for (const Node* n : board.nodes) {
+    const Node* right = board.GetNode(n->i, n->j + 1);
+    const bool goal = n->item != nullptr &&
+                      std::any_of(board._targetInfors.begin(), board._targetInfors.end(),
+                                  [&](const TargetInfo& t) { return t.Color == n->item->type - BLUEBOX; });
+    if (goal && right != nullptr && right->item != nullptr && n->item->type == right->item->type) {
+      cell = n;
+      break;
+    }
+  }
+  ASSERT_NE(cell, nullptr) << "level 1 with this seed has no pair of a goal's colour";
+  app->QueueTaps({{cell->i, cell->j}});
+  RunUntilTapped();
+  app->RunFrames(8);  // on their way, their trails behind them
+  struct Surface {
+    SDL_Surface* s;
+    ~Surface() { SDL_FreeSurface(s); }
+  };
+  const auto frame = [&](bool copies) {
+    app->renderer().SetParticleCopies(copies);
+    app->Draw();
+    return Surface{app->Capture()};
+  };
+  const Surface quads = frame(false), copies = frame(true);
+  int apart = 0, samples = 0;
+  for (int y = 0; y < kHeight; y += 2)
+    for (int x = 0; x < kWidth; x += 2, ++samples)
+      apart += Distance(Screenshot::Pixel(*quads.s, x, y), Screenshot::Pixel(*copies.s, x, y)) > 0.1f;
+  EXPECT_LT(apart, samples / 200) << "trails missing, misplaced or of another size";
 }
 
 TEST_F(FeelRenderTest, ABombShakesTheViewOfTheBoardOnlyWhenAskedTo) {

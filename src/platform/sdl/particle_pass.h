@@ -13,6 +13,7 @@
 // they have.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -64,6 +65,17 @@ class ParticlePass {
 
   // Quads drawn (0 when nothing is alive or on screen).
   int Draw(const engine::ParticleSystem& p, const ViewMap& map);
+
+  // One copy of a sprite as a particle is drawn (see ParticleBlit::Add),
+  // for other short-lived copies that come in numbers (motion trails):
+  // false when copies are not in use or it cannot, and the caller draws it
+  // its own way. Those taken are sent by Flush, before anything else draws.
+  bool Copy(std::string_view sprite, float x, float y, float halfWidth, float halfHeight, float degrees,
+            SDL_Color tint, int viewWidth, int viewHeight) {
+    return software_ && copies_ &&
+           blit_.Add(sprite, x, y, halfWidth, halfHeight, degrees, tint, false, viewWidth, viewHeight);
+  }
+  void Flush() { blit_.Flush(); }
 
  private:
   SDL_Renderer* renderer_;

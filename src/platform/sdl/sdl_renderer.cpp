@@ -480,14 +480,29 @@ void SdlRenderer::Trail(const engine::GameObject& o, const engine::SpriteRendere
   if (n == 0) return;
   const SpriteTextures::Source& src = sprites_->Sized(sprites_->Get(sprite), sprite, pixels);
   const Vec2 now = WorldToView(o.transform().position());
+  // Faded, shrunk and turned copies are the software renderer's slowest, and
+  // a board flying to its goals draws hundreds: they go as particles do
+  // (without the colour's symbol, which a fading ghost does not need).
+  const bool copies = !(shapes_ && src.shape != nullptr);
+  bool copied = false;
   for (int k = n - 1; k >= 0; --k) {
     const Vec2 at = WorldToView(places[static_cast<std::size_t>(k)]);
     if ((at - now).Length() < 2.0f) continue;  // standing still: no trail
     const float age = static_cast<float>(k + 1) / static_cast<float>(MotionLook::kTrail + 1);
     Color ghost = color;
     ghost.a *= 0.5f * (1.0f - age);
-    Quad(src, at, pixels * (1.0f - 0.35f * age), angle, SDL_FLIP_NONE, ghost);
+    const Vec2 size = pixels * (1.0f - 0.35f * age);
+    if (copies && particles_.Copy(sprite, at.x, at.y, size.x * 0.5f, size.y * 0.5f, -angle,
+                                  {Byte(ghost.r), Byte(ghost.g), Byte(ghost.b), Byte(ghost.a)}, view_.width,
+                                  view_.height)) {
+      copied = true;
+      continue;
+    }
+    if (copied) particles_.Flush();
+    copied = false;
+    Quad(src, at, size, angle, SDL_FLIP_NONE, ghost);
   }
+  if (copied) particles_.Flush();
 }
 
 // --- interface -------------------------------------------------------------------------------

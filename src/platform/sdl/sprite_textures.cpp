@@ -19,16 +19,15 @@ namespace platform {
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, TextCache& text) : renderer_(renderer), text_(&text) {}
 
 SpriteTextures::~SpriteTextures() {
-  for (auto& [name, s] : sprites_)
-    if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
-  for (auto& [base, steps] : sized_)
-    for (auto& [step, s] : steps)
+  for (auto& [name, d] : sprites_) {
+    if (d.source.texture != nullptr) SDL_DestroyTexture(d.source.texture);
+    for (auto& [step, s] : d.steps)
       if (s.texture != nullptr) SDL_DestroyTexture(s.texture);
+    for (Exact& e : d.exact)
+      if (e.source.texture != nullptr) SDL_DestroyTexture(e.source.texture);
+  }
   for (auto& [key, r] : runtime_)
     if (r.texture != nullptr) SDL_DestroyTexture(r.texture);
-  for (auto& [base, sizes] : exact_)
-    for (auto& e : sizes)
-      if (e.source.texture != nullptr) SDL_DestroyTexture(e.source.texture);
 }
 
 SDL_Texture* SpriteTextures::Upload(const std::uint8_t* rgba, int width, int height) {
@@ -59,11 +58,11 @@ const SpriteTextures::Source* SpriteTextures::Paint(const std::string& name) {
   s.pivot = image->pivot;
   s.opaque = Opaque(image->rgba);
   // Map nodes stay put: the reference holds while the symbol is painted.
-  Source& stored = sprites_[name] = s;
+  Source& stored = sprites_[name].source = s;
   // A coloured sprite points at its colour's symbol (painted with it).
   if (const std::string shape = MenuArt::ShapeFor(name); !shape.empty()) {
     const auto it = sprites_.find(shape);
-    stored.shape = it != sprites_.end() ? &it->second : Paint(shape);
+    stored.shape = it != sprites_.end() ? &it->second.source : Paint(shape);
   }
   return &stored;
 }
@@ -72,6 +71,7 @@ void SpriteTextures::LoadAll() {
   for (const std::string& name : SpriteArt::Names())
     if (sprites_.find(name) == sprites_.end()) Paint(name);
   unpainted_.clear();
+  warmListMade_ = true;
 }
 
 bool SpriteTextures::WarmUp(double budgetSeconds) {
@@ -80,13 +80,27 @@ bool SpriteTextures::WarmUp(double budgetSeconds) {
     std::reverse(unpainted_.begin(), unpainted_.end());
     warmListMade_ = true;
   }
+  if (wantedCount_ == 0 && unpainted_.empty()) return false;
   const Uint64 start = SDL_GetPerformanceCounter();
   const double perSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto spent = [&] {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) / perSecond >= budgetSeconds;
+  };
+  // The sizes on screen now first, the ones wanted first first.
+  std::size_t served = 0;
+  while (served < wantedCount_) {
+    PaintWanted(wanted_[served++]);
+    if (spent()) break;
+  }
+  std::copy(wanted_.begin() + static_cast<std::ptrdiff_t>(served),
+            wanted_.begin() + static_cast<std::ptrdiff_t>(wantedCount_), wanted_.begin());
+  wantedCount_ -= served;
+  if (wantedCount_ > 0) return true;
   while (!unpainted_.empty()) {
     const std::string name = std::move(unpainted_.back());
     unpainted_.pop_back();
     if (sprites_.find(name) == sprites_.end()) Paint(name);
-    if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perSecond >= budgetSeconds) break;
+    if (spent()) break;
   }
   return !unpainted_.empty();
 }
@@ -130,22 +144,27 @@ const SpriteTextures::Source& SpriteTextures::Get(std::string_view name) {
     runtimeSource_.pivot = sprite->pivot;
     return runtimeSource_;
   }
-  if (const auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  if (const auto it = sprites_.find(name); it != sprites_.end()) return it->second.source;
   const std::string key(name);
   if (const Source* painted = Paint(key)) return *painted;
   return MakePlaceholder(name);
 }
 
+namespace {
+constexpr float kStepsPerOctave = 4.0f;
+}  // namespace
+
 const SpriteTextures::Source& SpriteTextures::Sized(const Source& source, std::string_view name, engine::Vec2 pixels) {
-  constexpr float kStepsPerOctave = 4.0f;
   constexpr float kLargest = 2048.0f;  // pixels a side; bigger copies stretch the largest step
   if (!sizedCopies_ || source.texture == nullptr || source.placeholder || source.border > 0 || source.rect.h <= 0)
     return source;
-  if (sprites_.find(name) == sprites_.end()) return source;  // a run-time sprite
+  const auto found = sprites_.find(name);
+  if (found == sprites_.end() || &found->second.source != &source) return source;  // a run-time sprite
+  Drawing& drawing = found->second;
   // The software renderer copies to whole pixels, cut down.
   const int wide = static_cast<int>(std::fabs(pixels.x)), high = static_cast<int>(std::fabs(pixels.y));
   if (wide == source.rect.w && high == source.rect.h) return source;
-  if (const Source* exact = ExactCopy(source, name, wide, high)) return *exact;
+  if (const Source* exact = ExactCopy(drawing, found->first, wide, high)) return *exact;
   const float aspect = static_cast<float>(source.rect.w) / static_cast<float>(source.rect.h);
   float want = std::max(std::fabs(pixels.x) / aspect, std::fabs(pixels.y));
   want = std::min(want, kLargest / std::max(aspect, 1.0f));
@@ -153,42 +172,60 @@ const SpriteTextures::Source& SpriteTextures::Sized(const Source& source, std::s
   const int step = static_cast<int>(std::ceil(std::log2(want) * kStepsPerOctave));
   // The painted size is already that step: no second copy.
   if (static_cast<int>(std::ceil(std::log2(static_cast<float>(source.rect.h)) * kStepsPerOctave)) == step) return source;
-  std::vector<std::pair<int, Source>>& steps = sized_[&source];
-  for (const auto& [k, s] : steps)
+  // The nearest larger step painted stands in while this one waits.
+  const Source* larger = nullptr;
+  int largerStep = 0;
+  for (const auto& [k, s] : drawing.steps) {
     if (k == step) return s;
+    if (k > step && (larger == nullptr || k < largerStep)) larger = &s, largerStep = k;
+  }
+  if (paintInSpareTime_) {
+    Want({&drawing, &found->first, step, 0, 0, false});
+    return larger != nullptr ? *larger : source;
+  }
+  const Source* painted = PaintStep(drawing, found->first, step);
+  return painted != nullptr ? *painted : source;
+}
+
+const SpriteTextures::Source* SpriteTextures::PaintStep(Drawing& drawing, const std::string& name, int step) {
+  for (const auto& [k, s] : drawing.steps)
+    if (k == step) return &s;  // painted since it was wanted
+  const Source& source = drawing.source;
   const float height = std::exp2(static_cast<float>(step) / kStepsPerOctave);
   const auto image = SpriteArt::Draw(name, height / static_cast<float>(source.rect.h));
+  ++sizedPaintings_;
   Source s = source;
   if (image) {
     s.texture = Upload(image->rgba.data(), image->width, image->height);
     s.rect = {0, 0, image->width, image->height};
     s.opaque = Opaque(image->rgba);
   }
-  if (s.texture == nullptr) return source;
+  if (s.texture == nullptr || !image) return nullptr;
   // Painted within a step of the copy's size: the nearest pixel looks the
   // same as a blend and is several times quicker on the software renderer.
   SDL_SetTextureScaleMode(s.texture, SDL_ScaleModeNearest);
-  steps.emplace_back(step, s);
-  return steps.back().second;
+  drawing.steps.emplace_back(step, s);
+  return &drawing.steps.back().second;
 }
 
-const SpriteTextures::Source* SpriteTextures::ExactCopy(const Source& source, std::string_view name, int width,
+const SpriteTextures::Source* SpriteTextures::ExactCopy(Drawing& drawing, const std::string& name, int width,
                                                          int height) {
   if (width <= 0 || height <= 0 || width > 2048 || height > 2048) return nullptr;
-  std::vector<Exact>& sizes = exact_[&source];
   Exact* e = nullptr;
-  for (Exact& k : sizes)
-    if (k.width == width && k.height == height) e = &k;
+  for (std::size_t k = 0; k < drawing.exactCount; ++k)
+    if (drawing.exact[k].width == width && drawing.exact[k].height == height) e = &drawing.exact[k];
   if (e == nullptr) {
-    if (sizes.size() < kExactSizes) {
-      sizes.reserve(kExactSizes);
-      e = &sizes.emplace_back();
+    if (drawing.exactCount < kExactSizes) {
+      e = &drawing.exact[drawing.exactCount++];
     } else {
       // The size least recently asked for gives way, unless all were asked this frame.
-      e = &*std::min_element(sizes.begin(), sizes.end(),
+      e = &*std::min_element(drawing.exact.begin(), drawing.exact.end(),
                              [](const Exact& a, const Exact& b) { return a.lastFrame < b.lastFrame; });
       if (e->lastFrame == frame_) return nullptr;
-      if (e->source.texture != nullptr) SDL_DestroyTexture(e->source.texture);
+      if (e->source.texture != nullptr) {
+        SDL_DestroyTexture(e->source.texture);
+        drawing.turnedOver = frame_;
+      }
       *e = Exact{};
     }
     e->width = width;
@@ -200,16 +237,52 @@ const SpriteTextures::Source* SpriteTextures::ExactCopy(const Source& source, st
   }
   if (e->source.texture != nullptr) return &e->source;
   if (e->frames < kExactAfterFrames) return nullptr;
-  const auto image = SpriteArt::DrawAt(name, width, height);
-  if (!image || image->width != width || image->height != height) {
-    e->frames = -1000000;  // not paintable at that size: stop asking
+  // Sizes that keep turning over are a drawing in motion: the steps do.
+  if (drawing.turnedOver != 0 && frame_ - drawing.turnedOver < static_cast<std::uint64_t>(kSettleFrames))
+    return nullptr;
+  if (paintInSpareTime_) {
+    Want({&drawing, &name, 0, width, height, true});
     return nullptr;
   }
-  e->source = source;
-  e->source.texture = Upload(image->rgba.data(), image->width, image->height);
-  e->source.rect = {0, 0, width, height};
-  e->source.opaque = Opaque(image->rgba);
-  return e->source.texture != nullptr ? &e->source : nullptr;
+  return PaintExact(drawing, name, *e);
+}
+
+const SpriteTextures::Source* SpriteTextures::PaintExact(Drawing& drawing, const std::string& name, Exact& e) {
+  if (e.source.texture != nullptr) return &e.source;
+  const auto image = SpriteArt::DrawAt(name, e.width, e.height);
+  ++sizedPaintings_;
+  if (!image || image->width != e.width || image->height != e.height) {
+    e.frames = -1000000;  // not paintable at that size: stop asking
+    return nullptr;
+  }
+  e.source = drawing.source;
+  e.source.texture = Upload(image->rgba.data(), image->width, image->height);
+  e.source.rect = {0, 0, e.width, e.height};
+  e.source.opaque = Opaque(image->rgba);
+  e.paintedFrame = frame_;
+  return e.source.texture != nullptr ? &e.source : nullptr;
+}
+
+void SpriteTextures::Want(const Wanted& wanted) {
+  for (std::size_t k = 0; k < wantedCount_; ++k) {
+    const Wanted& w = wanted_[k];
+    if (w.drawing == wanted.drawing && w.exact == wanted.exact && w.step == wanted.step && w.width == wanted.width &&
+        w.height == wanted.height)
+      return;
+  }
+  if (wantedCount_ < kWantedMax) wanted_[wantedCount_++] = wanted;
+}
+
+void SpriteTextures::PaintWanted(const Wanted& wanted) {
+  if (!wanted.exact) {
+    PaintStep(*wanted.drawing, *wanted.name, wanted.step);
+    return;
+  }
+  // Only while that size is still watched: it may have given way since.
+  for (std::size_t k = 0; k < wanted.drawing->exactCount; ++k) {
+    Exact& e = wanted.drawing->exact[k];
+    if (e.width == wanted.width && e.height == wanted.height) PaintExact(*wanted.drawing, *wanted.name, e);
+  }
 }
 
 const SpriteTextures::Source& SpriteTextures::MakePlaceholder(std::string_view name) {
@@ -247,7 +320,7 @@ const SpriteTextures::Source& SpriteTextures::MakePlaceholder(std::string_view n
     SDL_FreeSurface(surface);
     if (s.texture != nullptr) SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
   }
-  return sprites_.emplace(std::string(name), s).first->second;
+  return sprites_[std::string(name)].source = s;
 }
 
 }  // namespace platform

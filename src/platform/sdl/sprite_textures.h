@@ -11,6 +11,8 @@
 // An empty name has no texture (the caller draws a plain rectangle).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,8 +52,9 @@ class SpriteTextures {
 
   // Paints every drawing now (tests and tools that want them all at once).
   void LoadAll();
-  // Paints drawings not asked for yet until about budgetSeconds have gone;
-  // true while some are left.
+  // Paints the sizes Sized wanted (see SetPaintInSpareTime), then drawings
+  // not asked for yet, until about budgetSeconds have gone; true while some
+  // are left. Cheap when there is nothing to do.
   bool WarmUp(double budgetSeconds);
   // See above; null texture only for an empty name.
   const Source& Get(std::string_view name);
@@ -66,11 +69,24 @@ class SpriteTextures {
   // exactly that size, so its copies are not scaled at all (the quickest
   // blend of the software renderer); a few such sizes a drawing, the least
   // recently used one giving way. Sizes that change every frame (a tween)
-  // keep to the steps.
+  // keep to the steps, and so does a drawing whose exact sizes turn over
+  // (an idle animation breathing through more sizes than it keeps), until
+  // kSettleFrames have gone without that.
   const Source& Sized(const Source& source, std::string_view name, engine::Vec2 pixels);
   // Starts a frame's copies (for the exact sizes above).
   void BeginFrame() { ++frame_; }
   static constexpr int kExactAfterFrames = 10;
+  static constexpr int kSettleFrames = 600;
+  // On: frames never paint a size (painting allocates). Sized hands back the
+  // nearest painting there is (a larger step, or the drawing as painted
+  // first) and keeps the size it wanted for WarmUp, which paints those
+  // first: the window calls it in each frame's spare time. Off (the
+  // default, for pictures and tests): Sized paints when asked.
+  void SetPaintInSpareTime(bool on) { paintInSpareTime_ = on; }
+  // Sizes Sized wanted and WarmUp has not painted yet.
+  std::size_t wantedCount() const { return wantedCount_; }
+  // Pictures painted by Sized or for it (steps and exact sizes), for tests and benchmarks.
+  std::uint64_t sizedPaintings() const { return sizedPaintings_; }
   // Off: Sized hands back every source as painted first (tests compare the two).
   void SetSizedCopies(bool on) { sizedCopies_ = on; }
   bool sizedCopies() const { return sizedCopies_; }
@@ -88,13 +104,37 @@ class SpriteTextures {
     int width = 0;
     int height = 0;
     std::uint64_t lastFrame = 0;
+    std::uint64_t paintedFrame = 0;
     int frames = 0;  // frames running this size was asked for
   };
   static constexpr std::size_t kExactSizes = 4;  // a drawing's exact copies at most
+  // A drawing of SpriteArt (or a placeholder) and the copies painted of it.
+  // Its exact sizes are watched in place, so watching allocates nothing.
+  struct Drawing {
+    Source source;
+    std::vector<std::pair<int, Source>> steps;  // by size step
+    std::array<Exact, kExactSizes> exact{};
+    std::size_t exactCount = 0;
+    std::uint64_t turnedOver = 0;  // frame a painted exact copy last gave way (0: never)
+  };
+  // A size Sized wanted in a frame that paints nothing.
+  struct Wanted {
+    Drawing* drawing = nullptr;
+    const std::string* name = nullptr;  // the drawing's key in sprites_
+    int step = 0;                       // a step, or (when exact) width x height
+    int width = 0, height = 0;
+    bool exact = false;
+  };
+  static constexpr std::size_t kWantedMax = 64;  // more wait for a later frame's asking
 
   SDL_Texture* Upload(const std::uint8_t* rgba, int width, int height);
-  // The exact copy of source at width x height once that size has held; null before.
-  const Source* ExactCopy(const Source& source, std::string_view name, int width, int height);
+  // The exact copy at width x height once that size has held; null before.
+  const Source* ExactCopy(Drawing& drawing, const std::string& name, int width, int height);
+  // Paints what a Wanted asks for (Sized's own work when it paints in frames).
+  const Source* PaintStep(Drawing& drawing, const std::string& name, int step);
+  const Source* PaintExact(Drawing& drawing, const std::string& name, Exact& exact);
+  void Want(const Wanted& wanted);
+  void PaintWanted(const Wanted& wanted);
   static bool Opaque(const std::vector<std::uint8_t>& rgba);
   // Paints and uploads one drawing of SpriteArt; null when it has none.
   const Source* Paint(const std::string& name);
@@ -103,11 +143,13 @@ class SpriteTextures {
 
   SDL_Renderer* renderer_;
   TextCache* text_;
-  std::map<std::string, Source, std::less<>> sprites_;
+  std::map<std::string, Drawing, std::less<>> sprites_;
   std::map<const engine::Texture2D*, Runtime> runtime_;
-  std::map<const Source*, std::vector<std::pair<int, Source>>> sized_;  // by size step
-  std::map<const Source*, std::vector<Exact>> exact_;
   std::uint64_t frame_ = 0;
+  std::array<Wanted, kWantedMax> wanted_{};
+  std::size_t wantedCount_ = 0;
+  std::uint64_t sizedPaintings_ = 0;
+  bool paintInSpareTime_ = false;
   Source runtimeSource_;  // the answer for a runtime sprite, rewritten per call
   Source none_;
   std::size_t placeholders_ = 0;
