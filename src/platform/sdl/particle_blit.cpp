@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/log.h"
 #include "engine/sprite_info.h"
@@ -41,6 +46,9 @@ struct StagingWriter {
   }
   static void Clear(std::uint32_t* from, std::uint32_t* to) { std::fill(from, to, 0u); }
   void Put(std::uint32_t& pixel, const std::uint8_t* texel) const { pixel = Tinted(texel, tint); }
+  void Put4(std::uint32_t* to, const std::uint8_t* const texels[4]) const {
+    for (int k = 0; k < 4; ++k) Put(to[k], texels[k]);
+  }
 };
 
 // Straight onto the frame, as the software renderer blends a copy onto it:
@@ -81,7 +89,70 @@ struct FrameWriter {
       pixel = a == 0 ? d : a == 255 ? opaque : mixed;
     }
   }
+  // Four pixels side by side: the same sums as Put, four at once in 16-bit
+  // lanes. Each fits: a blend's was * (256 - a) + colour * a is
+  // was + ((colour - was) * a >> 8) times 256, at most 255 * 256.
+  void Put4(std::uint32_t* to, const std::uint8_t* const texels[4]) const {
+#if defined(__SSE2__)
+    std::uint32_t quads[4];
+    for (int k = 0; k < 4; ++k) std::memcpy(&quads[k], texels[k], 4);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i painted = _mm_loadu_si128(reinterpret_cast<const __m128i*>(quads));
+    const __m128i tints = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+    const auto tinted = [&](__m128i v) {  // Times, lane by lane, in the frame's channel order
+      v = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(v, tints), _mm_set1_epi16(128)), _mm_set1_epi16(257));
+      if constexpr (kRed != 0) {
+        v = _mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 0, 1, 2));
+        v = _mm_shufflehi_epi16(v, _MM_SHUFFLE(3, 0, 1, 2));
+      }
+      return v;
+    };
+    const auto alphas = [](__m128i v) {  // each pixel's alpha in its four lanes
+      return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    };
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    const __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+    const auto pair = [&](__m128i src, __m128i dst) {  // two pixels
+      const __m128i a = alphas(src);
+      if constexpr (kAdditive) {
+        const __m128i lit = _mm_mullo_epi16(src, a);  // DivideBy255 of it next
+        const __m128i light =
+            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lit, _mm_set1_epi16(1)), _mm_srli_epi16(lit, 8)), 8);
+        return _mm_andnot_si128(alphaLanes, light);  // added to the frame, saturating
+      } else {
+        const __m128i colour =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(_mm_set1_epi16(256), a)),
+                                         _mm_mullo_epi16(src, a)), 8);
+        const __m128i alpha =
+            _mm_add_epi16(a, _mm_srli_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(_mm_set1_epi16(255), a)), 8));
+        __m128i mixed = _mm_or_si128(_mm_and_si128(alphaLanes, alpha), _mm_andnot_si128(alphaLanes, colour));
+        const __m128i clear = _mm_cmpeq_epi16(a, zero), opaque = _mm_cmpeq_epi16(a, _mm_set1_epi16(255));
+        mixed = _mm_or_si128(_mm_and_si128(opaque, src), _mm_andnot_si128(opaque, mixed));
+        return _mm_or_si128(_mm_and_si128(clear, dst), _mm_andnot_si128(clear, mixed));
+      }
+    };
+    const __m128i lo = pair(tinted(_mm_unpacklo_epi8(painted, zero)), _mm_unpacklo_epi8(frame, zero));
+    const __m128i hi = pair(tinted(_mm_unpackhi_epi8(painted, zero)), _mm_unpackhi_epi8(frame, zero));
+    __m128i out = _mm_packus_epi16(lo, hi);
+    if constexpr (kAdditive) out = _mm_adds_epu8(frame, out);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), out);
+#else
+    for (int k = 0; k < 4; ++k) Put(to[k], texels[k]);
+#endif
+  }
 };
+
+// Put over [from, end) of a row, four at a time where it can; texelAt(k)
+// is the texel that lands on pixel k.
+template <class Writer, class TexelAt>
+inline void PutRun(const Writer& out, std::uint32_t* to, int from, int end, TexelAt texelAt) {
+  int k = from;
+  for (; k + 4 <= end; k += 4) {
+    const std::uint8_t* const texels[4] = {texelAt(k), texelAt(k + 1), texelAt(k + 2), texelAt(k + 3)};
+    out.Put4(to + k, texels);
+  }
+  for (; k < end; ++k) out.Put(to[k], texelAt(k));
+}
 
 // The steps k in [0, n) where start + k * step lies in [0, size).
 inline void Inside(float start, float step, float size, int n, int& lo, int& hi) {
@@ -340,10 +411,11 @@ void ParticleBlit::Paint(const Painting& painting, float x, float y, float halfW
       std::uint32_t* to = out.Row(row);
       const Painting::Row& r = painting.rows[static_cast<std::size_t>(v)];
       const int lo = from(r.lo), hi = from(r.hi), holeLo = from(r.holeLo), holeHi = from(r.holeHi);
+      const auto texelAt = [&](int k) { return texels + columns[k] * 4; };
       out.Clear(to, to + lo);
-      for (int k = lo; k < holeLo; ++k) out.Put(to[k], texels + columns[k] * 4);
+      PutRun(out, to, lo, holeLo, texelAt);
       out.Clear(to + holeLo, to + holeHi);
-      for (int k = holeHi; k < hi; ++k) out.Put(to[k], texels + columns[k] * 4);
+      PutRun(out, to, holeHi, hi, texelAt);
       out.Clear(to + hi, to + w);
     }
     return;
@@ -365,11 +437,11 @@ void ParticleBlit::Paint(const Painting& painting, float x, float y, float halfW
     hi = std::clamp(hi, lo, w);
     std::uint32_t* to = out.Row(row);
     out.Clear(to, to + lo);
-    for (int k = lo; k < hi; ++k) {
+    PutRun(out, to, lo, hi, [&](int k) {
       const int ui = std::clamp(static_cast<int>(u + static_cast<float>(k) * uX), 0, lastU);
       const int vi = std::clamp(static_cast<int>(v + static_cast<float>(k) * vX), 0, lastV);
-      out.Put(to[k], rowAt(vi) + ui * 4);
-    }
+      return rowAt(vi) + ui * 4;
+    });
     out.Clear(to + hi, to + w);
   }
 }
