@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -263,6 +264,37 @@ INSTANTIATE_TEST_SUITE_P(
                   {"", "effect_spark", true, 14.0f, 200.0f, 80.0f, {1.0f, 0.95f, 0.7f, 1.0f}, 16, 60.0f},
                   SDL_PIXELFORMAT_ARGB8888}),
     [](const ::testing::TestParamInfo<FrameCase>& param) { return std::string(param.param.name); });
+
+// While a target texture is set (a cached picture being drawn), the copies
+// go there, not into the frame's surface behind it.
+TEST_F(ParticleFrame, ATargetTextureTakesTheCopiesNotTheFrame) {
+  MakeTarget(SDL_PIXELFORMAT_RGBA32);
+  const engine::ParticleSystem& p =
+      Emit({"", "effect_glow", false, 180.0f, 160.0f, 120.0f, {1.0f, 0.7f, 0.2f, 0.9f}});
+  SDL_FillRect(target_, nullptr, SDL_MapRGBA(target_->format, 17, 34, 51, 255));
+  SDL_Texture* picture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+  ASSERT_NE(picture, nullptr);
+  SDL_SetRenderTarget(renderer_, picture);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  pass_->SetFrameSurface(target_);
+  const ParticlePass::ViewMap map{nullptr, 0.0f, static_cast<float>(kHeight), 1.0f, {}, 1.0f, kWidth, kHeight};
+  EXPECT_EQ(pass_->Draw(p, map), 1);
+  EXPECT_EQ(pass_->directRuns(), 0);
+  std::vector<Uint32> drawn(static_cast<std::size_t>(kWidth * kHeight));
+  ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, drawn.data(), kWidth * 4), 0);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(picture);
+  const Uint32 black = SDL_MapRGBA(target_->format, 0, 0, 0, 255);
+  EXPECT_GT(std::count_if(drawn.begin(), drawn.end(), [&](Uint32 c) { return c != black; }), 2000)
+      << "the glow is in the picture";
+  const Uint32 frame = SDL_MapRGBA(target_->format, 17, 34, 51, 255);
+  int touched = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) touched += static_cast<Uint32*>(target_->pixels)[y * target_->pitch / 4 + x] != frame;
+  EXPECT_EQ(touched, 0) << "pixels of the frame behind the picture changed";
+}
 
 }  // namespace
 }  // namespace platform
