@@ -51,11 +51,11 @@ struct StagingWriter {
   }
 };
 
-// Straight onto the frame, as the software renderer blends a copy onto it:
-// red at bit kRed, green at 8, blue at 16 - kRed, alpha at 24. Blending
-// rounds down by 256ths ((s - d) * a >> 8, the copy of a clear pixel leaves
-// it, of an opaque one is the pixel), adding light adds colour * alpha / 255
-// rounded down and saturates, leaving alpha.
+// Straight onto the frame, as the software renderer blends a copy onto an
+// RGBA32 frame: red at bit kRed, green at 8, blue at 16 - kRed, alpha at
+// 24. Blending rounds down by 256ths ((s - d) * a >> 8; a clear pixel
+// leaves the frame's, an opaque one replaces it), adding light adds
+// colour * alpha / 255 rounded down and saturates, leaving alpha.
 template <int kRed, bool kAdditive>
 struct FrameWriter {
   static constexpr int kBlue = 16 - kRed;

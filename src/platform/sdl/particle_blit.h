@@ -14,10 +14,11 @@
 // Where the renderer draws into a surface we hold (SetTarget) and no target
 // texture is set, a run blends its particles straight into that surface
 // instead, after sending what the renderer has queued: no texture, no copy.
-// The blending is the software renderer's own for that surface's byte order
-// (straight alpha; source-over, or a saturating add of colour times alpha),
-// and it keeps within the renderer's viewport and clip rect, so the picture
-// is the copies' (to the bit on the offscreen frame's RGBA32).
+// The blending is the software renderer's sums for a copy onto an RGBA32
+// frame, the offscreen one (straight alpha; source-over, or a saturating
+// add of colour times alpha), inside the renderer's viewport and clip rect:
+// there the picture is the copies' to the bit. On ARGB8888, where SDL blends
+// copies in vector code that rounds otherwise, it is within 2 levels.
 //
 // Paintings of each sprite, kSmallPixels to kLargePixels high by octaves (a
 // particle uses the smallest at least its size, so its pixels stay near
