@@ -1,12 +1,15 @@
 // Particles drawn as plain copies look as they do drawn as quads: rings,
 // soft glows and smoke, turned pieces and small sparks, blending or adding
-// light, faded, cut by the view's edge.
+// light, faded, cut by the view's edge. Copies blended straight into the
+// frame's surface are the pixels of copies through the texture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -43,23 +46,28 @@ struct Case {
   float turn = 0.0f;    // each turned by up to this many degrees
 };
 
-class ParticlePassTest : public ::testing::TestWithParam<Case> {
+class ParticleFrame : public ::testing::Test {
  protected:
-  void SetUp() override {
-    target_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  void SetUp() override { MakeTarget(SDL_PIXELFORMAT_ARGB8888); }
+  void TearDown() override {
+    pass_.reset();
+    sprites_.reset();
+    text_.reset();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    SDL_FreeSurface(target_);
+    target_ = nullptr;
+  }
+  // A software renderer drawing into a surface of that format.
+  void MakeTarget(Uint32 format) {
+    TearDown();
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
     ASSERT_NE(target_, nullptr);
     renderer_ = SDL_CreateSoftwareRenderer(target_);
     ASSERT_NE(renderer_, nullptr);
     text_ = std::make_unique<TextCache>(renderer_);
     sprites_ = std::make_unique<SpriteTextures>(renderer_, *text_);
     pass_ = std::make_unique<ParticlePass>(renderer_, *sprites_);
-  }
-  void TearDown() override {
-    pass_.reset();
-    sprites_.reset();
-    text_.reset();
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(target_);
   }
 
   // The case's particles, just emitted.
@@ -81,10 +89,12 @@ class ParticlePassTest : public ::testing::TestWithParam<Case> {
   }
   // The particles over a background with some colour in it (blending and
   // adding differ there).
-  Frame Picture(const engine::ParticleSystem& p, bool copies) {
+  // direct: the copies blended straight into the surface.
+  Frame Picture(const engine::ParticleSystem& p, bool copies, bool direct = false) {
     SDL_SetRenderDrawColor(renderer_, 40, 90, 140, 255);
     SDL_RenderClear(renderer_);
     pass_->SetCopies(copies);
+    pass_->SetFrameSurface(direct ? target_ : nullptr);
     const ParticlePass::ViewMap map{nullptr, 0.0f, static_cast<float>(kHeight), 1.0f, {}, 1.0f, kWidth, kHeight};
     EXPECT_EQ(pass_->Draw(p, map), static_cast<int>(p.particleCount()));
     SDL_RenderFlush(renderer_);
@@ -99,38 +109,43 @@ class ParticlePassTest : public ::testing::TestWithParam<Case> {
   std::unique_ptr<ParticlePass> pass_;
 };
 
+class ParticlePassTest : public ParticleFrame, public ::testing::WithParamInterface<Case> {};
+
 TEST_P(ParticlePassTest, CopiedParticlesLookAsTheirQuads) {
   const Case& c = GetParam();
   const engine::ParticleSystem& p = Emit(c);
   const Frame quad = Picture(p, false);
-  const Frame copy = Picture(p, true);
-  ASSERT_NE(quad.surface, nullptr);
-  ASSERT_NE(copy.surface, nullptr);
-  // Where each painted (off the background) and how much colour it put
-  // there: edges may land a pixel over or be softer (a small painting blown
-  // up by a blend), the shape and the ink stay.
-  const int background[] = {40, 90, 140};
-  int both = 0, either = 0;
-  double ink[2][3] = {}, total = 0.0;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
-      bool painted[2] = {false, false};
-      for (int k = 0; k < 3; ++k) {
-        const int a = quad.At(x, y, k) - background[k], b = copy.At(x, y, k) - background[k];
-        painted[0] = painted[0] || std::abs(a) > 24;
-        painted[1] = painted[1] || std::abs(b) > 24;
-        ink[0][k] += a;
-        ink[1][k] += b;
-        total += std::abs(a - b);
+  for (const bool direct : {false, true}) {
+    SCOPED_TRACE(direct ? "blended straight into the frame" : "copied through the texture");
+    const Frame copy = Picture(p, true, direct);
+    ASSERT_NE(quad.surface, nullptr);
+    ASSERT_NE(copy.surface, nullptr);
+    // Where each painted (off the background) and how much colour it put
+    // there: edges may land a pixel over or be softer (a small painting blown
+    // up by a blend), the shape and the ink stay.
+    const int background[] = {40, 90, 140};
+    int both = 0, either = 0;
+    double ink[2][3] = {}, total = 0.0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        bool painted[2] = {false, false};
+        for (int k = 0; k < 3; ++k) {
+          const int a = quad.At(x, y, k) - background[k], b = copy.At(x, y, k) - background[k];
+          painted[0] = painted[0] || std::abs(a) > 24;
+          painted[1] = painted[1] || std::abs(b) > 24;
+          ink[0][k] += a;
+          ink[1][k] += b;
+          total += std::abs(a - b);
+        }
+        both += painted[0] && painted[1] ? 1 : 0;
+        either += painted[0] || painted[1] ? 1 : 0;
       }
-      both += painted[0] && painted[1] ? 1 : 0;
-      either += painted[0] || painted[1] ? 1 : 0;
-    }
-  EXPECT_GT(either, 200) << "the particle painted next to nothing";
-  EXPECT_GT(both, either * 0.75) << both << " pixels painted by both of " << either;
-  for (int k = 0; k < 3; ++k)
-    EXPECT_NEAR(ink[1][k], ink[0][k], std::max(0.08 * std::fabs(ink[0][k]), 40.0 * 255.0)) << "channel " << k;
-  EXPECT_LT(total / (kWidth * kHeight * 3.0), 2.0);
+    EXPECT_GT(either, 200) << "the particle painted next to nothing";
+    EXPECT_GT(both, either * 0.75) << both << " pixels painted by both of " << either;
+    for (int k = 0; k < 3; ++k)
+      EXPECT_NEAR(ink[1][k], ink[0][k], std::max(0.08 * std::fabs(ink[0][k]), 40.0 * 255.0)) << "channel " << k;
+    EXPECT_LT(total / (kWidth * kHeight * 3.0), 2.0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,6 +169,132 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"SmallSparksAddingLight", "effect_spark", true, 12.0f, 60.0f, 180.0f,
                            {1.0f, 0.95f, 0.7f, 1.0f}, 12, 40.0f}),
     [](const ::testing::TestParamInfo<Case>& param) { return std::string(param.param.name); });
+
+// Where the copies may land: the renderer's viewport and clip rect (the
+// clip relative to the viewport; none when empty), over a background with
+// a bright patch (additive light saturates there).
+struct FrameCase {
+  const char* name;
+  Case particles;  // x, y from the viewport's top left
+  Uint32 format;
+  SDL_Rect viewport{0, 0, kWidth, kHeight};
+  SDL_Rect clip{0, 0, 0, 0};
+};
+
+void PrintTo(const FrameCase& c, std::ostream* out) { *out << c.name; }
+
+class DirectBlendTest : public ParticleFrame, public ::testing::WithParamInterface<FrameCase> {
+ protected:
+  // The particles between a box drawn before them and one after (so the
+  // order of the renderer's queued drawing shows), through the texture or
+  // straight into the frame.
+  Frame Draw(const engine::ParticleSystem& p, const FrameCase& c, bool direct) {
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const bool bright = x > kWidth / 2 && y < kHeight / 2;
+        const Uint32 colour = bright ? SDL_MapRGBA(target_->format, 250, 245, 235, 255)
+                                     : SDL_MapRGBA(target_->format, x * 255 / kWidth, y * 255 / kHeight, 120, 255);
+        static_cast<Uint32*>(target_->pixels)[y * target_->pitch / 4 + x] = colour;
+      }
+    SDL_RenderSetViewport(renderer_, &c.viewport);
+    if (c.clip.w > 0) SDL_RenderSetClipRect(renderer_, &c.clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 200, 30, 30, 160);
+    const SDL_Rect before{0, 0, kWidth, 70}, after{0, kHeight - 80, kWidth, 80};
+    SDL_RenderFillRect(renderer_, &before);
+    pass_->SetFrameSurface(direct ? target_ : nullptr);
+    const int runs = pass_->directRuns();
+    const ParticlePass::ViewMap map{nullptr, 0.0f, static_cast<float>(kHeight), 1.0f, {}, 1.0f, c.viewport.w,
+                                    c.viewport.h};
+    pass_->Draw(p, map);
+    EXPECT_EQ(pass_->directRuns() > runs, direct) << "the run went the way asked";
+    SDL_SetRenderDrawColor(renderer_, 30, 30, 200, 120);
+    SDL_RenderFillRect(renderer_, &after);
+    SDL_RenderFlush(renderer_);
+    return Frame{SDL_ConvertSurfaceFormat(target_, SDL_PIXELFORMAT_RGBA32, 0)};
+  }
+};
+
+TEST_P(DirectBlendTest, BlendedStraightIntoTheFrameAsCopiesAre) {
+  const FrameCase& c = GetParam();
+  MakeTarget(c.format);
+  const engine::ParticleSystem& p = Emit(c.particles);
+  const Frame copied = Draw(p, c, false);
+  const Frame direct = Draw(p, c, true);
+  ASSERT_NE(copied.surface, nullptr);
+  ASSERT_NE(direct.surface, nullptr);
+  // The offscreen frame's byte order blends to the bit; the other rounds
+  // a little differently in SDL's vector code.
+  const int tolerance = c.format == SDL_PIXELFORMAT_RGBA32 || c.particles.additive ? 0 : 2;
+  int worst = 0, off = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x)
+      for (int k = 0; k < 4; ++k) {
+        const int d = std::abs(copied.At(x, y, k) - direct.At(x, y, k));
+        off += d > tolerance ? 1 : 0;
+        if (d > worst) worst = d;
+      }
+  EXPECT_EQ(off, 0) << "channels off by more than " << tolerance << ", the worst by " << worst;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, DirectBlendTest,
+    ::testing::Values(
+        FrameCase{"FadedRingOverTheLeftEdge",
+                  {"", "effect_ring", false, 300.0f, 20.0f, 100.0f, {1.0f, 0.9f, 0.3f, 0.4f}},
+                  SDL_PIXELFORMAT_RGBA32},
+        FrameCase{"GlowAddingLightOverBrightPixels",
+                  {"", "effect_glow", true, 200.0f, 230.0f, 70.0f, {1.0f, 0.7f, 0.2f, 0.9f}},
+                  SDL_PIXELFORMAT_RGBA32},
+        FrameCase{"ShardsTurnedOverAnInsetViewsEdges",
+                  {"", "effect_shard", false, 30.0f, 240.0f, 190.0f, {0.3f, 0.8f, 0.3f, 1.0f}, 24, 30.0f, 360.0f},
+                  SDL_PIXELFORMAT_RGBA32,
+                  {30, 20, 250, 190}},
+        FrameCase{"SmokeInAClipRect",
+                  {"", "effect_smoke", false, 160.0f, 120.0f, 90.0f, {0.55f, 0.55f, 0.6f, 0.7f}},
+                  SDL_PIXELFORMAT_RGBA32,
+                  {20, 10, 280, 220},
+                  {40, 30, 130, 100}},
+        FrameCase{"RingBlendedInTheOtherByteOrder",
+                  {"", "effect_ring", false, 220.0f, 160.0f, 120.0f, {1.0f, 0.5f, 0.8f, 0.8f}},
+                  SDL_PIXELFORMAT_ARGB8888},
+        FrameCase{"SparksAddingLightInTheOtherByteOrder",
+                  {"", "effect_spark", true, 14.0f, 200.0f, 80.0f, {1.0f, 0.95f, 0.7f, 1.0f}, 16, 60.0f},
+                  SDL_PIXELFORMAT_ARGB8888}),
+    [](const ::testing::TestParamInfo<FrameCase>& param) { return std::string(param.param.name); });
+
+// While a target texture is set (a cached picture being drawn), the copies
+// go there, not into the frame's surface behind it.
+TEST_F(ParticleFrame, ATargetTextureTakesTheCopiesNotTheFrame) {
+  MakeTarget(SDL_PIXELFORMAT_RGBA32);
+  const engine::ParticleSystem& p =
+      Emit({"", "effect_glow", false, 180.0f, 160.0f, 120.0f, {1.0f, 0.7f, 0.2f, 0.9f}});
+  SDL_FillRect(target_, nullptr, SDL_MapRGBA(target_->format, 17, 34, 51, 255));
+  SDL_Texture* picture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight);
+  ASSERT_NE(picture, nullptr);
+  SDL_SetRenderTarget(renderer_, picture);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  pass_->SetFrameSurface(target_);
+  const ParticlePass::ViewMap map{nullptr, 0.0f, static_cast<float>(kHeight), 1.0f, {}, 1.0f, kWidth, kHeight};
+  EXPECT_EQ(pass_->Draw(p, map), 1);
+  EXPECT_EQ(pass_->directRuns(), 0);
+  std::vector<Uint32> drawn(static_cast<std::size_t>(kWidth * kHeight));
+  ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, drawn.data(), kWidth * 4), 0);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(picture);
+  const Uint32 black = SDL_MapRGBA(target_->format, 0, 0, 0, 255);
+  EXPECT_GT(std::count_if(drawn.begin(), drawn.end(), [&](Uint32 c) { return c != black; }), 2000)
+      << "the glow is in the picture";
+  const Uint32 frame = SDL_MapRGBA(target_->format, 17, 34, 51, 255);
+  int touched = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) touched += static_cast<Uint32*>(target_->pixels)[y * target_->pitch / 4 + x] != frame;
+  EXPECT_EQ(touched, 0) << "pixels of the frame behind the picture changed";
+}
 
 }  // namespace
 }  // namespace platform

@@ -44,6 +44,7 @@ OffscreenApp::OffscreenApp(int width, int height) : width_(std::max(width, 1)), 
   text_ = std::make_unique<TextCache>(sdlRenderer_);
   sprites_ = std::make_unique<SpriteTextures>(sdlRenderer_, *text_);
   renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, *sprites_, *text_);
+  renderer_->SetFrameSurface(surface_);
 }
 
 OffscreenApp::~OffscreenApp() {

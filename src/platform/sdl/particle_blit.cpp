@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/log.h"
 #include "engine/sprite_info.h"
@@ -20,6 +25,133 @@ inline std::uint32_t Times(std::uint32_t v, std::uint32_t t) { return ((v * t + 
 inline std::uint32_t Tinted(const std::uint8_t* texel, SDL_Color tint) {
   return Times(texel[3], tint.a) << 24 | Times(texel[0], tint.r) << 16 | Times(texel[1], tint.g) << 8 |
          Times(texel[2], tint.b);
+}
+
+// x / 255, rounded down, for x up to 255 * 255.
+inline std::uint32_t DivideBy255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
+
+// What Paint writes through. Row(row) is the first pixel of the particle's
+// row; Clear(from, to) is given the pixels where the painting has no colour,
+// Put(pixel, texel) each of the others, with the texel (RGBA bytes) of the
+// painting that lands there.
+
+// Into the texture: every pixel of the particle's box, tinted (clear ones
+// clear), for a plain copy.
+struct StagingWriter {
+  std::uint8_t* pixels;
+  int pitch, x, y;
+  SDL_Color tint;
+  std::uint32_t* Row(int row) const {
+    return reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y + row) * pitch) + x;
+  }
+  static void Clear(std::uint32_t* from, std::uint32_t* to) { std::fill(from, to, 0u); }
+  void Put(std::uint32_t& pixel, const std::uint8_t* texel) const { pixel = Tinted(texel, tint); }
+  void Put4(std::uint32_t* to, const std::uint8_t* const texels[4]) const {
+    for (int k = 0; k < 4; ++k) Put(to[k], texels[k]);
+  }
+};
+
+// Straight onto the frame, as the software renderer blends a copy onto an
+// RGBA32 frame: red at bit kRed, green at 8, blue at 16 - kRed, alpha at
+// 24. Blending rounds down by 256ths ((s - d) * a >> 8; a clear pixel
+// leaves the frame's, an opaque one replaces it), adding light adds
+// colour * alpha / 255 rounded down and saturates, leaving alpha.
+template <int kRed, bool kAdditive>
+struct FrameWriter {
+  static constexpr int kBlue = 16 - kRed;
+  std::uint8_t* pixels;
+  int pitch, x, y;
+  SDL_Color tint;
+  std::uint32_t* Row(int row) const {
+    return reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y + row) * pitch) + x;
+  }
+  static void Clear(std::uint32_t*, std::uint32_t*) {}
+  void Put(std::uint32_t& pixel, const std::uint8_t* texel) const {
+    // No branches on alpha (soft edges mix every value): each case worked
+    // out, the right one picked.
+    const std::uint32_t a = Times(texel[3], tint.a);
+    const std::uint32_t r = Times(texel[0], tint.r), g = Times(texel[1], tint.g), b = Times(texel[2], tint.b);
+    const std::uint32_t d = pixel;
+    if constexpr (kAdditive) {
+      const auto add = [&](std::uint32_t v, int shift) {
+        return std::min<std::uint32_t>(((d >> shift) & 255u) + DivideBy255(v * a), 255u) << shift;
+      };
+      pixel = (d & 0xff000000u) | add(r, kRed) | add(g, 8) | add(b, kBlue);
+    } else {
+      // Signed: a darker colour over a lighter one rounds down too, as SDL's.
+      const auto mix = [&](std::uint32_t v, int shift) {
+        const int was = static_cast<int>((d >> shift) & 255u);
+        return static_cast<std::uint32_t>(was + (((static_cast<int>(v) - was) * static_cast<int>(a)) >> 8)) << shift;
+      };
+      const std::uint32_t mixed =
+          (a + (((d >> 24) * (255u - a)) >> 8)) << 24 | mix(r, kRed) | mix(g, 8) | mix(b, kBlue);
+      const std::uint32_t opaque = 0xff000000u | r << kRed | g << 8 | b << kBlue;
+      pixel = a == 0 ? d : a == 255 ? opaque : mixed;
+    }
+  }
+  // Four pixels side by side: the same sums as Put, four at once in 16-bit
+  // lanes. Each fits: a blend's was * (256 - a) + colour * a is
+  // was + ((colour - was) * a >> 8) times 256, at most 255 * 256.
+  void Put4(std::uint32_t* to, const std::uint8_t* const texels[4]) const {
+#if defined(__SSE2__)
+    std::uint32_t quads[4];
+    for (int k = 0; k < 4; ++k) std::memcpy(&quads[k], texels[k], 4);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i painted = _mm_loadu_si128(reinterpret_cast<const __m128i*>(quads));
+    const __m128i tints = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
+    const auto tinted = [&](__m128i v) {  // Times, lane by lane, in the frame's channel order
+      v = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(v, tints), _mm_set1_epi16(128)), _mm_set1_epi16(257));
+      if constexpr (kRed != 0) {
+        v = _mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 0, 1, 2));
+        v = _mm_shufflehi_epi16(v, _MM_SHUFFLE(3, 0, 1, 2));
+      }
+      return v;
+    };
+    const auto alphas = [](__m128i v) {  // each pixel's alpha in its four lanes
+      return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    };
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    const __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+    const auto pair = [&](__m128i src, __m128i dst) {  // two pixels
+      const __m128i a = alphas(src);
+      if constexpr (kAdditive) {
+        const __m128i lit = _mm_mullo_epi16(src, a);  // DivideBy255 of it next
+        const __m128i light =
+            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lit, _mm_set1_epi16(1)), _mm_srli_epi16(lit, 8)), 8);
+        return _mm_andnot_si128(alphaLanes, light);  // added to the frame, saturating
+      } else {
+        const __m128i colour =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(_mm_set1_epi16(256), a)),
+                                         _mm_mullo_epi16(src, a)), 8);
+        const __m128i alpha =
+            _mm_add_epi16(a, _mm_srli_epi16(_mm_mullo_epi16(dst, _mm_sub_epi16(_mm_set1_epi16(255), a)), 8));
+        __m128i mixed = _mm_or_si128(_mm_and_si128(alphaLanes, alpha), _mm_andnot_si128(alphaLanes, colour));
+        const __m128i clear = _mm_cmpeq_epi16(a, zero), opaque = _mm_cmpeq_epi16(a, _mm_set1_epi16(255));
+        mixed = _mm_or_si128(_mm_and_si128(opaque, src), _mm_andnot_si128(opaque, mixed));
+        return _mm_or_si128(_mm_and_si128(clear, dst), _mm_andnot_si128(clear, mixed));
+      }
+    };
+    const __m128i lo = pair(tinted(_mm_unpacklo_epi8(painted, zero)), _mm_unpacklo_epi8(frame, zero));
+    const __m128i hi = pair(tinted(_mm_unpackhi_epi8(painted, zero)), _mm_unpackhi_epi8(frame, zero));
+    __m128i out = _mm_packus_epi16(lo, hi);
+    if constexpr (kAdditive) out = _mm_adds_epu8(frame, out);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), out);
+#else
+    for (int k = 0; k < 4; ++k) Put(to[k], texels[k]);
+#endif
+  }
+};
+
+// Put over [from, end) of a row, four at a time where it can; texelAt(k)
+// is the texel that lands on pixel k.
+template <class Writer, class TexelAt>
+inline void PutRun(const Writer& out, std::uint32_t* to, int from, int end, TexelAt texelAt) {
+  int k = from;
+  for (; k + 4 <= end; k += 4) {
+    const std::uint8_t* const texels[4] = {texelAt(k), texelAt(k + 1), texelAt(k + 2), texelAt(k + 3)};
+    out.Put4(to + k, texels);
+  }
+  for (; k < end; ++k) out.Put(to[k], texelAt(k));
 }
 
 // The steps k in [0, n) where start + k * step lies in [0, size).
@@ -116,6 +248,52 @@ bool ParticleBlit::EnsureTexture(int width, int height) {
   return true;
 }
 
+void ParticleBlit::SetTarget(SDL_Surface* surface) {
+  Flush();
+  target_ = nullptr;
+  if (surface == nullptr) return;
+  const Uint32 format = surface->format->format;
+  if (SDL_MUSTLOCK(surface) || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) {
+    engine::Log::Warning("particles go through a texture: the frame's pixels are ", SDL_GetPixelFormatName(format));
+    return;
+  }
+  target_ = surface;
+  redLow_ = format == SDL_PIXELFORMAT_ABGR8888;
+}
+
+bool ParticleBlit::StartDirect(int viewWidth, int viewHeight) {
+  // A target texture set (a cached picture being drawn), or a scaled view:
+  // the renderer's pixels are not the surface's here.
+  if (target_ == nullptr || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+  float scaleX = 1.0f, scaleY = 1.0f;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  if (scaleX != 1.0f || scaleY != 1.0f) return false;
+  // What was drawn before the run lands under it.
+  if (SDL_RenderFlush(renderer_) != 0) return false;
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
+  // As the renderer cuts a copy: to the surface, the viewport and the clip
+  // rect (which is relative to the viewport).
+  const SDL_Rect frame{0, 0, target_->w, target_->h};
+  SDL_Rect allowed{};
+  if (!SDL_IntersectRect(&view, &frame, &allowed)) allowed = {view.x, view.y, 0, 0};
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    clip.x += view.x;
+    clip.y += view.y;
+    if (!SDL_IntersectRect(&allowed, &clip, &allowed)) allowed = {view.x, view.y, 0, 0};
+  }
+  originX_ = view.x;
+  originY_ = view.y;
+  clipX0_ = std::clamp(allowed.x - view.x, 0, viewWidth);
+  clipX1_ = std::clamp(allowed.x + allowed.w - view.x, clipX0_, viewWidth);
+  clipY0_ = std::clamp(allowed.y - view.y, 0, viewHeight);
+  clipY1_ = std::clamp(allowed.y + allowed.h - view.y, clipY0_, viewHeight);
+  ++directRuns_;
+  return true;
+}
+
 bool ParticleBlit::Place(int w, int h, int& x, int& y) {
   if (copyCount_ == kMaxCopies) return false;
   if (shelfX_ + w > textureWidth_) {
@@ -131,6 +309,7 @@ bool ParticleBlit::Place(int w, int h, int& x, int& y) {
 }
 
 void ParticleBlit::Flush() {
+  direct_ = false;  // its pixels are down already
   if (pixels_ == nullptr) return;
   SDL_UnlockTexture(texture_);
   pixels_ = nullptr;
@@ -160,21 +339,40 @@ bool ParticleBlit::Add(std::string_view sprite, float x, float y, float halfWidt
   const Painting* const found = Level(sprite, Find(sprite), level);
   if (found == nullptr || !EnsureTexture(viewWidth, viewHeight)) return false;
   const Painting& painting = *found;
-  const ArtImage& image = painting.image;
   // View pixels have y down: a counter-clockwise turn is clockwise here.
   const float rad = -degrees * 0.017453292519943295f;
   const float cs = degrees == 0.0f ? 1.0f : std::cos(rad), sn = degrees == 0.0f ? 0.0f : std::sin(rad);
   const float reachX = std::fabs(halfWidth * cs) + std::fabs(halfHeight * sn);
   const float reachY = std::fabs(halfWidth * sn) + std::fabs(halfHeight * cs);
-  // The pixels whose centres the particle's box covers, as a copy would fill them.
-  // (Within the view before they become ints: a particle may be far off.)
-  const float wide = static_cast<float>(viewWidth), high = static_cast<float>(viewHeight);
-  const int x0 = static_cast<int>(std::ceil(std::clamp(x - reachX - 0.5f, 0.0f, wide)));
-  const int y0 = static_cast<int>(std::ceil(std::clamp(y - reachY - 0.5f, 0.0f, high)));
-  const int x1 = static_cast<int>(std::ceil(std::clamp(x + reachX - 0.5f, 0.0f, wide)));
-  const int y1 = static_cast<int>(std::ceil(std::clamp(y + reachY - 0.5f, 0.0f, high)));
+  if (!direct_ && pixels_ == nullptr) direct_ = StartDirect(viewWidth, viewHeight);
+  // The pixels whose centres the particle's box covers, as a copy would fill them,
+  // within the view (or the part of it a run onto the frame may write).
+  // (Kept within it before they become ints: a particle may be far off.)
+  const float left = direct_ ? static_cast<float>(clipX0_) : 0.0f;
+  const float top = direct_ ? static_cast<float>(clipY0_) : 0.0f;
+  const float right = direct_ ? static_cast<float>(clipX1_) : static_cast<float>(viewWidth);
+  const float bottom = direct_ ? static_cast<float>(clipY1_) : static_cast<float>(viewHeight);
+  const int x0 = static_cast<int>(std::ceil(std::clamp(x - reachX - 0.5f, left, right)));
+  const int y0 = static_cast<int>(std::ceil(std::clamp(y - reachY - 0.5f, top, bottom)));
+  const int x1 = static_cast<int>(std::ceil(std::clamp(x + reachX - 0.5f, left, right)));
+  const int y1 = static_cast<int>(std::ceil(std::clamp(y + reachY - 0.5f, top, bottom)));
   if (x1 <= x0 || y1 <= y0) return true;
   const int w = x1 - x0, h = y1 - y0;
+  if (direct_) {
+    auto* const pixels = static_cast<std::uint8_t*>(target_->pixels);
+    const int pitch = target_->pitch, at = originX_ + x0, row = originY_ + y0;
+    const auto paint = [&](auto writer) {
+      Paint(painting, x, y, halfWidth, halfHeight, cs, sn, x0, y0, w, h, columns_.data(), writer);
+    };
+    if (redLow_) {
+      if (additive) paint(FrameWriter<0, true>{pixels, pitch, at, row, tint});
+      else paint(FrameWriter<0, false>{pixels, pitch, at, row, tint});
+    } else {
+      if (additive) paint(FrameWriter<16, true>{pixels, pitch, at, row, tint});
+      else paint(FrameWriter<16, false>{pixels, pitch, at, row, tint});
+    }
+    return true;
+  }
   int tx = 0, ty = 0;
   if (pixels_ == nullptr || !Place(w, h, tx, ty)) {
     Flush();
@@ -184,11 +382,18 @@ bool ParticleBlit::Add(std::string_view sprite, float x, float y, float halfWidt
     pixels_ = static_cast<std::uint8_t*>(pixels);
     if (!Place(w, h, tx, ty)) return false;
   }
+  StagingWriter staging{pixels_, pitch_, tx, ty, tint};
+  Paint(painting, x, y, halfWidth, halfHeight, cs, sn, x0, y0, w, h, columns_.data(), staging);
+  copies_[copyCount_++] = {{tx, ty, w, h}, {x0, y0, w, h}, additive};
+  return true;
+}
+
+template <class Writer>
+void ParticleBlit::Paint(const Painting& painting, float x, float y, float halfWidth, float halfHeight, float cs,
+                         float sn, int x0, int y0, int w, int h, int* columns, Writer& out) {
+  const ArtImage& image = painting.image;
   const auto rowAt = [&](int v) {
     return image.rgba.data() + static_cast<std::size_t>(v) * static_cast<std::size_t>(image.width) * 4;
-  };
-  const auto target = [&](int row) {
-    return reinterpret_cast<std::uint32_t*>(pixels_ + static_cast<std::ptrdiff_t>(ty + row) * pitch_) + tx;
   };
   if (sn == 0.0f && cs == 1.0f) {
     // Unturned: a column and a row of the painting for each drawn, and only
@@ -197,51 +402,48 @@ bool ParticleBlit::Add(std::string_view sprite, float x, float y, float halfWidt
     const float du = static_cast<float>(image.width) / (2.0f * halfWidth);
     const float dv = static_cast<float>(image.height) / (2.0f * halfHeight);
     for (int k = 0; k < w; ++k)
-      columns_[static_cast<std::size_t>(k)] =
-          std::clamp(static_cast<int>((static_cast<float>(x0 + k) + 0.5f - left) * du), 0, image.width - 1);
-    const int* const columns = columns_.data();
+      columns[k] = std::clamp(static_cast<int>((static_cast<float>(x0 + k) + 0.5f - left) * du), 0, image.width - 1);
     // The first pixel drawn from painting column c or after (columns only grow).
     const auto from = [&](int c) { return static_cast<int>(std::lower_bound(columns, columns + w, c) - columns); };
     for (int row = 0; row < h; ++row) {
       const int v = std::clamp(static_cast<int>((static_cast<float>(y0 + row) + 0.5f - top) * dv), 0, image.height - 1);
       const std::uint8_t* texels = rowAt(v);
-      std::uint32_t* to = target(row);
+      std::uint32_t* to = out.Row(row);
       const Painting::Row& r = painting.rows[static_cast<std::size_t>(v)];
       const int lo = from(r.lo), hi = from(r.hi), holeLo = from(r.holeLo), holeHi = from(r.holeHi);
-      std::fill(to, to + lo, 0u);
-      for (int k = lo; k < holeLo; ++k) to[k] = Tinted(texels + columns[k] * 4, tint);
-      std::fill(to + holeLo, to + holeHi, 0u);
-      for (int k = holeHi; k < hi; ++k) to[k] = Tinted(texels + columns[k] * 4, tint);
-      std::fill(to + hi, to + w, 0u);
+      const auto texelAt = [&](int k) { return texels + columns[k] * 4; };
+      out.Clear(to, to + lo);
+      PutRun(out, to, lo, holeLo, texelAt);
+      out.Clear(to + holeLo, to + holeHi);
+      PutRun(out, to, holeHi, hi, texelAt);
+      out.Clear(to + hi, to + w);
     }
-  } else {
-    // Turned: each pixel's centre taken back into the painting (u across its
-    // width, v down its height, in painting pixels).
-    const float iw = static_cast<float>(image.width), ih = static_cast<float>(image.height);
-    const float uX = cs / halfWidth * 0.5f * iw, uY = sn / halfWidth * 0.5f * iw;
-    const float vX = -sn / halfHeight * 0.5f * ih, vY = cs / halfHeight * 0.5f * ih;
-    const int lastU = image.width - 1, lastV = image.height - 1;
-    for (int row = 0; row < h; ++row) {
-      const float dx = static_cast<float>(x0) + 0.5f - x, dy = static_cast<float>(y0 + row) + 0.5f - y;
-      const float u = 0.5f * iw + dx * uX + dy * uY, v = 0.5f * ih + dx * vX + dy * vY;
-      // The run of the row inside the painting, worked out rather than tested per pixel.
-      int lo = 0, hi = w;
-      Inside(u, uX, iw, w, lo, hi);
-      Inside(v, vX, ih, w, lo, hi);
-      lo = std::min(lo, w);
-      hi = std::clamp(hi, lo, w);
-      std::uint32_t* to = target(row);
-      std::fill(to, to + lo, 0u);
-      for (int k = lo; k < hi; ++k) {
-        const int ui = std::clamp(static_cast<int>(u + static_cast<float>(k) * uX), 0, lastU);
-        const int vi = std::clamp(static_cast<int>(v + static_cast<float>(k) * vX), 0, lastV);
-        to[k] = Tinted(rowAt(vi) + ui * 4, tint);
-      }
-      std::fill(to + hi, to + w, 0u);
-    }
+    return;
   }
-  copies_[copyCount_++] = {{tx, ty, w, h}, {x0, y0, w, h}, additive};
-  return true;
+  // Turned: each pixel's centre taken back into the painting (u across its
+  // width, v down its height, in painting pixels).
+  const float iw = static_cast<float>(image.width), ih = static_cast<float>(image.height);
+  const float uX = cs / halfWidth * 0.5f * iw, uY = sn / halfWidth * 0.5f * iw;
+  const float vX = -sn / halfHeight * 0.5f * ih, vY = cs / halfHeight * 0.5f * ih;
+  const int lastU = image.width - 1, lastV = image.height - 1;
+  for (int row = 0; row < h; ++row) {
+    const float dx = static_cast<float>(x0) + 0.5f - x, dy = static_cast<float>(y0 + row) + 0.5f - y;
+    const float u = 0.5f * iw + dx * uX + dy * uY, v = 0.5f * ih + dx * vX + dy * vY;
+    // The run of the row inside the painting, worked out rather than tested per pixel.
+    int lo = 0, hi = w;
+    Inside(u, uX, iw, w, lo, hi);
+    Inside(v, vX, ih, w, lo, hi);
+    lo = std::min(lo, w);
+    hi = std::clamp(hi, lo, w);
+    std::uint32_t* to = out.Row(row);
+    out.Clear(to, to + lo);
+    PutRun(out, to, lo, hi, [&](int k) {
+      const int ui = std::clamp(static_cast<int>(u + static_cast<float>(k) * uX), 0, lastU);
+      const int vi = std::clamp(static_cast<int>(v + static_cast<float>(k) * vX), 0, lastV);
+      return rowAt(vi) + ui * 4;
+    });
+    out.Clear(to + hi, to + w);
+  }
 }
 
 }  // namespace platform

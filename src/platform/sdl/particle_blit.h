@@ -11,6 +11,15 @@
 // copies are sent when the run ends (Flush) or the texture is full; the
 // caller flushes before drawing anything else, so the order holds.
 //
+// Where the renderer draws into a surface we hold (SetTarget) and no target
+// texture is set, a run blends its particles straight into that surface
+// instead, after sending what the renderer has queued: no texture, no copy.
+// The blending is the software renderer's sums for a copy onto an RGBA32
+// frame, the offscreen one (straight alpha; source-over, or a saturating
+// add of colour times alpha), inside the renderer's viewport and clip rect:
+// there the picture is the copies' to the bit. On ARGB8888, where SDL blends
+// copies in vector code that rounds otherwise, it is within 2 levels.
+//
 // Paintings of each sprite, kSmallPixels to kLargePixels high by octaves (a
 // particle uses the smallest at least its size, so its pixels stay near
 // each other in memory), are made on first use and kept; WarmUp makes those
@@ -59,8 +68,16 @@ class ParticleBlit {
   // own way, after a Flush.
   bool Add(std::string_view sprite, float x, float y, float halfWidth, float halfHeight, float degrees,
            SDL_Color tint, bool additive, int viewWidth, int viewHeight);
-  // Sends the copies of the particles added since the last flush.
+  // Sends the copies of the particles added since the last flush (ends a
+  // run blended straight into the target).
   void Flush();
+  // The surface the renderer was made for (SDL_CreateSoftwareRenderer), or
+  // null: every run goes through the texture. A surface whose pixels are
+  // not 32-bit RGBA in either byte order, or must be locked, is not used.
+  // The surface must outlive this, or be taken back first.
+  void SetTarget(SDL_Surface* surface);
+  // Runs blended straight into the target so far (tests, diagnostics).
+  int directRuns() const { return directRuns_; }
 
  private:
   // A painting and, for each of its rows, where it has colour: from lo to
@@ -90,6 +107,15 @@ class ParticleBlit {
   // The painting of that level, painted now if not yet; null when there is none.
   static const Painting* Level(std::string_view sprite, Paintings& p, std::size_t level);
   bool EnsureTexture(int width, int height);
+  // A run blended straight into target_ starts, if the renderer draws there
+  // now: its queue sent, the view pixels it may write found. False: the
+  // run goes through the texture.
+  bool StartDirect(int viewWidth, int viewHeight);
+  // The particle's pixels, x0..x0 + w by y0..y0 + h of the view, through
+  // the writer (see the .cpp for what one offers).
+  template <class Writer>
+  static void Paint(const Painting& painting, float x, float y, float halfWidth, float halfHeight, float cs, float sn,
+                    int x0, int y0, int w, int h, int* columns, Writer& out);
   // Room of w x h in the locked texture; false when full.
   bool Place(int w, int h, int& x, int& y);
 
@@ -105,6 +131,15 @@ class ParticleBlit {
   std::array<Copy, kMaxCopies> copies_{};
   std::size_t copyCount_ = 0;
   std::size_t warmed_ = 0;  // paintings of kUsual WarmUp went through, in order
+  // Straight into the target: the surface, its byte order, and while a run
+  // is on, where view pixel (0, 0) is on it and the view pixels it may
+  // write ([clipX0, clipX1) x [clipY0, clipY1)).
+  SDL_Surface* target_ = nullptr;
+  bool redLow_ = false;  // red in the pixel's low byte (ABGR8888, RGBA32 here); else blue (ARGB8888)
+  bool direct_ = false;
+  int directRuns_ = 0;
+  int originX_ = 0, originY_ = 0;
+  int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
 };
 
 }  // namespace platform

@@ -5,7 +5,8 @@
 // says how a point of the system's parent space maps to view pixels.
 //
 // On the software renderer the particles go to ParticleBlit instead (plain
-// copies, several times quicker per pixel there); a particle it cannot draw
+// copies, several times quicker per pixel there, or blended straight into
+// the frame's surface where we hold it); a particle it cannot draw
 // (a sprite made at run time) is a quad in its place among them, so the
 // order of the system's particles holds. The vertex and index buffers grow
 // to the largest system drawn and are kept: a frame allocates nothing once
@@ -52,6 +53,15 @@ class ParticlePass {
   bool WarmUp(double budgetSeconds) { return software_ && blit_.WarmUp(budgetSeconds); }
   // Off: every particle is a quad (tests compare the two).
   void SetCopies(bool on) { copies_ = on; }
+  // The surface the software renderer draws into, or null: the copies are
+  // blended straight into it while it is the renderer's target (see
+  // ParticleBlit::SetTarget).
+  void SetFrameSurface(SDL_Surface* surface) {
+    if (software_) blit_.SetTarget(surface);
+  }
+
+  // Runs of copies blended straight into the frame so far (tests).
+  int directRuns() const { return blit_.directRuns(); }
 
   // Quads drawn (0 when nothing is alive or on screen).
   int Draw(const engine::ParticleSystem& p, const ViewMap& map);
