@@ -62,6 +62,16 @@ struct FrameWriter {
   std::uint8_t* pixels;
   int pitch, x, y;
   SDL_Color tint;
+#if defined(__SSE2__)
+  // The tint in 16-bit lanes for Put4, made once a particle, not per four pixels.
+  __m128i tints;
+  FrameWriter(std::uint8_t* p, int pitchBytes, int atX, int atY, SDL_Color t)
+      : pixels(p), pitch(pitchBytes), x(atX), y(atY), tint(t),
+        tints(_mm_setr_epi16(t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a)) {}
+#else
+  FrameWriter(std::uint8_t* p, int pitchBytes, int atX, int atY, SDL_Color t)
+      : pixels(p), pitch(pitchBytes), x(atX), y(atY), tint(t) {}
+#endif
   std::uint32_t* Row(int row) const {
     return reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y + row) * pitch) + x;
   }
@@ -98,7 +108,6 @@ struct FrameWriter {
     for (int k = 0; k < 4; ++k) std::memcpy(&quads[k], texels[k], 4);
     const __m128i zero = _mm_setzero_si128();
     const __m128i painted = _mm_loadu_si128(reinterpret_cast<const __m128i*>(quads));
-    const __m128i tints = _mm_setr_epi16(tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b, tint.a);
     const auto tinted = [&](__m128i v) {  // Times, lane by lane, in the frame's channel order
       v = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(v, tints), _mm_set1_epi16(128)), _mm_set1_epi16(257));
       if constexpr (kRed != 0) {
