@@ -174,7 +174,7 @@ void BM_DiscDiscWholeFrames(benchmark::State& state) {
     // As the window does: frames paint no new size, the spare time after
     // each does (neither timed nor counted here, but reported).
     platform::SpriteTextures& sprites = app.sprites();
-    sprites.SetPaintInSpareTime(true);
+    app.renderer().SetPaintInSpareTime(true);
     const std::uint64_t paintedBefore = sprites.sizedPaintings();
     std::uint64_t allocations = 0;
     // From the tap to the board settled with its last particle gone: the
@@ -189,7 +189,7 @@ void BM_DiscDiscWholeFrames(benchmark::State& state) {
       bench::TraceAllocations(false);
       allocations += bench::AllocationCount() - before;
       ++frames;
-      sprites.WarmUp(0.004);
+      if (!sprites.WarmUp(0.004)) app.renderer().WarmUpParticles(0.004);
       if (app.pendingTaps() == 0 && app.session().board().IsSettled() && LiveParticles(app.session().scene()) == 0)
         break;
     }

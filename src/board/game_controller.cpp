@@ -21,6 +21,7 @@
 #include "engine/tween_manager.h"
 #include "engine/player_prefs.h"
 #include "engine/random.h"
+#include "engine/physics_2d.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "items/above_of_item.h"
@@ -110,10 +111,12 @@ void GameController::ReservePlayPieces(int cells, int moves, const std::vector<I
     for (const auto& [path, count] : pieces.effects) reserve(GamePool::EffectPool, engine::TemplateRef(path), count);
   }
   // Routines the finishing show and the blasts run at once: a wave over the
-  // whole board runs one for each cell, beside the items' own.
-  engine::RoutineFrameAllocator::Reserve(std::clamp(cells, 32, 96), 1024);
+  // whole board runs one for each cell, beside the items' own (a few dozen).
+  engine::RoutineFrameAllocator::Reserve(std::clamp(cells + 32, 32, 128), 1024);
   if (itemGrid* grid = itemGrid::Instance()) {
     grid->scene().routines().Reserve(static_cast<std::size_t>(2 * cells + 64));
+    // Items, what they spawn and the finishing show's pieces take taps while shown.
+    grid->scene().Service<engine::Physics2D>().Reserve(static_cast<std::size_t>(4 * cells + 256));
     // Each item moves, scales and fades at once in a wave or a fall.
     grid->scene().Service<engine::TweenManager>().Reserve(static_cast<std::size_t>(4 * cells + 64));
   }

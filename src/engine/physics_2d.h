@@ -34,6 +34,8 @@ class Physics2D final : public SceneService {
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider);
   std::size_t colliderCount() const { return colliders_.size(); }
+  // Room for count enabled colliders, so enabling that many adds nothing.
+  void Reserve(std::size_t count) { colliders_.reserve(count); }
 
   // True when a is drawn in front of b, by the rule above.
   static bool InFront(const Collider2D& a, const Collider2D& b);

@@ -186,15 +186,43 @@ ParticleBlit::~ParticleBlit() {
 
 bool ParticleBlit::WarmUp(double budgetSeconds) {
   constexpr std::size_t kAll = std::size(kUsual) * kLevels;
+  if (wantedCount_ == 0 && warmed_ >= kAll) return false;
   const Uint64 start = SDL_GetPerformanceCounter();
   const double perSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto spent = [&] {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) / perSecond >= budgetSeconds;
+  };
+  // What the frames wanted first, the ones wanted first first.
+  std::size_t served = 0;
+  while (served < wantedCount_) {
+    const Wanted& w = wanted_[served++];
+    const std::string_view name(w.name.data(), w.length);
+    Level(name, *Find(name, true), w.level);
+    if (spent()) break;
+  }
+  std::copy(wanted_.begin() + static_cast<std::ptrdiff_t>(served),
+            wanted_.begin() + static_cast<std::ptrdiff_t>(wantedCount_), wanted_.begin());
+  wantedCount_ -= served;
+  if (wantedCount_ > 0) return true;
   while (warmed_ < kAll) {
     const char* name = kUsual[warmed_ / kLevels];
-    Level(name, Find(name), warmed_ % kLevels);
+    Level(name, *Find(name, true), warmed_ % kLevels);
     ++warmed_;
-    if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perSecond >= budgetSeconds) break;
+    if (spent()) break;
   }
   return warmed_ < kAll;
+}
+
+void ParticleBlit::Want(std::string_view sprite, std::size_t level) {
+  Wanted w;
+  if (sprite.size() > w.name.size()) return;  // no such name is drawn
+  for (std::size_t k = 0; k < wantedCount_; ++k)
+    if (wanted_[k].level == level && std::string_view(wanted_[k].name.data(), wanted_[k].length) == sprite) return;
+  if (wantedCount_ == kWantedMax) return;
+  std::copy(sprite.begin(), sprite.end(), w.name.begin());
+  w.length = sprite.size();
+  w.level = level;
+  wanted_[wantedCount_++] = w;
 }
 
 const ParticleBlit::Painting* ParticleBlit::Level(std::string_view sprite, Paintings& p, std::size_t level) {
@@ -231,13 +259,14 @@ const ParticleBlit::Painting* ParticleBlit::Level(std::string_view sprite, Paint
   return &out;
 }
 
-ParticleBlit::Paintings& ParticleBlit::Find(std::string_view sprite) {
-  if (const auto it = paintings_.find(sprite); it != paintings_.end()) return it->second;
+ParticleBlit::Paintings* ParticleBlit::Find(std::string_view sprite, bool mayMake) {
+  if (const auto it = paintings_.find(sprite); it != paintings_.end()) return &it->second;
+  if (!mayMake) return nullptr;
   Paintings& p = paintings_[std::string(sprite)];
   p.drawable = SpriteArt::Has(sprite);
   if (const engine::SpriteInfo* info = engine::SpriteRegistry::Get(sprite); info != nullptr && info->size.y > 0.0f)
     p.aspect = info->size.x / info->size.y;
-  return p;
+  return &p;
 }
 
 bool ParticleBlit::EnsureTexture(int width, int height) {
@@ -345,7 +374,12 @@ bool ParticleBlit::Add(std::string_view sprite, float x, float y, float halfWidt
   std::size_t level = 0;
   while (level + 1 < kLevels && static_cast<float>(kSmallPixels << level) < 2.0f * std::max(halfWidth, halfHeight))
     ++level;
-  const Painting* const found = Level(sprite, Find(sprite), level);
+  Paintings* const paintings = Find(sprite, !paintInSpareTime_);
+  if (paintInSpareTime_ && (paintings == nullptr || (paintings->drawable && !paintings->tried[level]))) {
+    Want(sprite, level);  // painted in the spare time; drawn the caller's way meanwhile
+    return false;
+  }
+  const Painting* const found = Level(sprite, *paintings, level);
   if (found == nullptr || !EnsureTexture(viewWidth, viewHeight)) return false;
   const Painting& painting = *found;
   // View pixels have y down: a counter-clockwise turn is clockwise here.

@@ -57,9 +57,15 @@ class ParticleBlit {
 
   // Makes the texture for a view of width x height.
   void Prepare(int width, int height) { EnsureTexture(width, height); }
-  // Paints the usual sprites' paintings not made yet until about
-  // budgetSeconds have gone; true while some are left.
+  // Paints the paintings Add wanted (see SetPaintInSpareTime), then the
+  // usual sprites' not made yet, until about budgetSeconds have gone; true
+  // while some are left.
   bool WarmUp(double budgetSeconds);
+  // On: Add paints nothing (painting allocates); a painting not made yet is
+  // kept for WarmUp and Add answers false meanwhile (the caller draws that
+  // particle its own way). Off (the default, for pictures and tests): Add
+  // paints when it needs to.
+  void SetPaintInSpareTime(bool on) { paintInSpareTime_ = on; }
   // One particle: its sprite's painting centred at (x, y) (view pixels),
   // halfWidth x halfHeight pixels from the centre to its sides, turned by
   // degrees (clockwise on the view), tinted (straight alpha), adding light
@@ -103,7 +109,18 @@ class ParticleBlit {
   };
   static constexpr std::size_t kMaxCopies = 512;  // a batch's copies; more flush
 
-  Paintings& Find(std::string_view sprite);
+  // A painting Add wanted in a frame that paints nothing; the name is kept
+  // here, as the caller's may not outlive the frame.
+  struct Wanted {
+    std::array<char, 64> name{};
+    std::size_t length = 0;
+    std::size_t level = 0;
+  };
+  static constexpr std::size_t kWantedMax = 32;  // more wait for a later frame's asking
+
+  // The paintings of that sprite; null when it has none yet and may not be made now.
+  Paintings* Find(std::string_view sprite, bool mayMake);
+  void Want(std::string_view sprite, std::size_t level);
   // The painting of that level, painted now if not yet; null when there is none.
   static const Painting* Level(std::string_view sprite, Paintings& p, std::size_t level);
   bool EnsureTexture(int width, int height);
@@ -130,7 +147,10 @@ class ParticleBlit {
   int shelfX_ = 0, shelfY_ = 0, shelfHeight_ = 0;
   std::array<Copy, kMaxCopies> copies_{};
   std::size_t copyCount_ = 0;
-  std::size_t warmed_ = 0;  // paintings of kUsual WarmUp went through, in order
+  std::size_t warmed_ = 0;
+  std::array<Wanted, kWantedMax> wanted_{};
+  std::size_t wantedCount_ = 0;
+  bool paintInSpareTime_ = false;  // paintings of kUsual WarmUp went through, in order
   // Straight into the target: the surface, its byte order, and while a run
   // is on, where view pixel (0, 0) is on it and the view pixels it may
   // write ([clipX0, clipX1) x [clipY0, clipY1)).

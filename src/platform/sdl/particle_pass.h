@@ -53,6 +53,8 @@ class ParticlePass {
   bool WarmUp(double budgetSeconds) { return software_ && blit_.WarmUp(budgetSeconds); }
   // Off: every particle is a quad (tests compare the two).
   void SetCopies(bool on) { copies_ = on; }
+  // See ParticleBlit::SetPaintInSpareTime (WarmUp paints).
+  void SetPaintInSpareTime(bool on) { blit_.SetPaintInSpareTime(on); }
   // The surface the software renderer draws into, or null: the copies are
   // blended straight into it while it is the renderer's target (see
   // ParticleBlit::SetTarget).

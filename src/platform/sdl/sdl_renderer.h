@@ -94,6 +94,13 @@ class SdlRenderer {
   // Paints ahead, for about budgetSeconds, what particles are drawn from
   // (else painted as they first show); true while some is left.
   bool WarmUpParticles(double budgetSeconds) { return particles_.WarmUp(budgetSeconds); }
+  // On: frames paint no picture at a new size nor a particle's painting;
+  // those wait for SpriteTextures::WarmUp and WarmUpParticles, in the
+  // frames' spare time (the window). Off: painted when first drawn.
+  void SetPaintInSpareTime(bool on) {
+    sprites_->SetPaintInSpareTime(on);
+    particles_.SetPaintInSpareTime(on);
+  }
   // Off: particles are drawn as quads on any renderer (tests compare the two).
   void SetParticleCopies(bool on) { particles_.SetCopies(on); }
   // The surface a software renderer was made for (SDL_CreateSoftwareRenderer),

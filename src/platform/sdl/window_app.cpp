@@ -159,13 +159,13 @@ int WindowApp::Run(const AppOptions& options) {
 
   TextCache text(renderer.get());
   SpriteTextures sprites(renderer.get(), text);
-  sprites.SetPaintInSpareTime(true);
   // The software renderer draws into the window's surface: its cached layer matches that format.
   const Uint32 frameFormat = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || info.num_texture_formats == 0
                                  ? SDL_GetWindowPixelFormat(window.get())
                                  : info.texture_formats[0];
   SdlRenderer draw(renderer.get(), sprites, text, frameFormat);
   draw.SetShakeAllowed(true);  // the player's "Shake" switch decides
+  draw.SetPaintInSpareTime(true);
   Layout layout = LayOut(window.get(), renderer.get());
 
   std::optional<InputRecording> header;
@@ -240,7 +240,6 @@ int WindowApp::Run(const AppOptions& options) {
   SdlInput input;
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   bool running = true, minimised = false;
-  bool warmingParticles = true;
   constexpr double kWarmUpSeconds = 0.004;
   while (running) {
     engine::Scene& scene = current();
@@ -288,9 +287,8 @@ int WindowApp::Run(const AppOptions& options) {
     // Pictures not shown yet, and the sizes the frames wanted, are painted
     // in the frame's spare time, a few milliseconds at a time, so a new
     // screen rarely waits for its own and play never paints.
-    const bool painting = sprites.WarmUp(kWarmUpSeconds);
-    if (!painting && warmingParticles)
-      warmingParticles = draw.WarmUpParticles(kWarmUpSeconds);  // then what the particles are drawn from
+    if (!sprites.WarmUp(kWarmUpSeconds))
+      draw.WarmUpParticles(kWarmUpSeconds);  // then what the particles are drawn from
     // The fixed-step game keeps to 60 frames a second of real time even on
     // a display that refreshes faster.
     if (!vsync || fixedStep) {
