@@ -296,5 +296,29 @@ TEST_F(ParticleFrame, ATargetTextureTakesTheCopiesNotTheFrame) {
   EXPECT_EQ(touched, 0) << "pixels of the frame behind the picture changed";
 }
 
+// In the window's frames nothing is painted: a sprite's painting the first
+// particle of it wants is left for the spare time, and that particle is the
+// caller's to draw; once painted, particles of it are copies.
+TEST(ParticleBlitTest, APaintingAFrameWantsWaitsForTheSpareTime) {
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(target, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    ParticleBlit blit(renderer);
+    blit.SetPaintInSpareTime(true);
+    const SDL_Color white{255, 255, 255, 255};
+    EXPECT_FALSE(blit.Add("box_blue", 32, 32, 10, 10, 0, white, false, 64, 64)) << "painted in a frame";
+    EXPECT_FALSE(blit.Add("box_blue", 32, 32, 10, 10, 0, white, false, 64, 64));
+    blit.Flush();
+    while (blit.WarmUp(1.0)) {
+    }
+    EXPECT_TRUE(blit.Add("box_blue", 32, 32, 10, 10, 0, white, false, 64, 64)) << "painted in the spare time";
+    blit.Flush();
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
 }  // namespace
 }  // namespace platform
