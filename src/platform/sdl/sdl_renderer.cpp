@@ -72,6 +72,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCa
   world_.reserve(1024);
   canvases_.reserve(8);
   vertices_.reserve(256);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 int SdlRenderer::SortingLayerIndex(const char* name) {
@@ -684,7 +686,7 @@ void SdlRenderer::Quad(const SpriteTextures::Source& src, Vec2 center, Vec2 size
   const SDL_FRect dst{center.x - size.x * 0.5f, center.y - size.y * 0.5f, size.x, size.y};
   // The software renderer turns every Ex copy into a rotation; most copies need none.
   if (angleDegrees == 0.0f && flip == SDL_FLIP_NONE)
-    SDL_RenderCopyF(renderer_, src.texture, &src.rect, &dst);
+    CopySplit(src, dst, color);
   else
     SDL_RenderCopyExF(renderer_, src.texture, &src.rect, &dst, angleDegrees, nullptr, flip);
   if (shapes_ && src.shape != nullptr) {
@@ -694,6 +696,34 @@ void SdlRenderer::Quad(const SpriteTextures::Source& src, Vec2 center, Vec2 size
     Tint(src.shape->texture, {1.0f, 1.0f, 1.0f, color.a});
     SDL_RenderCopyExF(renderer_, src.shape->texture, &src.shape->rect, &mark, angleDegrees, nullptr, SDL_FLIP_NONE);
   }
+}
+
+void SdlRenderer::CopySplit(const SpriteTextures::Source& src, const SDL_FRect& dst, const Color& color) {
+  // The software renderer places a copy at whole pixels, cut down: an
+  // unscaled one is pixel for pixel, and its opaque core needs no blending
+  // (several times quicker there) when nothing tints or fades it.
+  const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  SDL_Rect core{};
+  const bool split = software_ && src.core.w > 0 && !src.opaque && at.w == src.rect.w && at.h == src.rect.h &&
+                     Byte(color.a) == 255 && Byte(color.r) == 255 && Byte(color.g) == 255 && Byte(color.b) == 255 &&
+                     SDL_IntersectRect(&src.core, &src.rect, &core) == SDL_TRUE;
+  if (!split) {
+    SDL_RenderCopyF(renderer_, src.texture, &src.rect, &dst);
+    return;
+  }
+  const auto copy = [&](const SDL_Rect& from) {
+    if (from.w <= 0 || from.h <= 0) return;
+    const SDL_Rect to{at.x + from.x - src.rect.x, at.y + from.y - src.rect.y, from.w, from.h};
+    SDL_RenderCopy(renderer_, src.texture, &from, &to);
+  };
+  const SDL_Rect& r = src.rect;
+  copy({r.x, r.y, r.w, core.y - r.y});                                // above the core
+  copy({r.x, core.y + core.h, r.w, r.y + r.h - core.y - core.h});     // below it
+  copy({r.x, core.y, core.x - r.x, core.h});                          // left of it
+  copy({core.x + core.w, core.y, r.x + r.w - core.x - core.w, core.h});  // right of it
+  SDL_SetTextureBlendMode(src.texture, SDL_BLENDMODE_NONE);
+  copy(core);
+  SDL_SetTextureBlendMode(src.texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::NineSlice(const SpriteTextures::Source& src, std::string_view sprite, const SDL_FRect& dst,
@@ -713,8 +743,7 @@ void SdlRenderer::NineSlice(const SpriteTextures::Source& src, std::string_view 
           sprites_->Sliced(src, sprite, px(dx[3] - dx[0]), px(dy[3] - dy[0]),
                            {px(dx[1] - dx[0]), px(dx[3] - dx[2]), px(dy[1] - dy[0]), px(dy[3] - dy[2])})) {
     Tint(*laid, color);
-    const SDL_Rect d{px(dx[0]), px(dy[0]), laid->rect.w, laid->rect.h};
-    SDL_RenderCopy(renderer_, laid->texture, &laid->rect, &d);
+    CopySplit(*laid, {dx[0], dy[0], static_cast<float>(laid->rect.w), static_cast<float>(laid->rect.h)}, color);
     return;
   }
   Tint(src, color);

@@ -178,6 +178,8 @@ class SdlRenderer {
   void Tint(const SpriteTextures::Source& src, const engine::Color& color) const;
   void Quad(const SpriteTextures::Source& src, engine::Vec2 center, engine::Vec2 size, float angleDegrees,
             SDL_RendererFlip flip, const engine::Color& color);
+  // An unrotated, unflipped copy of src (tinted already) over dst.
+  void CopySplit(const SpriteTextures::Source& src, const SDL_FRect& dst, const engine::Color& color);
   void NineSlice(const SpriteTextures::Source& src, std::string_view sprite, const SDL_FRect& dst, float border,
                  const engine::Color& color);
   void Radial(const SpriteTextures::Source& src, const engine::Image& image, const engine::Vec2 corners[4],
@@ -194,6 +196,7 @@ class SdlRenderer {
   float topY_ = 1.0f;     // its top edge, screen pixels
   float pixelsPerUnit_ = 1.0f;
   bool shapes_ = false;
+  bool software_ = false;  // SDL's software renderer: see CopySplit
   int sequence_ = 0;
   int worldDraws_ = 0;
   int interfaceDraws_ = 0;

@@ -49,6 +49,40 @@ bool SpriteTextures::Opaque(const std::vector<std::uint8_t>& rgba) {
   return !rgba.empty();
 }
 
+SDL_Rect SpriteTextures::OpaqueCore(const std::vector<std::uint8_t>& rgba, int width, int height) {
+  constexpr int kLeast = 32 * 32;  // smaller cores are not worth the extra copies
+  if (width <= 0 || height <= 0 || static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 != rgba.size())
+    return {};
+  const auto opaque = [&](int x, int y) {
+    return rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 + 3] == 255;
+  };
+  // Each row's opaque run through the middle column.
+  const int mid = width / 2;
+  SDL_Rect best{};
+  // A few widths of the middle row's run, each grown up and down while the
+  // rows hold it: a rounded panel keeps its full width, a disc a square.
+  int l = mid, r = mid;
+  const int m = height / 2;
+  if (!opaque(mid, m)) return {};
+  while (l > 0 && opaque(l - 1, m)) --l;
+  while (r < width && opaque(r, m)) ++r;
+  for (const float share : {1.0f, 0.85f, 0.7f}) {
+    const int half = static_cast<int>(static_cast<float>(r - l) * share) / 2;
+    const int x0 = std::max(l, (l + r) / 2 - half), x1 = std::min(r, (l + r) / 2 + half);
+    if (x1 <= x0) continue;
+    const auto holds = [&](int y) {
+      for (int x = x0; x < x1; ++x)
+        if (!opaque(x, y)) return false;
+      return true;
+    };
+    int y0 = m, y1 = m + 1;
+    while (y0 > 0 && holds(y0 - 1)) --y0;
+    while (y1 < height && holds(y1)) ++y1;
+    if ((x1 - x0) * (y1 - y0) > best.w * best.h) best = {x0, y0, x1 - x0, y1 - y0};
+  }
+  return best.w * best.h >= kLeast ? best : SDL_Rect{};
+}
+
 const SpriteTextures::Source* SpriteTextures::Paint(const std::string& name) {
   const auto image = SpriteArt::Draw(name);
   if (!image) return nullptr;
@@ -59,6 +93,7 @@ const SpriteTextures::Source* SpriteTextures::Paint(const std::string& name) {
   s.size = image->size;
   s.pivot = image->pivot;
   s.opaque = Opaque(image->rgba);
+  s.core = OpaqueCore(image->rgba, image->width, image->height);
   // Map nodes stay put: the reference holds while the symbol is painted.
   Source& stored = sprites_[name].source = s;
   // A coloured sprite points at its colour's symbol (painted with it).
@@ -201,6 +236,7 @@ const SpriteTextures::Source* SpriteTextures::PaintStep(Drawing& drawing, const 
     s.texture = Upload(image->rgba.data(), image->width, image->height);
     s.rect = {0, 0, image->width, image->height};
     s.opaque = Opaque(image->rgba);
+    s.core = OpaqueCore(image->rgba, image->width, image->height);
   }
   if (s.texture == nullptr || !image) return nullptr;
   // Painted within a step of the copy's size: the nearest pixel looks the
@@ -297,6 +333,7 @@ const SpriteTextures::Source* SpriteTextures::PaintExact(Drawing& drawing, const
   e.source.texture = Upload(image->rgba.data(), image->width, image->height);
   e.source.rect = {0, 0, e.width, e.height};
   e.source.opaque = Opaque(image->rgba);
+  e.source.core = OpaqueCore(image->rgba, image->width, image->height);
   e.paintedFrame = frame_;
   return e.source.texture != nullptr ? &e.source : nullptr;
 }

@@ -42,6 +42,9 @@ class SpriteTextures {
     engine::Vec2 pivot{0.5f, 0.5f};  // from the lower left
     bool placeholder = false;
     bool opaque = false;             // every pixel opaque: drawn without blending unless faded
+    // A rectangle of rect (texture pixels) where every pixel is opaque, empty
+    // when there is none worth it: an unscaled copy there needs no blending.
+    SDL_Rect core{};
     const Source* shape = nullptr;   // the colour's symbol (MenuArt::ShapeFor), if any
   };
 
@@ -154,6 +157,8 @@ class SpriteTextures {
   void Want(const Wanted& wanted);
   void PaintWanted(const Wanted& wanted);
   static bool Opaque(const std::vector<std::uint8_t>& rgba);
+  // See Source::core.
+  static SDL_Rect OpaqueCore(const std::vector<std::uint8_t>& rgba, int width, int height);
   // Paints and uploads one drawing of SpriteArt; null when it has none.
   const Source* Paint(const std::string& name);
   const Source& MakePlaceholder(std::string_view name);
