@@ -35,7 +35,10 @@ void BM_BotPlay(benchmark::State& state) {
     const std::uint64_t seed = LevelBot::PlaySeed(7, 1, play++);
     const LevelBot::PlayRecord r = newScenes ? LevelBot::PlayOnce(*level, number, seed, policy)
                                              : LevelBot::PlayOnce(*session, *level, number, seed, policy);
-    if (r.stuck && !newScenes) session = std::make_unique<SimSession>();
+    if (r.stuck && !newScenes) {
+      session.reset();  // the old scene goes before the new one comes up
+      session = std::make_unique<SimSession>();
+    }
     wins += r.won;
     taps += r.taps;
   }
