@@ -107,9 +107,10 @@ Tween& TweenManager::CreateOn(Tween::Kind kind, ColorTarget& target, const Tween
 }
 
 bool TweenManager::HasGuard(const GameObject& object, const TweenManager& manager) {
+  // Asked once per component type: pools guard every object they build, and a
+  // failing dynamic_cast on each of its components walked the class tree.
   for (const auto& c : object.components())
-    if (const auto* guard = dynamic_cast<const TweenGuard*>(c.get()); guard != nullptr && &guard->manager() == &manager)
-      return true;
+    if (detail::IsA<TweenGuard>(*c) && &static_cast<const TweenGuard&>(*c).manager() == &manager) return true;
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 #include "board/board_enums.h"
@@ -134,8 +135,14 @@ std::uint64_t LevelBot::PlaySeed(std::uint64_t seed, int level, int play) {
 }
 
 LevelBot::PlayRecord LevelBot::PlayOnce(const LevelInfo& level, int levelNumber, std::uint64_t seed, Policy policy) {
-  PlayRecord record;
   SimSession session;
+  return PlayOnce(session, level, levelNumber, seed, policy);
+}
+
+LevelBot::PlayRecord LevelBot::PlayOnce(SimSession& session, const LevelInfo& level, int levelNumber,
+                                        std::uint64_t seed, Policy policy) {
+  PlayRecord record;
+  session.EndLevel();
   if (!session.Start(level, levelNumber, seed)) {
     record.stuck = 1;
     return record;
@@ -202,8 +209,16 @@ LevelBot::PlayRecord LevelBot::PlayOnce(const LevelInfo& level, int levelNumber,
 std::vector<LevelBot::PlayRecord> LevelBot::Play(const LevelInfo& level, int levelNumber, int plays,
                                                  std::uint64_t seed, Policy policy, int jobs) {
   std::vector<PlayRecord> records(static_cast<std::size_t>(std::max(plays, 0)));
+  // One scene for the plays of this process (a job's own after fork), each
+  // play restarting the level on it as the game's retry does: building and
+  // tearing down a scene with pools for the biggest board was over half of
+  // a short play. A stuck play may leave routines and counters mid-way, so
+  // the next play gets a new scene.
+  std::unique_ptr<SimSession> session;
   const auto one = [&](int p) {
-    PlayRecord r = PlayOnce(level, levelNumber, PlaySeed(seed, levelNumber, p), policy);
+    if (session == nullptr) session = std::make_unique<SimSession>();
+    PlayRecord r = PlayOnce(*session, level, levelNumber, PlaySeed(seed, levelNumber, p), policy);
+    if (r.stuck) session.reset();
     if (r.stuck)
       std::fprintf(stderr, "stuck play: level %d play %d seed %llu\n", levelNumber, p,
                    static_cast<unsigned long long>(PlaySeed(seed, levelNumber, p)));

@@ -16,6 +16,10 @@
 // result does not depend on jobs. A play whose board does not settle within
 // kSettleSeconds of game time around a tap is stuck: it ends there, and its
 // seed is logged.
+//
+// Play keeps one scene per process and restarts the level on it for each
+// play (a stuck play's scene is replaced); a play's record is the one it
+// gets on a scene of its own.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +29,8 @@
 #include <nlohmann/json.hpp>
 
 #include "board/level_info.h"
+
+class SimSession;
 
 class LevelBot {
  public:
@@ -42,6 +48,10 @@ class LevelBot {
 
   static std::uint64_t PlaySeed(std::uint64_t seed, int level, int play);
   static PlayRecord PlayOnce(const LevelInfo& level, int levelNumber, std::uint64_t seed, Policy policy);
+  // The same on a session that is new or has ended a play: the level left
+  // on it is stopped first, as the game's own retry does.
+  static PlayRecord PlayOnce(SimSession& session, const LevelInfo& level, int levelNumber, std::uint64_t seed,
+                             Policy policy);
   // plays records, in play order.
   static std::vector<PlayRecord> Play(const LevelInfo& level, int levelNumber, int plays, std::uint64_t seed,
                                       Policy policy, int jobs);

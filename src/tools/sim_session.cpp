@@ -123,6 +123,12 @@ bool SimSession::Start(const LevelInfo& level, int levelNumber, std::uint64_t se
   return scene_->RunUntil([this] { return board_->state == GAME_STATE::WAITING_USER_SWAP; }, maxSeconds);
 }
 
+void SimSession::EndLevel() {
+  for (int layer = mProject::kUILayerCount - 1; layer >= 0; --layer)
+    mProject::CanvasManager::PopAllLayer(static_cast<mProject::eUILayer>(layer));
+  if (GameController::IsPlaying) GameController::Instance()->StopGame();
+}
+
 bool SimSession::Settle(double maxSeconds) {
   return scene_->RunUntil([this] { return board_->IsSettled(); }, maxSeconds);
 }

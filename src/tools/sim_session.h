@@ -43,6 +43,10 @@ class SimSession {
   // banner's switch goes through the preference store, as the game reads it;
   // see UsePlayerStore.
   bool Start(const LevelInfo& level, int levelNumber, std::uint64_t seed, double maxSeconds = 30.0);
+  // Closes every screen the level left open (its end screens) and stops the
+  // level, returning the board to its pools, so that Start may follow on the
+  // same scene. A new scene has nothing to close.
+  void EndLevel();
   nlohmann::ordered_json BoardJson() const { return BoardJson(*board_); }
   // The board of a running level as show prints it.
   static nlohmann::ordered_json BoardJson(const itemGrid& board);
