@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/art_stretch.h"
+#include "platform/sdl/sprite_art.h"
 #include "platform/sdl/sprite_textures.h"
 #include "platform/sdl/text_cache.h"
 
@@ -149,6 +150,32 @@ TEST_F(SpriteTexturesTest, ANineSliceLayoutThatHoldsIsOneCopyLaidOutAhead) {
   EXPECT_EQ(laid->border, 0) << "drawn whole from now on";
   sprites_->BeginFrame();
   EXPECT_EQ(sprites_->Sliced(panel, "ui_hud_panel", 300, 120, {20, 20, 20, 20}), nullptr) << "other corners";
+}
+
+// The opaque core of a picture is copied without blending: every pixel in
+// it must be opaque, and a mostly opaque picture should have most of itself
+// there (a ring has none).
+TEST(OpaqueCoreTest, HoldsOnlyOpaquePixelsAndMostOfAMostlyOpaquePicture) {
+  const struct {
+    const char* sprite;
+    double least;  // share of the picture the core covers at least
+  } cases[] = {{"box_blue", 0.5}, {"ui_hud_panel", 0.5}, {"ui_booster_back", 0.4}, {"effect_ring", 0.0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sprite);
+    const auto image = SpriteArt::Draw(c.sprite);
+    ASSERT_TRUE(image);
+    const SDL_Rect core = SpriteTextures::OpaqueCore(image->rgba, image->width, image->height);
+    ASSERT_GE(core.x, 0);
+    ASSERT_GE(core.y, 0);
+    ASSERT_LE(core.x + core.w, image->width);
+    ASSERT_LE(core.y + core.h, image->height);
+    int clear = 0;
+    for (int y = core.y; y < core.y + core.h; ++y)
+      for (int x = core.x; x < core.x + core.w; ++x)
+        clear += image->rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image->width) + static_cast<std::size_t>(x)) * 4 + 3] != 255;
+    EXPECT_EQ(clear, 0);
+    EXPECT_GE(static_cast<double>(core.w) * core.h, c.least * image->width * image->height);
+  }
 }
 
 }  // namespace

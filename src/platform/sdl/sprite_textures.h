@@ -103,6 +103,8 @@ class SpriteTextures {
   std::size_t wantedCount() const { return wantedCount_; }
   // Pictures painted by Sized or for it (steps and exact sizes), for tests and benchmarks.
   std::uint64_t sizedPaintings() const { return sizedPaintings_; }
+  // See Source::core: of a picture of width x height RGBA pixels.
+  static SDL_Rect OpaqueCore(const std::vector<std::uint8_t>& rgba, int width, int height);
   // Off: Sized hands back every source as painted first (tests compare the two).
   void SetSizedCopies(bool on) { sizedCopies_ = on; }
   bool sizedCopies() const { return sizedCopies_; }
@@ -157,8 +159,6 @@ class SpriteTextures {
   void Want(const Wanted& wanted);
   void PaintWanted(const Wanted& wanted);
   static bool Opaque(const std::vector<std::uint8_t>& rgba);
-  // See Source::core.
-  static SDL_Rect OpaqueCore(const std::vector<std::uint8_t>& rgba, int width, int height);
   // Paints and uploads one drawing of SpriteArt; null when it has none.
   const Source* Paint(const std::string& name);
   const Source& MakePlaceholder(std::string_view name);
