@@ -104,10 +104,15 @@ struct FrameWriter {
   // was + ((colour - was) * a >> 8) times 256, at most 255 * 256.
   void Put4(std::uint32_t* to, const std::uint8_t* const texels[4]) const {
 #if defined(__SSE2__)
-    std::uint32_t quads[4];
-    for (int k = 0; k < 4; ++k) std::memcpy(&quads[k], texels[k], 4);
+    // Gathered in registers: four narrow stores read back as one wide load
+    // stall the load until the stores land.
+    const auto texel = [&](int k) {
+      std::int32_t v;
+      std::memcpy(&v, texels[k], 4);
+      return v;
+    };
     const __m128i zero = _mm_setzero_si128();
-    const __m128i painted = _mm_loadu_si128(reinterpret_cast<const __m128i*>(quads));
+    const __m128i painted = _mm_setr_epi32(texel(0), texel(1), texel(2), texel(3));
     const auto tinted = [&](__m128i v) {  // Times, lane by lane, in the frame's channel order
       v = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(v, tints), _mm_set1_epi16(128)), _mm_set1_epi16(257));
       if constexpr (kRed != 0) {
