@@ -410,7 +410,7 @@ bool ParticleBlit::Add(std::string_view sprite, float x, float y, float halfWidt
     auto* const pixels = static_cast<std::uint8_t*>(target_->pixels);
     const int pitch = target_->pitch, at = originX_ + x0, row = originY_ + y0;
     const auto paint = [&](auto writer) {
-      Paint(painting, x, y, halfWidth, halfHeight, cs, sn, x0, y0, w, h, columns_.data(), writer);
+      Paint(painting, x, y, halfWidth, halfHeight, cs, sn, x0, y0, w, h, columns_.data(), firsts_, writer);
     };
     if (redLow_) {
       if (additive) paint(FrameWriter<0, true>{pixels, pitch, at, row, tint});
@@ -431,14 +431,15 @@ bool ParticleBlit::Add(std::string_view sprite, float x, float y, float halfWidt
     if (!Place(w, h, tx, ty)) return false;
   }
   StagingWriter staging{pixels_, pitch_, tx, ty, tint};
-  Paint(painting, x, y, halfWidth, halfHeight, cs, sn, x0, y0, w, h, columns_.data(), staging);
+  Paint(painting, x, y, halfWidth, halfHeight, cs, sn, x0, y0, w, h, columns_.data(), firsts_, staging);
   copies_[copyCount_++] = {{tx, ty, w, h}, {x0, y0, w, h}, additive};
   return true;
 }
 
 template <class Writer>
 void ParticleBlit::Paint(const Painting& painting, float x, float y, float halfWidth, float halfHeight, float cs,
-                         float sn, int x0, int y0, int w, int h, int* columns, Writer& out) {
+                         float sn, int x0, int y0, int w, int h, int* columns, std::vector<int>& firstOf,
+                         Writer& out) {
   const ArtImage& image = painting.image;
   const auto rowAt = [&](int v) {
     return image.rgba.data() + static_cast<std::size_t>(v) * static_cast<std::size_t>(image.width) * 4;
@@ -451,8 +452,15 @@ void ParticleBlit::Paint(const Painting& painting, float x, float y, float halfW
     const float dv = static_cast<float>(image.height) / (2.0f * halfHeight);
     for (int k = 0; k < w; ++k)
       columns[k] = std::clamp(static_cast<int>((static_cast<float>(x0 + k) + 0.5f - left) * du), 0, image.width - 1);
-    // The first pixel drawn from painting column c or after (columns only grow).
-    const auto from = [&](int c) { return static_cast<int>(std::lower_bound(columns, columns + w, c) - columns); };
+    // The first pixel drawn from painting column c or after (columns only
+    // grow), for every c at once: looked up four times a row.
+    int* const firsts = firstOf.data();
+    const int lastColumn = std::min(image.width, static_cast<int>(firstOf.size()) - 1);
+    for (int c = 0, k = 0; c <= lastColumn; ++c) {
+      while (k < w && columns[k] < c) ++k;
+      firsts[c] = k;
+    }
+    const auto from = [&](int c) { return firsts[std::clamp(c, 0, lastColumn)]; };
     for (int row = 0; row < h; ++row) {
       const int v = std::clamp(static_cast<int>((static_cast<float>(y0 + row) + 0.5f - top) * dv), 0, image.height - 1);
       const std::uint8_t* texels = rowAt(v);

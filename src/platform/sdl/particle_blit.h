@@ -132,7 +132,7 @@ class ParticleBlit {
   // the writer (see the .cpp for what one offers).
   template <class Writer>
   static void Paint(const Painting& painting, float x, float y, float halfWidth, float halfHeight, float cs, float sn,
-                    int x0, int y0, int w, int h, int* columns, Writer& out);
+                    int x0, int y0, int w, int h, int* columns, std::vector<int>& firstOf, Writer& out);
   // Room of w x h in the locked texture; false when full.
   bool Place(int w, int h, int& x, int& y);
 
@@ -141,6 +141,8 @@ class ParticleBlit {
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
   std::vector<int> columns_;  // the painting's column for each column drawn
+  // For each painting column, the first column drawn from it or a later one.
+  std::vector<int> firsts_ = std::vector<int>(2 * kLargePixels + 1, 0);
   // The batch: the locked texture, its shelves, the copies waiting.
   std::uint8_t* pixels_ = nullptr;
   int pitch_ = 0;
