@@ -105,8 +105,13 @@ class SdlRenderer {
   void SetParticleCopies(bool on) { particles_.SetCopies(on); }
   // The surface a software renderer was made for (SDL_CreateSoftwareRenderer),
   // or null: particles are blended straight into it rather than copied
-  // through a texture. It must outlive the renderer, or be taken back first.
-  void SetFrameSurface(SDL_Surface* surface) { particles_.SetFrameSurface(surface); }
+  // through a texture, and the cached pictures are written into it row by
+  // row. It must outlive the renderer, or be taken back first.
+  void SetFrameSurface(SDL_Surface* surface) {
+    particles_.SetFrameSurface(surface);
+    staticLayer_.SetFrameSurface(surface);
+    stillWorld_.SetFrameSurface(surface);
+  }
   // The view pixels the world is moved by this frame (0 without a shake).
   engine::Vec2 shakeOffset() const { return shakeView_; }
 

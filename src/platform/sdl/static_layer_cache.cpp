@@ -1,5 +1,7 @@
 #include "platform/sdl/static_layer_cache.h"
 
+#include <cstring>
+
 #include "engine/log.h"
 
 namespace platform {
@@ -9,6 +11,13 @@ StaticLayerCache::StaticLayerCache(SDL_Renderer* renderer, Uint32 format)
 
 StaticLayerCache::~StaticLayerCache() {
   if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+  if (pixels_ != nullptr) SDL_FreeSurface(pixels_);
+}
+
+void StaticLayerCache::SetFrameSurface(SDL_Surface* surface) {
+  // Only a surface of the picture's format whose pixels need no locking.
+  frame_ = surface != nullptr && surface->format->format == format_ && !SDL_MUSTLOCK(surface) ? surface : nullptr;
+  pixelsValid_ = false;
 }
 
 void StaticLayerCache::SetEnabled(bool on) {
@@ -37,6 +46,7 @@ StaticLayerCache::Use StaticLayerCache::Decide(std::uint64_t signature, int widt
   }
   held_ = signature;
   valid_ = true;
+  pixelsValid_ = false;
   return Use::Redraw;
 }
 
@@ -48,13 +58,37 @@ void StaticLayerCache::BeginRedraw() {
 }
 
 void StaticLayerCache::EndRedraw(const SDL_Rect& area) {
+  if (frame_ != nullptr) {
+    if (pixels_ == nullptr || pixels_->w != width_ || pixels_->h != height_) {
+      if (pixels_ != nullptr) SDL_FreeSurface(pixels_);
+      pixels_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, format_);
+    }
+    pixelsValid_ = pixels_ != nullptr &&
+                   SDL_RenderReadPixels(renderer_, nullptr, format_, pixels_->pixels, pixels_->pitch) == 0;
+  }
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetViewport(renderer_, &area);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void StaticLayerCache::Copy() {
-  if (picture_ != nullptr) SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+  if (picture_ == nullptr) return;
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
+  float scaleX = 1.0f, scaleY = 1.0f;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  if (pixelsValid_ && SDL_GetRenderTarget(renderer_) == nullptr && scaleX == 1.0f && scaleY == 1.0f &&
+      view.w == width_ && view.h == height_ && view.x >= 0 && view.y >= 0 && view.x + view.w <= frame_->w &&
+      view.y + view.h <= frame_->h) {
+    SDL_RenderFlush(renderer_);  // what was drawn before lands first
+    const auto* from = static_cast<const std::uint8_t*>(pixels_->pixels);
+    auto* to = static_cast<std::uint8_t*>(frame_->pixels) + static_cast<std::ptrdiff_t>(view.y) * frame_->pitch + view.x * 4;
+    for (int y = 0; y < height_; ++y)
+      std::memcpy(to + static_cast<std::ptrdiff_t>(y) * frame_->pitch, from + static_cast<std::ptrdiff_t>(y) * pixels_->pitch,
+                  static_cast<std::size_t>(width_) * 4);
+    return;
+  }
+  SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
 }
 
 }  // namespace platform

@@ -61,6 +61,11 @@ class StaticLayerCache {
   StaticLayerCache(const StaticLayerCache&) = delete;
   StaticLayerCache& operator=(const StaticLayerCache&) = delete;
 
+  // The surface the renderer draws into when it is ours (the software
+  // renderer made for it), or null. With one, the picture's pixels are read
+  // back once a redraw and Copy writes them into the frame row by row: the
+  // renderer's own copy of a whole frame is several times slower.
+  void SetFrameSurface(SDL_Surface* surface);
   // Off: every frame draws the layer itself (tests compare the two).
   void SetEnabled(bool on);
   bool enabled() const { return enabled_; }
@@ -70,6 +75,7 @@ class StaticLayerCache {
   void Forget() {
     valid_ = false;
     haveLast_ = false;
+    pixelsValid_ = false;
   }
 
   // width x height: the game area in pixels.
@@ -98,6 +104,9 @@ class StaticLayerCache {
   std::uint64_t last_ = 0;          // the last frame's signature
   bool haveLast_ = false;
   int redraws_ = 0;
+  SDL_Surface* frame_ = nullptr;
+  SDL_Surface* pixels_ = nullptr;  // the picture read back, when frame_
+  bool pixelsValid_ = false;
 };
 
 }  // namespace platform
