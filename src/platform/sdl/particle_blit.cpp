@@ -191,24 +191,18 @@ ParticleBlit::~ParticleBlit() {
 
 bool ParticleBlit::WarmUp(double budgetSeconds) {
   constexpr std::size_t kAll = std::size(kUsual) * kLevels;
-  if (wantedCount_ == 0 && warmed_ >= kAll) return false;
+  if (wanted_.size() == 0 && warmed_ >= kAll) return false;
   const Uint64 start = SDL_GetPerformanceCounter();
   const double perSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   const auto spent = [&] {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) / perSecond >= budgetSeconds;
   };
-  // What the frames wanted first, the ones wanted first first.
-  std::size_t served = 0;
-  while (served < wantedCount_) {
-    const Wanted& w = wanted_[served++];
+  // What the frames wanted first.
+  const auto paint = [&](const Wanted& w) {
     const std::string_view name(w.name.data(), w.length);
     Level(name, *Find(name, true), w.level);
-    if (spent()) break;
-  }
-  std::copy(wanted_.begin() + static_cast<std::ptrdiff_t>(served),
-            wanted_.begin() + static_cast<std::ptrdiff_t>(wantedCount_), wanted_.begin());
-  wantedCount_ -= served;
-  if (wantedCount_ > 0) return true;
+  };
+  if (wanted_.Serve(paint, spent)) return true;
   while (warmed_ < kAll) {
     const char* name = kUsual[warmed_ / kLevels];
     Level(name, *Find(name, true), warmed_ % kLevels);
@@ -221,13 +215,10 @@ bool ParticleBlit::WarmUp(double budgetSeconds) {
 void ParticleBlit::Want(std::string_view sprite, std::size_t level) {
   Wanted w;
   if (sprite.size() > w.name.size()) return;  // no such name is drawn
-  for (std::size_t k = 0; k < wantedCount_; ++k)
-    if (wanted_[k].level == level && std::string_view(wanted_[k].name.data(), wanted_[k].length) == sprite) return;
-  if (wantedCount_ == kWantedMax) return;
   std::copy(sprite.begin(), sprite.end(), w.name.begin());
   w.length = sprite.size();
   w.level = level;
-  wanted_[wantedCount_++] = w;
+  wanted_.Want(w);
 }
 
 const ParticleBlit::Painting* ParticleBlit::Level(std::string_view sprite, Paintings& p, std::size_t level) {

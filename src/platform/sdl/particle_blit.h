@@ -37,6 +37,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/art_image.h"
+#include "platform/sdl/spare_time_queue.h"
 
 namespace platform {
 
@@ -115,8 +116,8 @@ class ParticleBlit {
     std::array<char, 64> name{};
     std::size_t length = 0;
     std::size_t level = 0;
+    bool operator==(const Wanted&) const = default;
   };
-  static constexpr std::size_t kWantedMax = 32;  // more wait for a later frame's asking
 
   // The paintings of that sprite; null when it has none yet and may not be made now.
   Paintings* Find(std::string_view sprite, bool mayMake);
@@ -150,8 +151,7 @@ class ParticleBlit {
   std::array<Copy, kMaxCopies> copies_{};
   std::size_t copyCount_ = 0;
   std::size_t warmed_ = 0;
-  std::array<Wanted, kWantedMax> wanted_{};
-  std::size_t wantedCount_ = 0;
+  SpareTimeQueue<Wanted, 32> wanted_;
   bool paintInSpareTime_ = false;  // paintings of kUsual WarmUp went through, in order
   // Straight into the target: the surface, its byte order, and while a run
   // is on, where view pixel (0, 0) is on it and the view pixels it may

@@ -117,22 +117,14 @@ bool SpriteTextures::WarmUp(double budgetSeconds) {
     std::reverse(unpainted_.begin(), unpainted_.end());
     warmListMade_ = true;
   }
-  if (wantedCount_ == 0 && unpainted_.empty()) return false;
+  if (wanted_.size() == 0 && unpainted_.empty()) return false;
   const Uint64 start = SDL_GetPerformanceCounter();
   const double perSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   const auto spent = [&] {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) / perSecond >= budgetSeconds;
   };
-  // The sizes on screen now first, the ones wanted first first.
-  std::size_t served = 0;
-  while (served < wantedCount_) {
-    PaintWanted(wanted_[served++]);
-    if (spent()) break;
-  }
-  std::copy(wanted_.begin() + static_cast<std::ptrdiff_t>(served),
-            wanted_.begin() + static_cast<std::ptrdiff_t>(wantedCount_), wanted_.begin());
-  wantedCount_ -= served;
-  if (wantedCount_ > 0) return true;
+  // The sizes on screen now first.
+  if (wanted_.Serve([&](const Wanted& w) { PaintWanted(w); }, spent)) return true;
   while (!unpainted_.empty()) {
     const std::string name = std::move(unpainted_.back());
     unpainted_.pop_back();
@@ -217,7 +209,7 @@ const SpriteTextures::Source& SpriteTextures::Sized(const Source& source, std::s
     if (k > step && (larger == nullptr || k < largerStep)) larger = &s, largerStep = k;
   }
   if (paintInSpareTime_) {
-    Want({&drawing, &found->first, step, 0, 0, false, false, {}});
+    wanted_.Want({&drawing, &found->first, step, 0, 0, false, false, {}});
     return larger != nullptr ? *larger : source;
   }
   const Source* painted = PaintStep(drawing, found->first, step);
@@ -296,7 +288,7 @@ const SpriteTextures::Source* SpriteTextures::ExactCopy(Drawing& drawing, const 
   if (drawing.turnedOver != 0 && frame_ - drawing.turnedOver < static_cast<std::uint64_t>(kSettleFrames))
     return nullptr;
   if (paintInSpareTime_) {
-    Want({&drawing, &name, 0, width, height, true, sliced != nullptr, corners});
+    wanted_.Want({&drawing, &name, 0, width, height, true, sliced != nullptr, corners});
     return nullptr;
   }
   return PaintExact(drawing, name, *e);
@@ -336,16 +328,6 @@ const SpriteTextures::Source* SpriteTextures::PaintExact(Drawing& drawing, const
   e.source.core = OpaqueCore(image->rgba, image->width, image->height);
   e.paintedFrame = frame_;
   return e.source.texture != nullptr ? &e.source : nullptr;
-}
-
-void SpriteTextures::Want(const Wanted& wanted) {
-  for (std::size_t k = 0; k < wantedCount_; ++k) {
-    const Wanted& w = wanted_[k];
-    if (w.drawing == wanted.drawing && w.exact == wanted.exact && w.step == wanted.step && w.width == wanted.width &&
-        w.height == wanted.height && w.sliced == wanted.sliced && w.corners == wanted.corners)
-      return;
-  }
-  if (wantedCount_ < kWantedMax) wanted_[wantedCount_++] = wanted;
 }
 
 void SpriteTextures::PaintWanted(const Wanted& wanted) {

@@ -23,6 +23,7 @@
 #include <SDL.h>
 
 #include "engine/math.h"
+#include "platform/sdl/spare_time_queue.h"
 
 namespace engine {
 class Texture2D;
@@ -100,7 +101,7 @@ class SpriteTextures {
   // default, for pictures and tests): Sized paints when asked.
   void SetPaintInSpareTime(bool on) { paintInSpareTime_ = on; }
   // Sizes Sized wanted and WarmUp has not painted yet.
-  std::size_t wantedCount() const { return wantedCount_; }
+  std::size_t wantedCount() const { return wanted_.size(); }
   // Pictures painted by Sized or for it (steps and exact sizes), for tests and benchmarks.
   std::uint64_t sizedPaintings() const { return sizedPaintings_; }
   // See Source::core: of a picture of width x height RGBA pixels.
@@ -146,8 +147,8 @@ class SpriteTextures {
     bool exact = false;
     bool sliced = false;
     Corners corners;
+    bool operator==(const Wanted&) const = default;
   };
-  static constexpr std::size_t kWantedMax = 64;  // more wait for a later frame's asking
 
   SDL_Texture* Upload(const std::uint8_t* rgba, int width, int height);
   // The exact copy at width x height once that size has held; null before.
@@ -156,7 +157,6 @@ class SpriteTextures {
   // Paints what a Wanted asks for (Sized's own work when it paints in frames).
   const Source* PaintStep(Drawing& drawing, const std::string& name, int step);
   const Source* PaintExact(Drawing& drawing, const std::string& name, Exact& exact);
-  void Want(const Wanted& wanted);
   void PaintWanted(const Wanted& wanted);
   static bool Opaque(const std::vector<std::uint8_t>& rgba);
   // Paints and uploads one drawing of SpriteArt; null when it has none.
@@ -169,8 +169,7 @@ class SpriteTextures {
   std::map<std::string, Drawing, std::less<>> sprites_;
   std::map<const engine::Texture2D*, Runtime> runtime_;
   std::uint64_t frame_ = 0;
-  std::array<Wanted, kWantedMax> wanted_{};
-  std::size_t wantedCount_ = 0;
+  SpareTimeQueue<Wanted, 64> wanted_;
   std::uint64_t sizedPaintings_ = 0;
   bool paintInSpareTime_ = false;
   Source runtimeSource_;  // the answer for a runtime sprite, rewritten per call
