@@ -260,6 +260,17 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"RingBlendedInTheOtherByteOrder",
                   {"", "effect_ring", false, 220.0f, 160.0f, 120.0f, {1.0f, 0.5f, 0.8f, 0.8f}},
                   SDL_PIXELFORMAT_ARGB8888},
+        // Opaque bodies: a white tint fading them (a trail's ghost), one
+        // leaving them whole, one colouring them.
+        FrameCase{"FadedBoxesUntinted",
+                  {"", "box_red", false, 40.0f, 160.0f, 120.0f, {1.0f, 1.0f, 1.0f, 0.42f}, 8, 50.0f},
+                  SDL_PIXELFORMAT_RGBA32},
+        FrameCase{"WholeBoxesUntinted",
+                  {"", "box_blue", false, 40.0f, 160.0f, 120.0f, {1.0f, 1.0f, 1.0f, 1.0f}, 8, 50.0f},
+                  SDL_PIXELFORMAT_RGBA32},
+        FrameCase{"FadedBoxesTinted",
+                  {"", "box_green", false, 40.0f, 160.0f, 120.0f, {0.9f, 0.6f, 1.0f, 0.3f}, 8, 50.0f},
+                  SDL_PIXELFORMAT_RGBA32},
         FrameCase{"SparksAddingLightInTheOtherByteOrder",
                   {"", "effect_spark", true, 14.0f, 200.0f, 80.0f, {1.0f, 0.95f, 0.7f, 1.0f}, 16, 60.0f},
                   SDL_PIXELFORMAT_ARGB8888}),

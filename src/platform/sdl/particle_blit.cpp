@@ -46,7 +46,7 @@ struct StagingWriter {
   }
   static void Clear(std::uint32_t* from, std::uint32_t* to) { std::fill(from, to, 0u); }
   void Put(std::uint32_t& pixel, const std::uint8_t* texel) const { pixel = Tinted(texel, tint); }
-  void Put4(std::uint32_t* to, const std::uint8_t* const texels[4]) const {
+  [[gnu::always_inline]] void Put4(std::uint32_t* to, const std::uint8_t* const texels[4]) const {
     for (int k = 0; k < 4; ++k) Put(to[k], texels[k]);
   }
 };
@@ -65,9 +65,20 @@ struct FrameWriter {
 #if defined(__SSE2__)
   // The tint in 16-bit lanes for Put4, made once a particle, not per four pixels.
   __m128i tints;
+  // Where four texels are all opaque every alpha is the tint's: the blend's
+  // weights are the particle's, frame * (256 - a) + colour * a in colour
+  // lanes and frame * (255 - a) + a * 256 in alpha lanes (both under 2^16).
+  __m128i keepWeights, paintWeights, alphaBase;
+  bool white;  // the tint leaves colours as they are
   FrameWriter(std::uint8_t* p, int pitchBytes, int atX, int atY, SDL_Color t)
       : pixels(p), pitch(pitchBytes), x(atX), y(atY), tint(t),
-        tints(_mm_setr_epi16(t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a)) {}
+        tints(_mm_setr_epi16(t.r, t.g, t.b, t.a, t.r, t.g, t.b, t.a)),
+        keepWeights(Lanes(256 - t.a, 255 - t.a)), paintWeights(Lanes(t.a, 0)), alphaBase(Lanes(0, t.a * 256)),
+        white(t.r == 255 && t.g == 255 && t.b == 255) {}
+  static __m128i Lanes(int colour, int alpha) {
+    const auto c = static_cast<short>(colour), a = static_cast<short>(alpha);
+    return _mm_setr_epi16(c, c, c, a, c, c, c, a);
+  }
 #else
   FrameWriter(std::uint8_t* p, int pitchBytes, int atX, int atY, SDL_Color t)
       : pixels(p), pitch(pitchBytes), x(atX), y(atY), tint(t) {}
@@ -102,7 +113,7 @@ struct FrameWriter {
   // Four pixels side by side: the same sums as Put, four at once in 16-bit
   // lanes. Each fits: a blend's was * (256 - a) + colour * a is
   // was + ((colour - was) * a >> 8) times 256, at most 255 * 256.
-  void Put4(std::uint32_t* to, const std::uint8_t* const texels[4]) const {
+  [[gnu::always_inline]] void Put4(std::uint32_t* to, const std::uint8_t* const texels[4]) const {
 #if defined(__SSE2__)
     // Gathered in registers: four narrow stores read back as one wide load
     // stall the load until the stores land.
@@ -113,14 +124,44 @@ struct FrameWriter {
     };
     const __m128i zero = _mm_setzero_si128();
     const __m128i painted = _mm_setr_epi32(texel(0), texel(1), texel(2), texel(3));
-    const auto tinted = [&](__m128i v) {  // Times, lane by lane, in the frame's channel order
-      v = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(v, tints), _mm_set1_epi16(128)), _mm_set1_epi16(257));
+    const auto ordered = [](__m128i v) {  // 16-bit lanes in the frame's channel order
       if constexpr (kRed != 0) {
         v = _mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 0, 1, 2));
         v = _mm_shufflehi_epi16(v, _MM_SHUFFLE(3, 0, 1, 2));
       }
       return v;
     };
+    const auto tinted = [&](__m128i v) {  // Times, lane by lane, in the frame's channel order
+      return ordered(
+          _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(v, tints), _mm_set1_epi16(128)), _mm_set1_epi16(257)));
+    };
+    // Most quads are all clear or all opaque (a box's body, a shard's face):
+    // those skip the per-pixel weights.
+    const int alphaBits = 0x8888;
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(painted, zero)) & alphaBits) == alphaBits) return;
+    if constexpr (!kAdditive) {
+      if ((_mm_movemask_epi8(_mm_cmpeq_epi8(painted, _mm_set1_epi8(-1))) & alphaBits) == alphaBits) {
+        const auto colours = [&](__m128i v) { return white ? ordered(v) : tinted(v); };
+        if (tint.a == 255) {
+          const __m128i opaque = _mm_or_si128(
+              _mm_packus_epi16(colours(_mm_unpacklo_epi8(painted, zero)), colours(_mm_unpackhi_epi8(painted, zero))),
+              _mm_set1_epi32(static_cast<int>(0xff000000u)));
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(to), opaque);
+          return;
+        }
+        const __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to));
+        const auto pair = [&](__m128i src, __m128i dst) {
+          return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(dst, keepWeights),
+                                                            _mm_mullo_epi16(src, paintWeights)),
+                                              alphaBase),
+                                8);
+        };
+        const __m128i lo = pair(colours(_mm_unpacklo_epi8(painted, zero)), _mm_unpacklo_epi8(frame, zero));
+        const __m128i hi = pair(colours(_mm_unpackhi_epi8(painted, zero)), _mm_unpackhi_epi8(frame, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_packus_epi16(lo, hi));
+        return;
+      }
+    }
     const auto alphas = [](__m128i v) {  // each pixel's alpha in its four lanes
       return _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
     };
