@@ -9,6 +9,8 @@
 // are painted in the spare time between frames, as in the window.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "alloc_counter.h"
@@ -126,6 +128,13 @@ void BM_DiscDiscPeakFrame(benchmark::State& state) {
   app.Draw();
   bench::TraceAllocations(false);
   bench::PrintAllocationSites("a drawn frame");
+  // With MEADOW_PEAK_PNG=PREFIX: the frame as a picture (PREFIX0.png for Arg 0),
+  // to check that a faster way of drawing it draws the same pixels.
+  if (const char* prefix = std::getenv("MEADOW_PEAK_PNG")) {
+    std::string error;
+    if (!app.SavePng(std::string(prefix) + std::to_string(state.range(0)) + ".png", &error))
+      std::fprintf(stderr, "cannot save the frame: %s\n", error.c_str());
+  }
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     const std::uint64_t before = bench::AllocationCount();

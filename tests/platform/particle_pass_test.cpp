@@ -276,6 +276,46 @@ INSTANTIATE_TEST_SUITE_P(
                   SDL_PIXELFORMAT_ARGB8888}),
     [](const ::testing::TestParamInfo<FrameCase>& param) { return std::string(param.param.name); });
 
+// A copy told what the next drawing covers opaquely leaves those pixels out:
+// once that drawing is down the frame is the one it would have been. Turned
+// copies too, and covers over the copy's edge or past it.
+TEST_F(ParticleFrame, PixelsHiddenByTheNextDrawingAreLeftOut) {
+  MakeTarget(SDL_PIXELFORMAT_RGBA32);
+  struct Cover {
+    const char* name;
+    SDL_Rect rect;
+    float degrees;
+  };
+  const Cover covers[] = {{"inside", {140, 100, 30, 24}, 0.0f},   {"over the left edge", {90, 90, 50, 40}, 0.0f},
+                          {"over it all", {60, 60, 200, 120}, 0.0f}, {"beside it", {250, 20, 30, 30}, 0.0f},
+                          {"inside, turned", {145, 105, 20, 20}, 30.0f}};
+  const auto draw = [&](const Cover& c, bool told) {
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        static_cast<Uint32*>(target_->pixels)[y * target_->pitch / 4 + x] =
+            SDL_MapRGBA(target_->format, x * 255 / kWidth, y * 255 / kHeight, 120, 255);
+    pass_->SetFrameSurface(target_);
+    for (int k = 0; k < 3; ++k)  // overlapping, as a trail's ghosts do
+      EXPECT_TRUE(pass_->Copy("box_red", 150.0f + 6.0f * k, 110.0f + 3.0f * k, 40.0f, 40.0f, c.degrees,
+                              {255, 200, 255, static_cast<Uint8>(90 + 40 * k)}, kWidth, kHeight,
+                              told ? &c.rect : nullptr));
+    pass_->Flush();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 20, 200, 40, 255);
+    SDL_RenderFillRect(renderer_, &c.rect);
+    SDL_RenderFlush(renderer_);
+    return std::vector<Uint32>(static_cast<const Uint32*>(target_->pixels),
+                               static_cast<const Uint32*>(target_->pixels) + kWidth * kHeight);
+  };
+  for (const Cover& c : covers) {
+    const std::vector<Uint32> whole = draw(c, false), cut = draw(c, true);
+    EXPECT_EQ(std::count_if(whole.begin(), whole.end(), [](Uint32 v) { return v != 0; }), kWidth * kHeight);
+    int off = 0;
+    for (std::size_t k = 0; k < whole.size(); ++k) off += whole[k] != cut[k] ? 1 : 0;
+    EXPECT_EQ(off, 0) << c.name;
+  }
+}
+
 // While a target texture is set (a cached picture being drawn), the copies
 // go there, not into the frame's surface behind it.
 TEST_F(ParticleFrame, ATargetTextureTakesTheCopiesNotTheFrame) {

@@ -403,7 +403,7 @@ void ParticleBlit::Flush() {
 }
 
 bool ParticleBlit::Add(std::string_view sprite, float x, float y, float halfWidth, float halfHeight, float degrees,
-                       SDL_Color tint, bool additive, int viewWidth, int viewHeight) {
+                       SDL_Color tint, bool additive, int viewWidth, int viewHeight, const SDL_Rect* hidden) {
   if (!(halfWidth > 0.0f && halfHeight > 0.0f) || tint.a == 0) return true;
   if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(degrees) || !std::isfinite(halfWidth) ||
       !std::isfinite(halfHeight))
@@ -440,17 +440,34 @@ bool ParticleBlit::Add(std::string_view sprite, float x, float y, float halfWidt
   const int w = x1 - x0, h = y1 - y0;
   if (direct_) {
     auto* const pixels = static_cast<std::uint8_t*>(target_->pixels);
-    const int pitch = target_->pitch, at = originX_ + x0, row = originY_ + y0;
-    const auto paint = [&](auto writer) {
-      Paint(painting, x, y, halfWidth, halfHeight, cs, sn, x0, y0, w, h, columns_.data(), firsts_, writer);
+    // The pixels of bx0..bx0 + bw by by0..by0 + bh; the rest of the box is
+    // sampled just as if it were drawn whole.
+    const auto part = [&](int bx0, int by0, int bw, int bh) {
+      if (bw <= 0 || bh <= 0) return;
+      const int pitch = target_->pitch, at = originX_ + bx0, row = originY_ + by0;
+      const auto paint = [&](auto writer) {
+        Paint(painting, x, y, halfWidth, halfHeight, cs, sn, bx0, by0, bw, bh, columns_.data(), firsts_, writer);
+      };
+      if (redLow_) {
+        if (additive) paint(FrameWriter<0, true>{pixels, pitch, at, row, tint});
+        else paint(FrameWriter<0, false>{pixels, pitch, at, row, tint});
+      } else {
+        if (additive) paint(FrameWriter<16, true>{pixels, pitch, at, row, tint});
+        else paint(FrameWriter<16, false>{pixels, pitch, at, row, tint});
+      }
     };
-    if (redLow_) {
-      if (additive) paint(FrameWriter<0, true>{pixels, pitch, at, row, tint});
-      else paint(FrameWriter<0, false>{pixels, pitch, at, row, tint});
-    } else {
-      if (additive) paint(FrameWriter<16, true>{pixels, pitch, at, row, tint});
-      else paint(FrameWriter<16, false>{pixels, pitch, at, row, tint});
+    const int hx0 = hidden == nullptr ? 0 : std::clamp(hidden->x, x0, x1);
+    const int hx1 = hidden == nullptr ? 0 : std::clamp(hidden->x + hidden->w, hx0, x1);
+    const int hy0 = hidden == nullptr ? 0 : std::clamp(hidden->y, y0, y1);
+    const int hy1 = hidden == nullptr ? 0 : std::clamp(hidden->y + hidden->h, hy0, y1);
+    if (hx1 <= hx0 || hy1 <= hy0) {
+      part(x0, y0, w, h);
+      return true;
     }
+    part(x0, y0, w, hy0 - y0);          // above what is hidden
+    part(x0, hy0, hx0 - x0, hy1 - hy0);  // left of it
+    part(hx1, hy0, x1 - hx1, hy1 - hy0);  // right of it
+    part(x0, hy1, w, y1 - hy1);          // below it
     return true;
   }
   int tx = 0, ty = 0;

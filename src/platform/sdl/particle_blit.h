@@ -72,9 +72,11 @@ class ParticleBlit {
   // degrees (clockwise on the view), tinted (straight alpha), adding light
   // or blending. Whatever falls off the view is cut off. False when it
   // cannot (no painting of that name, no texture): the caller draws it its
-  // own way, after a Flush.
+  // own way, after a Flush. hidden (view pixels), if given, is covered by
+  // something opaque drawn next: a run straight into the frame leaves it
+  // out.
   bool Add(std::string_view sprite, float x, float y, float halfWidth, float halfHeight, float degrees,
-           SDL_Color tint, bool additive, int viewWidth, int viewHeight);
+           SDL_Color tint, bool additive, int viewWidth, int viewHeight, const SDL_Rect* hidden = nullptr);
   // Sends the copies of the particles added since the last flush (ends a
   // run blended straight into the target).
   void Flush();

@@ -72,10 +72,11 @@ class ParticlePass {
   // for other short-lived copies that come in numbers (motion trails):
   // false when copies are not in use or it cannot, and the caller draws it
   // its own way. Those taken are sent by Flush, before anything else draws.
+  // hidden: see ParticleBlit::Add.
   bool Copy(std::string_view sprite, float x, float y, float halfWidth, float halfHeight, float degrees,
-            SDL_Color tint, int viewWidth, int viewHeight) {
+            SDL_Color tint, int viewWidth, int viewHeight, const SDL_Rect* hidden = nullptr) {
     return software_ && copies_ &&
-           blit_.Add(sprite, x, y, halfWidth, halfHeight, degrees, tint, false, viewWidth, viewHeight);
+           blit_.Add(sprite, x, y, halfWidth, halfHeight, degrees, tint, false, viewWidth, viewHeight, hidden);
   }
   void Flush() { blit_.Flush(); }
 

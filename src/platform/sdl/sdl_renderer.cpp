@@ -402,9 +402,17 @@ void SdlRenderer::DrawWorldSprite(const engine::GameObject& o, const char* sprit
   if ((scale.x < 0.0f) != flipX) flip |= SDL_FLIP_HORIZONTAL;
   if ((scale.y < 0.0f) != flipY) flip |= SDL_FLIP_VERTICAL;
   const Vec2 pixels{w * pixelsPerUnit_, h * pixelsPerUnit_};
-  if (renderer != nullptr) Trail(o, *renderer, sprite, pixels, -angle, color);
-  Quad(sprites_->Sized(base, sprite, pixels), WorldToView(centre), pixels, -angle, static_cast<SDL_RendererFlip>(flip),
-       color);
+  const SpriteTextures::Source& sized = sprites_->Sized(base, sprite, pixels);
+  const Vec2 at = WorldToView(centre);
+  if (renderer != nullptr) {
+    // A ghost's pixels under the sprite's opaque body are painted over at once.
+    SDL_Rect cover{};
+    const bool covers = angle == 0.0f && flip == SDL_FLIP_NONE &&
+                        OpaqueCover(sized, {at.x - pixels.x * 0.5f, at.y - pixels.y * 0.5f, pixels.x, pixels.y},
+                                    color, cover);
+    Trail(o, *renderer, sprite, pixels, -angle, color, covers ? &cover : nullptr);
+  }
+  Quad(sized, at, pixels, -angle, static_cast<SDL_RendererFlip>(flip), color);
   ++worldDraws_;
 }
 
@@ -476,7 +484,7 @@ void SdlRenderer::DrawBeam(const engine::GameObject& o, const RainBowLaser& beam
 
 // Ghosts of a moving item at its last places, behind it: fainter and smaller with age.
 void SdlRenderer::Trail(const engine::GameObject& o, const engine::SpriteRenderer& s, const char* sprite, Vec2 pixels,
-                        float angle, Color color) {
+                        float angle, Color color, const SDL_Rect* cover) {
   std::array<Vec3, MotionLook::kTrail> places;
   const int n = motion_.Trail(o, s, places);
   if (n == 0) return;
@@ -496,7 +504,7 @@ void SdlRenderer::Trail(const engine::GameObject& o, const engine::SpriteRendere
     const Vec2 size = pixels * (1.0f - 0.35f * age);
     if (copies && particles_.Copy(sprite, at.x, at.y, size.x * 0.5f, size.y * 0.5f, -angle,
                                   {Byte(ghost.r), Byte(ghost.g), Byte(ghost.b), Byte(ghost.a)}, view_.width,
-                                  view_.height)) {
+                                  view_.height, cover)) {
       copied = true;
       continue;
     }
@@ -696,6 +704,20 @@ void SdlRenderer::Quad(const SpriteTextures::Source& src, Vec2 center, Vec2 size
     Tint(src.shape->texture, {1.0f, 1.0f, 1.0f, color.a});
     SDL_RenderCopyExF(renderer_, src.shape->texture, &src.shape->rect, &mark, angleDegrees, nullptr, SDL_FLIP_NONE);
   }
+}
+
+bool SdlRenderer::OpaqueCover(const SpriteTextures::Source& src, const SDL_FRect& dst, const Color& color,
+                              SDL_Rect& cover) const {
+  // As CopySplit places it: whole pixels, cut down; only an unscaled copy
+  // that nothing tints or fades keeps its opaque pixels opaque.
+  const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  if (!software_ || src.texture == nullptr || at.w != src.rect.w || at.h != src.rect.h || Byte(color.a) != 255 ||
+      Byte(color.r) != 255 || Byte(color.g) != 255 || Byte(color.b) != 255)
+    return false;
+  SDL_Rect core = src.rect;
+  if (!src.opaque && (src.core.w <= 0 || SDL_IntersectRect(&src.core, &src.rect, &core) != SDL_TRUE)) return false;
+  cover = {at.x + core.x - src.rect.x, at.y + core.y - src.rect.y, core.w, core.h};
+  return true;
 }
 
 void SdlRenderer::CopySplit(const SpriteTextures::Source& src, const SDL_FRect& dst, const Color& color) {

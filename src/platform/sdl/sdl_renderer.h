@@ -163,8 +163,10 @@ class SdlRenderer {
   void DrawBeam(const engine::GameObject& o, const RainBowLaser& beam, engine::Color color);
   static constexpr float kBeamWidth = 0.32f;  // world units
   static constexpr int kTileLayer = 1;  // kSortingLayers' "Tile"
+  // The ghosts behind a moving sprite; cover (view pixels, may be null) is
+  // what the sprite's own copy, drawn next, will paint opaquely.
   void Trail(const engine::GameObject& o, const engine::SpriteRenderer& s, const char* sprite, engine::Vec2 pixels,
-             float angle, engine::Color color);
+             float angle, engine::Color color, const SDL_Rect* cover);
   engine::Vec2 WorldToView(const engine::Vec3& world) const;
   // Screen pixels (the whole window, y up) to view pixels (the game area, y down).
   engine::Vec2 ScreenToView(float x, float y) const { return {x - originX_, topY_ - y}; }
@@ -183,6 +185,10 @@ class SdlRenderer {
   void Tint(const SpriteTextures::Source& src, const engine::Color& color) const;
   void Quad(const SpriteTextures::Source& src, engine::Vec2 center, engine::Vec2 size, float angleDegrees,
             SDL_RendererFlip flip, const engine::Color& color);
+  // The view pixels a copy of src over dst (unrotated, unflipped, tinted
+  // color) paints opaquely, as CopySplit draws it: false when none.
+  bool OpaqueCover(const SpriteTextures::Source& src, const SDL_FRect& dst, const engine::Color& color,
+                   SDL_Rect& cover) const;
   // An unrotated, unflipped copy of src (tinted already) over dst.
   void CopySplit(const SpriteTextures::Source& src, const SDL_FRect& dst, const engine::Color& color);
   void NineSlice(const SpriteTextures::Source& src, std::string_view sprite, const SDL_FRect& dst, float border,
