@@ -9,12 +9,12 @@
 // Not thread-safe: assets are registered at load time on the game thread.
 #pragma once
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "engine/name_map.h"
 
 namespace engine {
 
@@ -54,7 +54,7 @@ class AssetRegistry {
   static void Clear() { Assets().clear(); }
 
  private:
-  using Map = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
+  using Map = NameMap<std::shared_ptr<const T>>;
 
   // Function-local so assets registered from static objects in other
   // translation units find it constructed.
