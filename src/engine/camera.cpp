@@ -26,7 +26,18 @@ Camera* Camera::main() {
   return scene != nullptr ? MainOf(*scene) : nullptr;
 }
 
+void Camera::OnEnable() { scene().liveCameras_.push_back(this); }
+
+void Camera::OnDisable() {
+  std::vector<Camera*>& live = scene().liveCameras_;
+  if (const auto it = std::find(live.begin(), live.end(), this); it != live.end()) live.erase(it);
+}
+
 Camera* Camera::MainOf(const Scene& scene) {
+  // The walk finds exactly the live cameras, in tree order: with one there
+  // is nothing to choose.
+  const std::vector<Camera*>& live = scene.liveCameras();
+  if (live.size() <= 1) return live.empty() ? nullptr : live.front();
   for (const bool wantTag : {true, false})
     for (std::size_t i = 0; i < scene.rootCount(); ++i)
       if (Camera* c = FindCamera(*scene.GetRoot(i), wantTag)) return c;

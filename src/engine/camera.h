@@ -45,6 +45,9 @@ class Camera : public Component {
   Vec3 ViewportToWorldPoint(const Vec3& viewport) const;
   Vec3 WorldToViewportPoint(const Vec3& world) const;
 
+  void OnEnable() override;
+  void OnDisable() override;
+
   float orthographicSize = 5.0f;
   float aspectOverride = 0.0f;
   Rect rect{0.0f, 0.0f, 1.0f, 1.0f};

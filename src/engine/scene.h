@@ -39,6 +39,8 @@ namespace engine {
 enum class FramePhase { Input, AfterRoutines, LateUpdate };
 
 // A per-scene facility (tweens, input, audio...) created on first use.
+class Camera;
+
 class SceneService {
  public:
   virtual ~SceneService() = default;
@@ -113,6 +115,11 @@ class Scene {
   // 0 Update, 1 LateUpdate, 2 FixedUpdate.
   std::size_t HookedCount(int pass) const;
 
+  // The cameras live now (enabled, active in the hierarchy), in no order:
+  // Camera keeps it, so finding the main one needs no walk of the scene
+  // when there is one.
+  const std::vector<Camera*>& liveCameras() const { return liveCameras_; }
+
   // Drawn between LateUpdate and the end-of-frame waits.
   SmallFunction<void()> onRender;
 
@@ -124,6 +131,7 @@ class Scene {
  private:
   friend class GameObject;
   friend class Component;
+  friend class Camera;
 
   enum Pass : int { kUpdatePass, kLateUpdatePass, kFixedUpdatePass, kPassCount };
   struct PassList {
@@ -147,6 +155,7 @@ class Scene {
   std::unique_ptr<GameObject> root_;
   PassList passes_[kPassCount];
   std::vector<Component*> pendingStart_;
+  std::vector<Camera*> liveCameras_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<std::pair<std::type_index, std::unique_ptr<SceneService>>> services_;
   int iterating_ = 0;

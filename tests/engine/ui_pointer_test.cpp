@@ -254,6 +254,38 @@ TEST(UiPhysics, TheFrontMostColliderIsTheNearestThenTheLastDrawn) {
   EXPECT_EQ(&Physics2D::OverlapPoint({1.0f, 0.9f})->gameObject(), &back) << "inactive colliders are gone";
 }
 
+// The main camera follows cameras as they are disabled, deactivated, added
+// and destroyed: the tagged one while it is live, else the first live one.
+TEST(UiCamera, TheMainCameraFollowsWhichCamerasAreLive) {
+  Scene scene;
+  EXPECT_EQ(Camera::MainOf(scene), nullptr);
+  GameObject& holder = scene.CreateObject("Holder");
+  GameObject& first = scene.CreateObject("First", &holder);
+  Camera& untagged = first.AddComponent<Camera>();
+  EXPECT_EQ(Camera::MainOf(scene), &untagged) << "the only camera, untagged";
+  GameObject& tagged = scene.CreateObject("Main Camera");
+  tagged.tag = "MainCamera";
+  Camera& main = tagged.AddComponent<Camera>();
+  EXPECT_EQ(Camera::MainOf(scene), &main);
+  main.SetEnabled(false);
+  EXPECT_EQ(Camera::MainOf(scene), &untagged) << "the tagged one disabled";
+  holder.SetActive(false);
+  EXPECT_EQ(Camera::MainOf(scene), nullptr) << "the other one's parent inactive";
+  main.SetEnabled(true);
+  EXPECT_EQ(Camera::MainOf(scene), &main);
+  holder.SetActive(true);
+  scene.DestroyImmediate(tagged);
+  EXPECT_EQ(Camera::MainOf(scene), &untagged) << "the tagged one destroyed";
+  GameObject& later = scene.CreateObject("Later");
+  later.SetActive(false);
+  Camera& asleep = later.AddComponent<Camera>();
+  EXPECT_EQ(Camera::MainOf(scene), &untagged) << "a camera on an inactive object";
+  scene.DestroyImmediate(first);
+  EXPECT_EQ(Camera::MainOf(scene), nullptr);
+  later.SetActive(true);
+  EXPECT_EQ(Camera::MainOf(scene), &asleep);
+}
+
 TEST(UiCamera, ConvertsBetweenScreenAndWorld) {
   Scene scene;
   scene.Service<Screen>().SetResolution(540, 960);
