@@ -23,6 +23,7 @@
 #include <SDL.h>
 
 #include "engine/math.h"
+#include "engine/name_map.h"
 #include "platform/sdl/spare_time_queue.h"
 
 namespace engine {
@@ -166,7 +167,7 @@ class SpriteTextures {
 
   SDL_Renderer* renderer_;
   TextCache* text_;
-  std::map<std::string, Drawing, std::less<>> sprites_;
+  engine::NameMap<Drawing> sprites_;
   std::map<const engine::Texture2D*, Runtime> runtime_;
   std::uint64_t frame_ = 0;
   SpareTimeQueue<Wanted, 64> wanted_;
