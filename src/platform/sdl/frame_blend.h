@@ -1,6 +1,6 @@
 // The software renderer's blend of a copy onto a 32-bit frame, worked out
 // by our own code so pictures can be written straight into a frame surface
-// we hold (ParticleBlit) and come out as SDL's copies would.
+// we hold (ParticleBlit, FrameCopy) and come out as SDL's copies would.
 //
 // A writer offers Row(row), the first pixel of a row of what it draws;
 // Clear(from, to), given the pixels where the picture has no colour;
@@ -185,5 +185,60 @@ inline void PutRun(const Writer& out, std::uint32_t* to, int from, int end, Texe
   for (; k < end; ++k) out.Put(to[k], texelAt(k));
 }
 
+// A blended copy of a picture onto a frame of its own byte order, unscaled
+// and untinted: n pixels of from (RGBA bytes, straight alpha) over to. The
+// software renderer blends those in vector code whose sums differ from the
+// ones above: colour * a / 256 + frame * (255 - a) / 256, each rounded
+// down, alpha taking 255 for the colour's weight; a clear pixel leaves the
+// frame's, an opaque one replaces it. The blitter SDL picks depends on the
+// CPU: FrameCopy checks these sums are its before using them.
+inline void BlendSameOrder(std::uint32_t* to, const std::uint8_t* from, int n) {
+  const auto one = [](std::uint32_t& pixel, const std::uint8_t* texel) {
+    const std::uint32_t a = texel[3];
+    if (a == 0) return;
+    std::uint32_t s;
+    std::memcpy(&s, texel, 4);
+    if (a == 255) {
+      pixel = s;
+      return;
+    }
+    const std::uint32_t d = pixel, keep = 255u - a;
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const std::uint32_t weight = shift == 24 ? 255u : a;
+      out |= ((((s >> shift) & 255u) * weight >> 8) + (((d >> shift) & 255u) * keep >> 8)) << shift;
+    }
+    pixel = out;
+  };
+  int k = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), bytes = _mm_set1_epi16(255);
+  const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 255);
+  const int alphaBits = 0x8888;
+  for (; k + 4 <= n; k += 4) {
+    const __m128i painted = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + static_cast<std::ptrdiff_t>(k) * 4));
+    // A soft edge's clear and opaque stretches skip the sums.
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(painted, zero)) & alphaBits) == alphaBits) continue;
+    if ((_mm_movemask_epi8(_mm_cmpeq_epi8(painted, _mm_set1_epi8(-1))) & alphaBits) == alphaBits) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), painted);
+      continue;
+    }
+    const __m128i frame = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + k));
+    const auto pair = [&](__m128i src, __m128i dst) {  // two pixels in 16-bit lanes
+      const __m128i a =
+          _mm_shufflehi_epi16(_mm_shufflelo_epi16(src, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+      const __m128i mixed = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(src, _mm_or_si128(a, alphaLanes)), 8),
+                                          _mm_srli_epi16(_mm_mullo_epi16(dst, _mm_xor_si128(a, bytes)), 8));
+      const __m128i clear = _mm_cmpeq_epi16(a, zero), opaque = _mm_cmpeq_epi16(a, bytes);
+      const __m128i top = _mm_or_si128(_mm_and_si128(opaque, src), _mm_andnot_si128(opaque, mixed));
+      return _mm_or_si128(_mm_and_si128(clear, dst), _mm_andnot_si128(clear, top));
+    };
+    const __m128i lo = pair(_mm_unpacklo_epi8(painted, zero), _mm_unpacklo_epi8(frame, zero));
+    const __m128i hi = pair(_mm_unpackhi_epi8(painted, zero), _mm_unpackhi_epi8(frame, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to + k), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; k < n; ++k) one(to[k], from + static_cast<std::ptrdiff_t>(k) * 4);
+}
 
 }  // namespace platform

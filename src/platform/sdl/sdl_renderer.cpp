@@ -68,7 +68,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCa
       particles_(renderer, sprites),
       panel_(renderer, sprites),
       staticLayer_(renderer, frameFormat),
-      stillWorld_(renderer, frameFormat) {
+      stillWorld_(renderer, frameFormat),
+      frameCopy_(renderer) {
   world_.reserve(1024);
   canvases_.reserve(8);
   vertices_.reserve(256);
@@ -726,9 +727,16 @@ void SdlRenderer::CopySplit(const SpriteTextures::Source& src, const SDL_FRect& 
   // (several times quicker there) when nothing tints or fades it.
   const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
   SDL_Rect core{};
-  const bool split = software_ && src.core.w > 0 && !src.opaque && at.w == src.rect.w && at.h == src.rect.h &&
-                     Byte(color.a) == 255 && Byte(color.r) == 255 && Byte(color.g) == 255 && Byte(color.b) == 255 &&
-                     SDL_IntersectRect(&src.core, &src.rect, &core) == SDL_TRUE;
+  const bool plain = software_ && at.w == src.rect.w && at.h == src.rect.h && Byte(color.a) == 255 &&
+                     Byte(color.r) == 255 && Byte(color.g) == 255 && Byte(color.b) == 255;
+  const bool split = plain && src.core.w > 0 && !src.opaque && SDL_IntersectRect(&src.core, &src.rect, &core) == SDL_TRUE;
+  // Into the frame we hold, its pixels kept: one pass of our own instead of
+  // SDL's copies, placed where they would have put it (the pieces at whole
+  // pixels, a whole copy as SDL places dst).
+  if (plain && src.picture != nullptr) {
+    const SDL_FRect placed = split ? SDL_FRect{static_cast<float>(at.x), static_cast<float>(at.y), dst.w, dst.h} : dst;
+    if (frameCopy_.Copy(*src.picture, src.rect, placed)) return;
+  }
   if (!split) {
     SDL_RenderCopyF(renderer_, src.texture, &src.rect, &dst);
     return;

@@ -45,6 +45,7 @@
 #include "platform/sdl/board_panel.h"
 #include "platform/sdl/camera_shake.h"
 #include "platform/sdl/component_roles.h"
+#include "platform/sdl/frame_copy.h"
 #include "platform/sdl/game_viewport.h"
 #include "platform/sdl/motion_look.h"
 #include "platform/sdl/particle_pass.h"
@@ -105,13 +106,17 @@ class SdlRenderer {
   void SetParticleCopies(bool on) { particles_.SetCopies(on); }
   // The surface a software renderer was made for (SDL_CreateSoftwareRenderer),
   // or null: particles are blended straight into it rather than copied
-  // through a texture, and the cached pictures are written into it row by
-  // row. It must outlive the renderer, or be taken back first.
+  // through a texture, the cached pictures are written into it row by row,
+  // and so are unscaled untinted sprite copies (FrameCopy). It must outlive
+  // the renderer, or be taken back first.
   void SetFrameSurface(SDL_Surface* surface) {
     particles_.SetFrameSurface(surface);
+    frameCopy_.SetFrameSurface(surface);
     staticLayer_.SetFrameSurface(surface);
     stillWorld_.SetFrameSurface(surface);
   }
+  // Sprite copies written straight into the frame so far (tests, diagnostics).
+  int frameCopies() const { return frameCopy_.copies(); }
   // The view pixels the world is moved by this frame (0 without a shake).
   engine::Vec2 shakeOffset() const { return shakeView_; }
 
@@ -225,6 +230,7 @@ class SdlRenderer {
   double beamClock_ = 0.0;
   StaticLayerCache staticLayer_;  // the background, Default, Tile and Border layers
   StaticLayerCache stillWorld_;   // the whole world while none of it moves
+  FrameCopy frameCopy_;           // CopySplit's copies, where it can write the frame itself
 };
 
 }  // namespace platform

@@ -18,7 +18,11 @@
 
 namespace platform {
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, TextCache& text) : renderer_(renderer), text_(&text) {}
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, TextCache& text) : renderer_(renderer), text_(&text) {
+  SDL_RendererInfo info{};
+  keepPictures_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                  (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SpriteTextures::~SpriteTextures() {
   for (auto& [name, d] : sprites_) {
@@ -326,6 +330,10 @@ const SpriteTextures::Source* SpriteTextures::PaintExact(Drawing& drawing, const
   e.source.rect = {0, 0, e.width, e.height};
   e.source.opaque = Opaque(image->rgba);
   e.source.core = OpaqueCore(image->rgba, image->width, image->height);
+  if (keepPictures_ && e.source.texture != nullptr) {
+    e.kept = FrameCopy::Keep(std::move(image->rgba), image->width, image->height);
+    e.source.picture = e.kept.get();
+  }
   e.paintedFrame = frame_;
   return e.source.texture != nullptr ? &e.source : nullptr;
 }

@@ -24,6 +24,7 @@
 
 #include "engine/math.h"
 #include "engine/name_map.h"
+#include "platform/sdl/frame_copy.h"
 #include "platform/sdl/spare_time_queue.h"
 
 namespace engine {
@@ -48,6 +49,10 @@ class SpriteTextures {
     // when there is none worth it: an unscaled copy there needs no blending.
     SDL_Rect core{};
     const Source* shape = nullptr;   // the colour's symbol (MenuArt::ShapeFor), if any
+    // The texture's pixels, kept for copies written straight into the
+    // frame (FrameCopy): only on the software renderer, and only for the
+    // exact sizes (the copies drawn unscaled); else null.
+    const FrameCopy::Picture* picture = nullptr;
   };
 
   SpriteTextures(SDL_Renderer* renderer, TextCache& text);
@@ -128,6 +133,7 @@ class SpriteTextures {
     int frames = 0;  // frames running this size was asked for
     bool sliced = false;  // laid out with corners, not the whole drawing
     Corners corners;
+    std::unique_ptr<FrameCopy::Picture> kept;  // source.picture's pixels, if kept
   };
   static constexpr std::size_t kExactSizes = 4;  // a drawing's exact copies at most
   // A drawing of SpriteArt (or a placeholder) and the copies painted of it.
@@ -179,6 +185,7 @@ class SpriteTextures {
   std::vector<std::string> unpainted_;  // drawings not painted yet, for WarmUp (back first)
   bool warmListMade_ = false;
   bool sizedCopies_ = true;
+  bool keepPictures_ = false;  // the software renderer: see Source::picture
 };
 
 }  // namespace platform
