@@ -1,5 +1,5 @@
 // Sprite copies written straight into the frame are the pixels of SDL's
-// copies: boxes at an exact size, a nine-sliced panel laid out, a picture
+// copies: boxes as painted and at an exact size, a nine-sliced panel laid out, a picture
 // of every alpha; over the frame's left and top edges, inside a viewport
 // and a clip rect, between drawing queued before and after. Where the
 // renderer's pixels are not the frame's, the copy is left to SDL.
@@ -24,7 +24,7 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
-enum class Kind { Box, Panel, EveryAlpha };
+enum class Kind { BoxAsPainted, Box, Panel, EveryAlpha };
 
 struct CopyCase {
   const char* name;
@@ -61,6 +61,7 @@ class FrameCopyTest : public ::testing::TestWithParam<CopyCase> {
   // held long enough to be painted exactly.
   const SpriteTextures::Source* Picture(Kind kind) {
     if (kind == Kind::EveryAlpha) return EveryAlpha();
+    if (kind == Kind::BoxAsPainted) return &sprites_->Get("box_blue");
     const char* name = kind == Kind::Box ? "box_red" : "board_frame";
     const SpriteTextures::Source& base = sprites_->Get(name);
     const SpriteTextures::Source* found = nullptr;
@@ -143,7 +144,7 @@ TEST_P(FrameCopyTest, WrittenStraightIntoTheFrameAsSdlCopiesIt) {
   ASSERT_TRUE(FrameCopy::BlendIsSdls()) << "SDL blends otherwise on this machine: every copy goes through it";
   const SpriteTextures::Source* src = Picture(c.kind);
   ASSERT_NE(src, nullptr);
-  ASSERT_NE(src->picture, nullptr) << "the software renderer keeps an exact size's pixels";
+  ASSERT_NE(src->picture, nullptr) << "the software renderer keeps the pixels of what it copies unscaled";
   const std::vector<std::uint8_t> sdl = Draw(*src, c, false);
   const std::vector<std::uint8_t> ours = Draw(*src, c, true);
   int off = 0, first = -1;
@@ -158,7 +159,8 @@ TEST_P(FrameCopyTest, WrittenStraightIntoTheFrameAsSdlCopiesIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Copies, FrameCopyTest,
-    ::testing::Values(CopyCase{"Box", Kind::Box, 120.0f, 40.0f},
+    ::testing::Values(CopyCase{"BoxAsPainted", Kind::BoxAsPainted, 120.0f, 40.0f},
+                      CopyCase{"Box", Kind::Box, 120.0f, 40.0f},
                       CopyCase{"BoxOverTheLeftAndTopEdges", Kind::Box, -23.0f, -17.0f},
                       CopyCase{"BoxAtAFractionOverTheLeftEdge", Kind::Box, -20.6f, 50.4f},
                       CopyCase{"PanelLaidOut", Kind::Panel, 80.0f, 70.0f},

@@ -88,7 +88,7 @@ SDL_Rect SpriteTextures::OpaqueCore(const std::vector<std::uint8_t>& rgba, int w
 }
 
 const SpriteTextures::Source* SpriteTextures::Paint(const std::string& name) {
-  const auto image = SpriteArt::Draw(name);
+  auto image = SpriteArt::Draw(name);
   if (!image) return nullptr;
   Source s;
   s.texture = Upload(image->rgba.data(), image->width, image->height);
@@ -99,7 +99,15 @@ const SpriteTextures::Source* SpriteTextures::Paint(const std::string& name) {
   s.opaque = Opaque(image->rgba);
   s.core = OpaqueCore(image->rgba, image->width, image->height);
   // Map nodes stay put: the reference holds while the symbol is painted.
-  Source& stored = sprites_[name].source = s;
+  Drawing& drawing = sprites_[name];
+  // Copied at its own size (a box at rest on the board), it is unscaled.
+  // Large drawings (backgrounds) are mostly drawn scaled or into the still
+  // pictures: keeping all of them would double the drawings' memory.
+  if (keepPictures_ && s.texture != nullptr && image->width * image->height <= kKeptPixels) {
+    drawing.kept = FrameCopy::Keep(std::move(image->rgba), image->width, image->height);
+    s.picture = drawing.kept.get();
+  }
+  Source& stored = drawing.source = s;
   // A coloured sprite points at its colour's symbol (painted with it).
   if (const std::string shape = MenuArt::ShapeFor(name); !shape.empty()) {
     const auto it = sprites_.find(shape);
@@ -228,6 +236,7 @@ const SpriteTextures::Source* SpriteTextures::PaintStep(Drawing& drawing, const 
   const auto image = SpriteArt::Draw(name, height / static_cast<float>(source.rect.h));
   ++sizedPaintings_;
   Source s = source;
+  s.picture = nullptr;  // copied scaled: not kept
   if (image) {
     s.texture = Upload(image->rgba.data(), image->width, image->height);
     s.rect = {0, 0, image->width, image->height};
@@ -330,6 +339,7 @@ const SpriteTextures::Source* SpriteTextures::PaintExact(Drawing& drawing, const
   e.source.rect = {0, 0, e.width, e.height};
   e.source.opaque = Opaque(image->rgba);
   e.source.core = OpaqueCore(image->rgba, image->width, image->height);
+  e.source.picture = nullptr;
   if (keepPictures_ && e.source.texture != nullptr) {
     e.kept = FrameCopy::Keep(std::move(image->rgba), image->width, image->height);
     e.source.picture = e.kept.get();

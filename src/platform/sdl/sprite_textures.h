@@ -51,7 +51,8 @@ class SpriteTextures {
     const Source* shape = nullptr;   // the colour's symbol (MenuArt::ShapeFor), if any
     // The texture's pixels, kept for copies written straight into the
     // frame (FrameCopy): only on the software renderer, and only for the
-    // exact sizes (the copies drawn unscaled); else null.
+    // pictures copied unscaled (drawings as painted first up to
+    // kKeptPixels, exact sizes and sliced layouts; not the steps); else null.
     const FrameCopy::Picture* picture = nullptr;
   };
 
@@ -140,6 +141,7 @@ class SpriteTextures {
   // Its exact sizes are watched in place, so watching allocates nothing.
   struct Drawing {
     Source source;
+    std::unique_ptr<FrameCopy::Picture> kept;  // source.picture's pixels, if kept
     std::vector<std::pair<int, Source>> steps;  // by size step
     std::array<Exact, kExactSizes> exact{};
     std::size_t exactCount = 0;
@@ -186,6 +188,7 @@ class SpriteTextures {
   bool warmListMade_ = false;
   bool sizedCopies_ = true;
   bool keepPictures_ = false;  // the software renderer: see Source::picture
+  static constexpr int kKeptPixels = 256 * 256;  // a drawing as painted first, at most
 };
 
 }  // namespace platform
