@@ -109,6 +109,7 @@ bool FrameCopy::Copy(const Picture& picture, const SDL_Rect& from, const SDL_FRe
   const int y = view.x != 0 || view.y != 0 ? static_cast<int>(static_cast<float>(view.y) + dst.y) : static_cast<int>(dst.y);
   // What was drawn before lands under it.
   if (SDL_RenderFlush(renderer_) != 0) return false;
+  ++copies_;
   // Cut to the clip rect (relative to the viewport, within it) or else the
   // viewport, and to the surface.
   SDL_Rect allowed = view;
@@ -123,7 +124,6 @@ bool FrameCopy::Copy(const Picture& picture, const SDL_Rect& from, const SDL_FRe
   if (!SDL_IntersectRect(&allowed, &surface, &allowed)) return true;
   const SDL_Rect placed{x, y, w, h};
   SDL_Rect drawn{};
-  ++copies_;
   if (!SDL_IntersectRect(&placed, &allowed, &drawn)) return true;
   // The picture's columns drawn: [c0, c1).
   const int c0 = from.x + drawn.x - x, c1 = c0 + drawn.w;
