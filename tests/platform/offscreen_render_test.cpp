@@ -3,6 +3,8 @@
 // drawn again.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <SDL_image.h>
 
 #include <cmath>
@@ -373,6 +375,38 @@ TEST_F(OffscreenRenderTest, ACounterTooWideForItsBoxShrinksOntoOneLine) {
 // The in-level display as the window shows it: its menus around the board,
 // the goal's icon drawn as the goal's piece where collected items fly, and
 // the top menu covering the board's top edge, where new boxes wait.
+// The in-level display over a board at rest and boxes flying to the goals:
+// the sprite copies written straight into the frame (and the particles
+// blended there) leave the pixels SDL's own copies give.
+TEST_F(OffscreenRenderTest, CopiesWrittenIntoTheFrameLookAsSdlsCopies) {
+  StartLevel(1);
+  for (int k = 0; k < SpriteTextures::kExactAfterFrames + 5; ++k) app->RunFrames(1);  // exact sizes painted
+  const itemGrid& board = app->session().board();
+  std::vector<AppOptions::Cell> taps;
+  for (const Node* n : board.nodes)
+    if (n->item != nullptr && n->item->type >= BLUEBOX && n->item->type <= REDBOX) taps.push_back({n->i, n->j});
+  if (taps.size() > 3) taps.resize(3);
+  app->QueueTaps(taps);
+  for (int frames : {0, 20}) {
+    for (int k = 0; k <= frames; ++k) app->RunFrames(1);
+    const int before = app->renderer().frameCopies();
+    app->Draw();
+    EXPECT_GT(app->renderer().frameCopies(), before) << "boxes and panels went straight into the frame";
+    const Surface direct = Frame();
+    app->renderer().SetFrameSurface(nullptr);  // the same frame again, all through SDL
+    app->Draw();
+    const Surface sdl = Frame();
+    ASSERT_NE(direct.s, nullptr);
+    ASSERT_NE(sdl.s, nullptr);
+    int off = 0;
+    for (int y = 0; y < kHeight; ++y)
+      off += std::memcmp(static_cast<const Uint8*>(direct.s->pixels) + y * direct.s->pitch,
+                         static_cast<const Uint8*>(sdl.s->pixels) + y * sdl.s->pitch, kWidth * 4) != 0;
+    EXPECT_EQ(off, 0) << "rows differ after " << frames << " frames of the taps";
+    app->renderer().SetFrameSurface(app->surface());
+  }
+}
+
 TEST_F(OffscreenRenderTest, DrawsTheInLevelDisplayAroundTheBoard) {
   StartLevel(1);  // one goal: 10 blue boxes in 20 moves
   app->RunFrames(3);

@@ -72,6 +72,8 @@ class OffscreenApp {
   SdlRenderer& renderer() { return *renderer_; }
   const SpriteTextures& sprites() const { return *sprites_; }
   SpriteTextures& sprites() { return *sprites_; }
+  // What the frames are drawn into (tests hand it to the renderer again).
+  SDL_Surface* surface() { return surface_; }
 
   static int Run(const AppOptions& options);
   // The steps, on a game this app builds and rebuilds (reopen); 0 or the exit status.
