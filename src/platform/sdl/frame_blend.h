@@ -20,6 +20,10 @@
 #include <SDL.h>
 
 namespace platform {
+// Internal to each file that blends: the blitters' loops are inlined into
+// their callers there (worth several percent of a busy frame), as they
+// were when this lived in one file.
+namespace {
 
 // v * t / 255, rounded, for bytes.
 inline std::uint32_t Times(std::uint32_t v, std::uint32_t t) { return ((v * t + 128) * 257) >> 16; }
@@ -241,4 +245,5 @@ inline void BlendSameOrder(std::uint32_t* to, const std::uint8_t* from, int n) {
   for (; k < n; ++k) one(to[k], from + static_cast<std::ptrdiff_t>(k) * 4);
 }
 
+}  // namespace
 }  // namespace platform
