@@ -1,5 +1,5 @@
 // Sprite copies written straight into the frame are the pixels of SDL's
-// copies: boxes as painted and at an exact size, a nine-sliced panel laid out, a picture
+// copies: boxes as painted, at a painted step and at an exact size, a nine-sliced panel laid out, a picture
 // of every alpha; over the frame's left and top edges, inside a viewport
 // and a clip rect, between drawing queued before and after. Where the
 // renderer's pixels are not the frame's, the copy is left to SDL.
@@ -24,7 +24,7 @@ namespace {
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
-enum class Kind { BoxAsPainted, Box, Panel, EveryAlpha };
+enum class Kind { BoxAsPainted, BoxAtAStep, Box, Panel, EveryAlpha };
 
 struct CopyCase {
   const char* name;
@@ -62,6 +62,11 @@ class FrameCopyTest : public ::testing::TestWithParam<CopyCase> {
   const SpriteTextures::Source* Picture(Kind kind) {
     if (kind == Kind::EveryAlpha) return EveryAlpha();
     if (kind == Kind::BoxAsPainted) return &sprites_->Get("box_blue");
+    if (kind == Kind::BoxAtAStep) {
+      // Painted at the step just above 45.1 pixels, 45 high: the copy is cut down to it.
+      const SpriteTextures::Source& step = sprites_->Sized(sprites_->Get("box_green"), "box_green", {45.1f, 45.1f});
+      return step.rect.w == 45 && step.rect.h == 45 ? &step : nullptr;
+    }
     const char* name = kind == Kind::Box ? "box_red" : "board_frame";
     const SpriteTextures::Source& base = sprites_->Get(name);
     const SpriteTextures::Source* found = nullptr;
@@ -160,6 +165,7 @@ TEST_P(FrameCopyTest, WrittenStraightIntoTheFrameAsSdlCopiesIt) {
 INSTANTIATE_TEST_SUITE_P(
     Copies, FrameCopyTest,
     ::testing::Values(CopyCase{"BoxAsPainted", Kind::BoxAsPainted, 120.0f, 40.0f},
+                      CopyCase{"BoxAtAStep", Kind::BoxAtAStep, 100.3f, 30.8f},
                       CopyCase{"Box", Kind::Box, 120.0f, 40.0f},
                       CopyCase{"BoxOverTheLeftAndTopEdges", Kind::Box, -23.0f, -17.0f},
                       CopyCase{"BoxAtAFractionOverTheLeftEdge", Kind::Box, -20.6f, 50.4f},

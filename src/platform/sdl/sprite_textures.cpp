@@ -236,12 +236,18 @@ const SpriteTextures::Source* SpriteTextures::PaintStep(Drawing& drawing, const 
   const auto image = SpriteArt::Draw(name, height / static_cast<float>(source.rect.h));
   ++sizedPaintings_;
   Source s = source;
-  s.picture = nullptr;  // copied scaled: not kept
+  s.picture = nullptr;
   if (image) {
     s.texture = Upload(image->rgba.data(), image->width, image->height);
     s.rect = {0, 0, image->width, image->height};
     s.opaque = Opaque(image->rgba);
     s.core = OpaqueCore(image->rgba, image->width, image->height);
+    // A copy a fraction above the step's size is cut down to it: unscaled
+    // (boxes flying at a cell's size).
+    if (keepPictures_ && s.texture != nullptr && image->width * image->height <= kKeptPixels) {
+      drawing.keptSteps.push_back(FrameCopy::Keep(std::move(image->rgba), image->width, image->height));
+      s.picture = drawing.keptSteps.back().get();
+    }
   }
   if (s.texture == nullptr || !image) return nullptr;
   // Painted within a step of the copy's size: the nearest pixel looks the

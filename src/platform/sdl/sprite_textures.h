@@ -51,8 +51,8 @@ class SpriteTextures {
     const Source* shape = nullptr;   // the colour's symbol (MenuArt::ShapeFor), if any
     // The texture's pixels, kept for copies written straight into the
     // frame (FrameCopy): only on the software renderer, and only for the
-    // pictures copied unscaled (drawings as painted first up to
-    // kKeptPixels, exact sizes and sliced layouts; not the steps); else null.
+    // pictures copied unscaled (exact sizes and sliced layouts; drawings as
+    // painted first and their steps, up to kKeptPixels); else null.
     const FrameCopy::Picture* picture = nullptr;
   };
 
@@ -143,6 +143,7 @@ class SpriteTextures {
     Source source;
     std::unique_ptr<FrameCopy::Picture> kept;  // source.picture's pixels, if kept
     std::vector<std::pair<int, Source>> steps;  // by size step
+    std::vector<std::unique_ptr<FrameCopy::Picture>> keptSteps;  // the steps' pictures, if kept
     std::array<Exact, kExactSizes> exact{};
     std::size_t exactCount = 0;
     std::uint64_t turnedOver = 0;  // frame a painted exact copy last gave way (0: never)
@@ -188,7 +189,7 @@ class SpriteTextures {
   bool warmListMade_ = false;
   bool sizedCopies_ = true;
   bool keepPictures_ = false;  // the software renderer: see Source::picture
-  static constexpr int kKeptPixels = 256 * 256;  // a drawing as painted first, at most
+  static constexpr int kKeptPixels = 256 * 256;  // a drawing as painted first or a step, at most
 };
 
 }  // namespace platform
