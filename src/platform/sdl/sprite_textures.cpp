@@ -233,7 +233,7 @@ const SpriteTextures::Source* SpriteTextures::PaintStep(Drawing& drawing, const 
     if (k == step) return &s;  // painted since it was wanted
   const Source& source = drawing.source;
   const float height = std::exp2(static_cast<float>(step) / kStepsPerOctave);
-  const auto image = SpriteArt::Draw(name, height / static_cast<float>(source.rect.h));
+  auto image = SpriteArt::Draw(name, height / static_cast<float>(source.rect.h));
   ++sizedPaintings_;
   Source s = source;
   s.picture = nullptr;
