@@ -339,9 +339,18 @@ const ParticleBlit::Painting* ParticleBlit::Level(std::string_view sprite, Paint
 }
 
 ParticleBlit::Paintings* ParticleBlit::Find(std::string_view sprite, bool mayMake) {
-  if (const auto it = paintings_.find(sprite); it != paintings_.end()) return &it->second;
+  // A system's particles come one after another: the last one found, by a
+  // compare of the name rather than a walk of the map.
+  if (last_ != nullptr && sprite == lastName_) return last_;
+  if (const auto it = paintings_.find(sprite); it != paintings_.end()) {
+    lastName_ = it->first;
+    return last_ = &it->second;
+  }
   if (!mayMake) return nullptr;
-  Paintings& p = paintings_[std::string(sprite)];
+  const auto it = paintings_.try_emplace(std::string(sprite)).first;
+  lastName_ = it->first;
+  last_ = &it->second;
+  Paintings& p = it->second;
   p.drawable = SpriteArt::Has(sprite);
   if (const engine::SpriteInfo* info = engine::SpriteRegistry::Get(sprite); info != nullptr && info->size.y > 0.0f)
     p.aspect = info->size.x / info->size.y;
