@@ -13,9 +13,11 @@
 
 #include <SDL.h>
 
+#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
 #include "engine/scene.h"
+#include "engine/screen.h"
 #include "platform/sdl/particle_pass.h"
 #include "platform/sdl/sprite_textures.h"
 #include "platform/sdl/text_cache.h"
@@ -345,6 +347,41 @@ TEST_F(ParticleFrame, ATargetTextureTakesTheCopiesNotTheFrame) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) touched += static_cast<Uint32*>(target_->pixels)[y * target_->pitch / 4 + x] != frame;
   EXPECT_EQ(touched, 0) << "pixels of the frame behind the picture changed";
+}
+
+// World particles land where the camera puts their points on the screen:
+// drawn through a letterboxed camera off the origin, a shard is the one
+// drawn in screen pixels at the point WorldToScreenPoint gives.
+TEST_F(ParticleFrame, WorldParticlesLandWhereTheCameraShowsThem) {
+  MakeTarget(SDL_PIXELFORMAT_RGBA32);
+  scene_.Service<engine::Screen>().SetResolution(kWidth, kHeight);
+  engine::GameObject& eye = scene_.CreateObject("Main Camera");
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.orthographicSize = 7.3f;
+  camera.rect = {0.1f, 0.05f, 0.8f, 0.9f};
+  eye.transform().SetPosition({3.7f, -1.9f, -10.0f});
+  engine::ParticleSystem& p = Emit({"", "effect_shard", false, 20.0f, 0.0f, 0.0f, {0.9f, 0.3f, 0.2f, 1.0f}});
+  p.startRotationMax = 0.0f;
+  const engine::Vec3 world{5.13f, 0.77f, 0.0f};
+  p.gameObject().transform().SetPosition(world);
+  const auto draw = [&](const ParticlePass::ViewMap& map) {
+    SDL_SetRenderDrawColor(renderer_, 40, 90, 140, 255);
+    SDL_RenderClear(renderer_);
+    pass_->SetFrameSurface(target_);
+    EXPECT_EQ(pass_->Draw(p, map), 1);
+    SDL_RenderFlush(renderer_);
+    return std::vector<Uint32>(static_cast<const Uint32*>(target_->pixels),
+                               static_cast<const Uint32*>(target_->pixels) + kWidth * kHeight);
+  };
+  const std::vector<Uint32> seen =
+      draw({&camera, 5.0f, static_cast<float>(kHeight) - 3.0f, 1.0f, {}, 1.0f, kWidth, kHeight});
+  const engine::Vec3 s = camera.WorldToScreenPoint(world);
+  p.gameObject().transform().SetPosition({s.x, s.y, 0.0f});
+  const std::vector<Uint32> placed = draw({nullptr, 5.0f, static_cast<float>(kHeight) - 3.0f, 1.0f, {}, 1.0f,
+                                           kWidth, kHeight});
+  const Uint32 background = SDL_MapRGBA(target_->format, 40, 90, 140, 255);
+  EXPECT_GT(std::count_if(seen.begin(), seen.end(), [&](Uint32 c) { return c != background; }), 100);
+  EXPECT_TRUE(seen == placed);
 }
 
 // A turned box covers the turned rectangle it stands for and nothing past
