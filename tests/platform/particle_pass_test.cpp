@@ -13,9 +13,11 @@
 
 #include <SDL.h>
 
+#include "engine/camera.h"
 #include "engine/game_object.h"
 #include "engine/particle_system.h"
 #include "engine/scene.h"
+#include "engine/screen.h"
 #include "platform/sdl/particle_pass.h"
 #include "platform/sdl/sprite_textures.h"
 #include "platform/sdl/text_cache.h"
@@ -345,6 +347,94 @@ TEST_F(ParticleFrame, ATargetTextureTakesTheCopiesNotTheFrame) {
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) touched += static_cast<Uint32*>(target_->pixels)[y * target_->pitch / 4 + x] != frame;
   EXPECT_EQ(touched, 0) << "pixels of the frame behind the picture changed";
+}
+
+// World particles land where the camera puts their points on the screen:
+// drawn through a letterboxed camera off the origin, a shard is the one
+// drawn in screen pixels at the point WorldToScreenPoint gives.
+TEST_F(ParticleFrame, WorldParticlesLandWhereTheCameraShowsThem) {
+  MakeTarget(SDL_PIXELFORMAT_RGBA32);
+  scene_.Service<engine::Screen>().SetResolution(kWidth, kHeight);
+  engine::GameObject& eye = scene_.CreateObject("Main Camera");
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.orthographicSize = 7.3f;
+  camera.rect = {0.1f, 0.05f, 0.8f, 0.9f};
+  eye.transform().SetPosition({3.7f, -1.9f, -10.0f});
+  engine::ParticleSystem& p = Emit({"", "effect_shard", false, 20.0f, 0.0f, 0.0f, {0.9f, 0.3f, 0.2f, 1.0f}});
+  p.startRotationMax = 0.0f;
+  const engine::Vec3 world{5.13f, 0.77f, 0.0f};
+  p.gameObject().transform().SetPosition(world);
+  const auto draw = [&](const ParticlePass::ViewMap& map) {
+    SDL_SetRenderDrawColor(renderer_, 40, 90, 140, 255);
+    SDL_RenderClear(renderer_);
+    pass_->SetFrameSurface(target_);
+    EXPECT_EQ(pass_->Draw(p, map), 1);
+    SDL_RenderFlush(renderer_);
+    return std::vector<Uint32>(static_cast<const Uint32*>(target_->pixels),
+                               static_cast<const Uint32*>(target_->pixels) + kWidth * kHeight);
+  };
+  const std::vector<Uint32> seen =
+      draw({&camera, 5.0f, static_cast<float>(kHeight) - 3.0f, 1.0f, {}, 1.0f, kWidth, kHeight});
+  const engine::Vec3 s = camera.WorldToScreenPoint(world);
+  p.gameObject().transform().SetPosition({s.x, s.y, 0.0f});
+  const std::vector<Uint32> placed = draw({nullptr, 5.0f, static_cast<float>(kHeight) - 3.0f, 1.0f, {}, 1.0f,
+                                           kWidth, kHeight});
+  const Uint32 background = SDL_MapRGBA(target_->format, 40, 90, 140, 255);
+  EXPECT_GT(std::count_if(seen.begin(), seen.end(), [&](Uint32 c) { return c != background; }), 100);
+  EXPECT_TRUE(seen == placed);
+}
+
+// A turned box covers the turned rectangle it stands for and nothing past
+// it, at any turn and size (small ones from a painting several times their
+// size, big ones over the view's edge), straight into the frame or through
+// the texture: a row's run cut short leaves a gap inside, a bound too wide
+// paints outside.
+TEST(ParticleBlitTest, ATurnedBoxCoversItsRectangleAndNothingPastIt) {
+  constexpr int kSide = 200;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(target, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  struct Turn {
+    float x, y, halfWidth, halfHeight, degrees;
+  };
+  const Turn turns[] = {{100.0f, 100.0f, 6.5f, 6.5f, 33.0f},      {100.3f, 99.6f, 7.0f, 4.0f, 89.99f},
+                        {100.0f, 100.0f, 6.5f, 9.0f, 90.0f},      {100.5f, 100.5f, 6.0f, 6.0f, 180.0f},
+                        {100.0f, 100.0f, 5.0f, 8.0f, -270.0f},    {100.0f, 100.0f, 6.5f, 6.5f, 0.01f},
+                        {99.7f, 100.2f, 3.0f, 1.5f, 151.0f},      {100.0f, 100.0f, 70.0f, 45.0f, 17.0f},
+                        {10.0f, 190.0f, 40.0f, 40.0f, -62.0f},    {100.0f, 100.0f, 90.0f, 90.0f, 44.0f}};
+  const Uint32 background = SDL_MapRGBA(target->format, 0, 255, 0, 255);
+  for (const bool direct : {true, false})
+    for (const Turn& t : turns) {
+      SCOPED_TRACE(::testing::Message() << (direct ? "straight into the frame, " : "through the texture, ")
+                                        << t.halfWidth << " x " << t.halfHeight << " turned " << t.degrees);
+      SDL_FillRect(target, nullptr, background);
+      {
+        ParticleBlit blit(renderer);
+        blit.SetTarget(direct ? target : nullptr);
+        ASSERT_TRUE(blit.Add("box_red", t.x, t.y, t.halfWidth, t.halfHeight, t.degrees, {255, 255, 255, 255}, false,
+                             kSide, kSide));
+        blit.Flush();
+        EXPECT_EQ(blit.directRuns(), direct ? 1 : 0);
+      }
+      SDL_RenderFlush(renderer);
+      // Each pixel's centre in the box's own frame (turned clockwise on the view).
+      const float rad = -t.degrees * 0.017453292519943295f, cs = std::cos(rad), sn = std::sin(rad);
+      int gaps = 0, outside = 0;
+      for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+          const float dx = static_cast<float>(x) + 0.5f - t.x, dy = static_cast<float>(y) + 0.5f - t.y;
+          const float across = std::fabs(dx * cs + dy * sn), down = std::fabs(-dx * sn + dy * cs);
+          const bool painted = static_cast<const Uint32*>(target->pixels)[y * target->pitch / 4 + x] != background;
+          // Inside: clear of the rounded corners and soft edges.
+          if (across < 0.8f * t.halfWidth - 0.5f && down < 0.8f * t.halfHeight - 0.5f && !painted) ++gaps;
+          if ((across > t.halfWidth + 1.0f || down > t.halfHeight + 1.0f) && painted) ++outside;
+        }
+      EXPECT_EQ(gaps, 0) << "pixels inside left unpainted";
+      EXPECT_EQ(outside, 0) << "pixels painted past its edges";
+    }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
 }
 
 // In the window's frames nothing is painted: a sprite's painting the first

@@ -60,6 +60,48 @@ inline void Inside(float start, float step, float size, int n, int& lo, int& hi)
   hi = std::min(hi, static_cast<int>(std::ceil(std::clamp(b, 0.0f, last))));
 }
 
+// A turned particle's rows, sampled: pixel k of a row takes the painting's
+// texel (u + k * uX, v + k * vX), truncated.
+struct TurnedRow {
+  float u, uX, v, vX;
+  // The sums the samplers make, kept in one place: the bounds checked are
+  // the indices read.
+  static float At(float start, float step, int k) { return start + static_cast<float>(k) * step; }
+};
+
+// Put over [from, end) of a turned row whose every texel is inside the
+// painting (rows of stride bytes), four at a time where it can.
+template <class Writer>
+inline void PutTurnedRun(const Writer& out, std::uint32_t* to, int from, int end, const std::uint8_t* texels,
+                         int stride, const TurnedRow& r) {
+  int k = from;
+#if defined(__SSE2__)
+  // The four texels' offsets at once: u and v as the scalar sums, lane by
+  // lane, then u * 4 + v * stride in one multiply-add of 16-bit halves
+  // (the caller keeps stride and v under 2^15).
+  const __m128 us = _mm_set1_ps(r.u), uSteps = _mm_set1_ps(r.uX);
+  const __m128 vs = _mm_set1_ps(r.v), vSteps = _mm_set1_ps(r.vX);
+  const __m128i weights = _mm_set1_epi32(stride << 16 | 4);
+  __m128i ks = _mm_add_epi32(_mm_set1_epi32(k), _mm_setr_epi32(0, 1, 2, 3));
+  for (; k + 4 <= end; k += 4) {
+    const __m128 kf = _mm_cvtepi32_ps(ks);
+    ks = _mm_add_epi32(ks, _mm_set1_epi32(4));
+    const __m128i ui = _mm_cvttps_epi32(_mm_add_ps(us, _mm_mul_ps(kf, uSteps)));
+    const __m128i vi = _mm_cvttps_epi32(_mm_add_ps(vs, _mm_mul_ps(kf, vSteps)));
+    alignas(16) std::int32_t offsets[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(offsets),
+                    _mm_madd_epi16(_mm_or_si128(ui, _mm_slli_epi32(vi, 16)), weights));
+    const std::uint8_t* const four[4] = {texels + offsets[0], texels + offsets[1], texels + offsets[2],
+                                         texels + offsets[3]};
+    out.Put4(to + k, four);
+  }
+#endif
+  for (; k < end; ++k) {
+    const int ui = static_cast<int>(TurnedRow::At(r.u, r.uX, k)), vi = static_cast<int>(TurnedRow::At(r.v, r.vX, k));
+    out.Put(to[k], texels + static_cast<std::ptrdiff_t>(vi) * stride + ui * 4);
+  }
+}
+
 }  // namespace
 
 ParticleBlit::~ParticleBlit() {
@@ -134,9 +176,18 @@ const ParticleBlit::Painting* ParticleBlit::Level(std::string_view sprite, Paint
 }
 
 ParticleBlit::Paintings* ParticleBlit::Find(std::string_view sprite, bool mayMake) {
-  if (const auto it = paintings_.find(sprite); it != paintings_.end()) return &it->second;
+  // A system's particles come one after another: the last one found, by a
+  // compare of the name rather than a walk of the map.
+  if (last_ != nullptr && sprite == lastName_) return last_;
+  if (const auto it = paintings_.find(sprite); it != paintings_.end()) {
+    lastName_ = it->first;
+    return last_ = &it->second;
+  }
   if (!mayMake) return nullptr;
-  Paintings& p = paintings_[std::string(sprite)];
+  const auto it = paintings_.try_emplace(std::string(sprite)).first;
+  lastName_ = it->first;
+  last_ = &it->second;
+  Paintings& p = it->second;
   p.drawable = SpriteArt::Has(sprite);
   if (const engine::SpriteInfo* info = engine::SpriteRegistry::Get(sprite); info != nullptr && info->size.y > 0.0f)
     p.aspect = info->size.x / info->size.y;
@@ -368,22 +419,67 @@ void ParticleBlit::Paint(const Painting& painting, float x, float y, float halfW
   const float uX = cs / halfWidth * 0.5f * iw, uY = sn / halfWidth * 0.5f * iw;
   const float vX = -sn / halfHeight * 0.5f * ih, vY = cs / halfHeight * 0.5f * ih;
   const int lastU = image.width - 1, lastV = image.height - 1;
+  const std::uint8_t* const texels = image.rgba.data();
+  const int stride = image.width * 4;
+  // PutTurnedRun's offsets fit its 16-bit halves.
+  const bool narrow = stride < 32768 && image.height < 32768;
+#if defined(__SSE2__)
+  // Inside for both axes at once, four divisions in one: the edge each
+  // step meets first and the one it leaves by, less the row's start,
+  // over the step. Two steps of 0 (a turn of exactly a quarter) take
+  // Inside's way.
+  const bool flat = uX == 0.0f || vX == 0.0f;
+  const __m128 edges =
+      _mm_setr_ps(uX < 0.0f ? iw : 0.0f, uX < 0.0f ? 0.0f : iw, vX < 0.0f ? ih : 0.0f, vX < 0.0f ? 0.0f : ih);
+  const __m128 steps = _mm_setr_ps(uX, uX, vX, vX);
+  const __m128 zero = _mm_setzero_ps(), last = _mm_set1_ps(static_cast<float>(w));
+#endif
   for (int row = 0; row < h; ++row) {
     const float dx = static_cast<float>(x0) + 0.5f - x, dy = static_cast<float>(y0 + row) + 0.5f - y;
     const float u = 0.5f * iw + dx * uX + dy * uY, v = 0.5f * ih + dx * vX + dy * vY;
     // The run of the row inside the painting, worked out rather than tested per pixel.
     int lo = 0, hi = w;
+#if defined(__SSE2__)
+    if (!flat) {
+      // Clamped to [0, w] (a NaN to 0), then rounded up: exact there.
+      const __m128 q =
+          _mm_min_ps(_mm_max_ps(_mm_div_ps(_mm_sub_ps(edges, _mm_setr_ps(u, u, v, v)), steps), zero), last);
+      const __m128i t = _mm_cvttps_epi32(q);
+      alignas(16) std::int32_t ends[4];
+      _mm_store_si128(reinterpret_cast<__m128i*>(ends),
+                      _mm_sub_epi32(t, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(t), q))));
+      lo = std::max(ends[0], ends[2]);
+      hi = std::min(ends[1], ends[3]);
+    } else {
+      Inside(u, uX, iw, w, lo, hi);
+      Inside(v, vX, ih, w, lo, hi);
+    }
+#else
     Inside(u, uX, iw, w, lo, hi);
     Inside(v, vX, ih, w, lo, hi);
+#endif
     lo = std::min(lo, w);
     hi = std::clamp(hi, lo, w);
     std::uint32_t* to = out.Row(row);
     out.Clear(to, to + lo);
-    PutRun(out, to, lo, hi, [&](int k) {
-      const int ui = std::clamp(static_cast<int>(u + static_cast<float>(k) * uX), 0, lastU);
-      const int vi = std::clamp(static_cast<int>(v + static_cast<float>(k) * vX), 0, lastV);
-      return rowAt(vi) + ui * 4;
-    });
+    if (lo < hi) {
+      // The indices only move one way along a row: where both ends of the
+      // run read inside the painting every pixel between does, and the
+      // clamps have nothing to do. Rounding may put an end just outside
+      // (the bounds are divided, the samples multiplied): then clamp each.
+      const TurnedRow r{u, uX, v, vX};
+      const auto within = [](float at, float size) { return at > -1.0f && at < size; };
+      if (narrow && within(TurnedRow::At(u, uX, lo), iw) && within(TurnedRow::At(u, uX, hi - 1), iw) &&
+          within(TurnedRow::At(v, vX, lo), ih) && within(TurnedRow::At(v, vX, hi - 1), ih)) {
+        PutTurnedRun(out, to, lo, hi, texels, stride, r);
+      } else {
+        PutRun(out, to, lo, hi, [&](int k) {
+          const int ui = std::clamp(static_cast<int>(TurnedRow::At(u, uX, k)), 0, lastU);
+          const int vi = std::clamp(static_cast<int>(TurnedRow::At(v, vX, k)), 0, lastV);
+          return rowAt(vi) + ui * 4;
+        });
+      }
+    }
     out.Clear(to + hi, to + w);
   }
 }

@@ -140,7 +140,9 @@ class ParticleBlit {
   bool Place(int w, int h, int& x, int& y);
 
   SDL_Renderer* renderer_;
-  std::map<std::string, Paintings, std::less<>> paintings_;
+  std::map<std::string, Paintings, std::less<>> paintings_;  // never erased: pointers into it hold
+  std::string_view lastName_;  // the key of last_ in paintings_
+  Paintings* last_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureWidth_ = 0, textureHeight_ = 0;
   std::vector<int> columns_;  // the painting's column for each column drawn
