@@ -105,6 +105,8 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
   camera_ = engine::Camera::MainOf(scene);
   const Color back = camera_ != nullptr ? camera_->backgroundColor : Color{0.1f, 0.1f, 0.15f, 1.0f};
   world_.clear();
+  canvases_.clear();
+  canvasSequence_ = 0;
   if (camera_ != nullptr) {
     pixelsPerUnit_ = static_cast<float>(view_.height) / std::max(2.0f * camera_->orthographicSize, 1e-3f);
     sequence_ = 0;
@@ -125,11 +127,8 @@ void SdlRenderer::Draw(engine::Scene& scene, const GameViewport& viewport) {
     DrawWorld(back, area);
   } else {
     FillBackground(back);
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) CollectCanvases(*scene.GetRoot(i));
   }
-
-  canvases_.clear();
-  sequence_ = 0;
-  for (std::size_t i = 0; i < scene.rootCount(); ++i) CollectCanvases(*scene.GetRoot(i));
   std::sort(canvases_.begin(), canvases_.end(), [](const CanvasItem& a, const CanvasItem& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
   });
@@ -324,8 +323,13 @@ engine::Canvas* SdlRenderer::CanvasOf(const engine::GameObject& o) const {
 void SdlRenderer::CollectWorld(const engine::GameObject& o) {
   using Role = ComponentRoles::Role;
   if (!o.activeInHierarchy()) return;
-  if (CanvasOf(o) != nullptr) {
+  if (engine::Canvas* c = CanvasOf(o); c != nullptr) {
     CollectLayeredCanvases(o);  // an interface tree: not world objects
+    // What CollectCanvases does from here.
+    if (c->isActiveAndEnabled() && c->isRootCanvas())
+      canvases_.push_back({c->sortingOrder, canvasSequence_++, c});
+    else
+      for (std::size_t i = 0; i < o.childCount(); ++i) CollectCanvases(*o.GetChild(i));
     return;
   }
   const float z = o.transform().position().z;
@@ -521,7 +525,7 @@ void SdlRenderer::Trail(const engine::GameObject& o, const engine::SpriteRendere
 void SdlRenderer::CollectCanvases(engine::GameObject& o) {
   if (!o.activeInHierarchy()) return;
   if (engine::Canvas* c = CanvasOf(o); c != nullptr && c->isActiveAndEnabled() && c->isRootCanvas()) {
-    canvases_.push_back({c->sortingOrder, sequence_++, c});
+    canvases_.push_back({c->sortingOrder, canvasSequence_++, c});
     return;  // canvases inside it are part of its tree
   }
   for (std::size_t i = 0; i < o.childCount(); ++i) CollectCanvases(*o.GetChild(i));

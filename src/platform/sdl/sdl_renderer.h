@@ -148,6 +148,8 @@ class SdlRenderer {
   // --- world ---
   // The object's canvas, if any (GetComponent<Canvas> by the role table).
   engine::Canvas* CanvasOf(const engine::GameObject& o) const;
+  // The world's drawings, and (one walk for both) the root canvases that
+  // CollectCanvases would find there.
   void CollectWorld(const engine::GameObject& o);
   // The nested canvases under an interface tree that are sorted with the world.
   void CollectLayeredCanvases(const engine::GameObject& o);
@@ -213,7 +215,8 @@ class SdlRenderer {
   float pixelsPerUnit_ = 1.0f;
   bool shapes_ = false;
   bool software_ = false;  // SDL's software renderer: see CopySplit
-  int sequence_ = 0;
+  int sequence_ = 0;        // the world's drawings in tree order
+  int canvasSequence_ = 0;  // the root canvases in tree order
   int worldDraws_ = 0;
   int interfaceDraws_ = 0;
   std::vector<WorldItem> world_;
