@@ -254,6 +254,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"", "effect_shard", false, 30.0f, 240.0f, 190.0f, {0.3f, 0.8f, 0.3f, 1.0f}, 24, 30.0f, 360.0f},
                   SDL_PIXELFORMAT_RGBA32,
                   {30, 20, 250, 190}},
+        // Nearly faded out: most of a soft glow's texels then blend nothing.
+        FrameCase{"GlowNearlyFadedOut",
+                  {"", "effect_glow", false, 200.0f, 160.0f, 120.0f, {1.0f, 0.8f, 0.4f, 0.06f}},
+                  SDL_PIXELFORMAT_RGBA32},
         FrameCase{"SmokeInAClipRect",
                   {"", "effect_smoke", false, 160.0f, 120.0f, 90.0f, {0.55f, 0.55f, 0.6f, 0.7f}},
                   SDL_PIXELFORMAT_RGBA32,
