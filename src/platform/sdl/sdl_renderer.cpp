@@ -711,29 +711,31 @@ void SdlRenderer::Quad(const SpriteTextures::Source& src, Vec2 center, Vec2 size
   }
 }
 
+bool SdlRenderer::Unscaled(const SpriteTextures::Source& src, const SDL_FRect& dst, const Color& color, SDL_Rect& at,
+                           SDL_Rect& core) const {
+  // The software renderer places a copy at whole pixels, cut down: an
+  // unscaled one is pixel for pixel, and its opaque core needs no blending
+  // (several times quicker there) when nothing tints or fades it.
+  at = {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+  core = {};
+  const bool plain = software_ && at.w == src.rect.w && at.h == src.rect.h && Byte(color.a) == 255 &&
+                     Byte(color.r) == 255 && Byte(color.g) == 255 && Byte(color.b) == 255;
+  if (plain && src.core.w > 0 && !src.opaque) SDL_IntersectRect(&src.core, &src.rect, &core);
+  return plain;
+}
+
 bool SdlRenderer::OpaqueCover(const SpriteTextures::Source& src, const SDL_FRect& dst, const Color& color,
                               SDL_Rect& cover) const {
-  // As CopySplit places it: whole pixels, cut down; only an unscaled copy
-  // that nothing tints or fades keeps its opaque pixels opaque.
-  const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
-  if (!software_ || src.texture == nullptr || at.w != src.rect.w || at.h != src.rect.h || Byte(color.a) != 255 ||
-      Byte(color.r) != 255 || Byte(color.g) != 255 || Byte(color.b) != 255)
-    return false;
-  SDL_Rect core = src.rect;
-  if (!src.opaque && (src.core.w <= 0 || SDL_IntersectRect(&src.core, &src.rect, &core) != SDL_TRUE)) return false;
-  cover = {at.x + core.x - src.rect.x, at.y + core.y - src.rect.y, core.w, core.h};
+  SDL_Rect at{}, core{};
+  if (src.texture == nullptr || !Unscaled(src, dst, color, at, core) || core.w <= 0 || core.h <= 0) return false;
+  cover = {at.x + core.x - src.rect.x, at.y + core.y - src.rect.y, core.w, core.h};  // as CopySplit places it
   return true;
 }
 
 void SdlRenderer::CopySplit(const SpriteTextures::Source& src, const SDL_FRect& dst, const Color& color) {
-  // The software renderer places a copy at whole pixels, cut down: an
-  // unscaled one is pixel for pixel, and its opaque core needs no blending
-  // (several times quicker there) when nothing tints or fades it.
-  const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
-  SDL_Rect core{};
-  const bool plain = software_ && at.w == src.rect.w && at.h == src.rect.h && Byte(color.a) == 255 &&
-                     Byte(color.r) == 255 && Byte(color.g) == 255 && Byte(color.b) == 255;
-  const bool split = plain && src.core.w > 0 && !src.opaque && SDL_IntersectRect(&src.core, &src.rect, &core) == SDL_TRUE;
+  SDL_Rect at{}, core{};
+  const bool plain = Unscaled(src, dst, color, at, core);
+  const bool split = core.w > 0 && core.h > 0;
   // Into the frame we hold, its pixels kept: one pass of our own instead of
   // SDL's copies, placed where they would have put it (the pieces at whole
   // pixels, a whole copy as SDL places dst).

@@ -192,6 +192,11 @@ class SdlRenderer {
   void Tint(const SpriteTextures::Source& src, const engine::Color& color) const;
   void Quad(const SpriteTextures::Source& src, engine::Vec2 center, engine::Vec2 size, float angleDegrees,
             SDL_RendererFlip flip, const engine::Color& color);
+  // A copy of src over dst (unrotated, unflipped, tinted color) on the
+  // software renderer: true when it is unscaled and untinted, placed at at;
+  // core, the part of src.rect copied without blending, empty if none.
+  bool Unscaled(const SpriteTextures::Source& src, const SDL_FRect& dst, const engine::Color& color, SDL_Rect& at,
+                SDL_Rect& core) const;
   // The view pixels a copy of src over dst (unrotated, unflipped, tinted
   // color) paints opaquely, as CopySplit draws it: false when none.
   bool OpaqueCover(const SpriteTextures::Source& src, const SDL_FRect& dst, const engine::Color& color,
