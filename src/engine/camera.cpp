@@ -93,8 +93,16 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
   return ViewportToWorldPoint(ScreenToViewportPoint(screen));
 }
 
+Camera::ScreenMap Camera::screenMap() const {
+  ScreenMap map{worldRect(), pixelRect()};
+  map.screen.width = std::max(map.screen.width, 1.0f);
+  map.screen.height = std::max(map.screen.height, 1.0f);
+  return map;
+}
+
 Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
-  return ViewportToScreenPoint(WorldToViewportPoint(world));
+  const Vec2 s = screenMap()({world.x, world.y});
+  return {s.x, s.y, world.z - transform().position().z};
 }
 
 }  // namespace engine

@@ -38,6 +38,18 @@ class Camera : public Component {
   // What it shows, in world units.
   Rect worldRect() const;
 
+  // World to screen points with the camera's rects read once, for many
+  // points a frame (each read walks the transform and the screen); the
+  // same sums as WorldToScreenPoint.
+  struct ScreenMap {
+    Rect world, screen;  // screen's sides at least a pixel
+    Vec2 operator()(Vec2 p) const {
+      return {screen.x + (p.x - world.x) / world.width * screen.width,
+              screen.y + (p.y - world.y) / world.height * screen.height};
+    }
+  };
+  ScreenMap screenMap() const;
+
   Vec3 ScreenToWorldPoint(const Vec3& screen) const;
   Vec3 WorldToScreenPoint(const Vec3& world) const;
   Vec3 ScreenToViewportPoint(const Vec3& screen) const;

@@ -48,25 +48,16 @@ int ParticlePass::Draw(const engine::ParticleSystem& p, const ViewMap& map) {
     indices_.clear();
   };
   const bool copying = software_ && copies_;
-  // The camera's WorldToScreenPoint, its rects read once for the system
-  // rather than per particle (each read walks the camera's transform and
-  // the screen): the same sums in the same order, so the same points.
-  engine::Rect seen, onScreen;
-  if (map.camera != nullptr) {
-    seen = map.camera->worldRect();
-    onScreen = map.camera->pixelRect();
-    onScreen.width = std::max(onScreen.width, 1.0f);
-    onScreen.height = std::max(onScreen.height, 1.0f);
-  }
+  // The camera's rects read once for the system, not per particle.
+  const engine::Camera::ScreenMap toScreen = map.camera != nullptr ? map.camera->screenMap() : engine::Camera::ScreenMap{};
   int quads = 0;
   for (const engine::ParticleSystem::Particle& q : p.particles()) {
     if (!p.IsLive(q)) continue;
     const engine::Vec2 at = p.PositionOf(q);
     engine::Vec2 view;
     if (map.camera != nullptr) {
-      const float sx = onScreen.x + (at.x - seen.x) / seen.width * onScreen.width;
-      const float sy = onScreen.y + (at.y - seen.y) / seen.height * onScreen.height;
-      view = {sx - map.originX, map.topY - sy};
+      const engine::Vec2 s = toScreen(at);
+      view = {s.x - map.originX, map.topY - s.y};
     } else {
       view = {at.x - map.originX, map.topY - at.y};
     }
