@@ -4,11 +4,12 @@
 // board's tiles; nothing when no level is running.
 #pragma once
 
+#include <array>
+
 #include <SDL.h>
 
 #include "engine/math.h"
 #include "engine/rect.h"
-#include "platform/sdl/sprite_textures.h"
 
 class itemGrid;
 
@@ -18,18 +19,19 @@ class BoardPanel {
  public:
   static constexpr engine::Vec2 kShadowOffset{0.1f, -0.16f};  // world units: light from the upper left
 
-  BoardPanel(SDL_Renderer* renderer, SpriteTextures& sprites) : renderer_(renderer), sprites_(&sprites) {}
+  // A nine-sliced picture of the panel and where it goes, in view pixels.
+  struct Piece {
+    const char* sprite;
+    SDL_FRect dst;
+    float border;  // view pixels of each nine-slice edge
+  };
 
   // The board's box in the world (its outline included), if a level runs.
   static bool Bounds(const itemGrid* board, engine::Rect& out);
-  // upperLeft, lowerRight: the box's corners in view pixels.
-  void Draw(engine::Vec2 upperLeft, engine::Vec2 lowerRight, float pixelsPerUnit);
-
- private:
-  void Sliced(const char* sprite, const SDL_FRect& dst, float borderPixels);
-
-  SDL_Renderer* renderer_;
-  SpriteTextures* sprites_;
+  // The shadow, then the frame, for the box whose corners are upperLeft
+  // and lowerRight (view pixels); the renderer draws them nine-sliced, so
+  // a board that holds its size gets one laid-out copy of each.
+  static std::array<Piece, 2> Pieces(engine::Vec2 upperLeft, engine::Vec2 lowerRight, float pixelsPerUnit);
 };
 
 }  // namespace platform

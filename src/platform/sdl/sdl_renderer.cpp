@@ -66,7 +66,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCa
       sprites_(&sprites),
       text_(&text),
       particles_(renderer, sprites),
-      panel_(renderer, sprites),
       staticLayer_(renderer, frameFormat),
       stillWorld_(renderer, frameFormat),
       frameCopy_(renderer) {
@@ -466,7 +465,12 @@ void SdlRenderer::DrawWorldItem(const WorldItem& item) {
 bool SdlRenderer::DrawBoardPanel() {
   engine::Rect box;
   if (!BoardPanel::Bounds(itemGrid::Instance(), box)) return true;
-  panel_.Draw(WorldToView({box.x, box.yMax(), 0.0f}), WorldToView({box.xMax(), box.y, 0.0f}), pixelsPerUnit_);
+  for (const BoardPanel::Piece& piece :
+       BoardPanel::Pieces(WorldToView({box.x, box.yMax(), 0.0f}), WorldToView({box.xMax(), box.y, 0.0f}), pixelsPerUnit_)) {
+    const SpriteTextures::Source& src = sprites_->Get(piece.sprite);
+    if (src.texture != nullptr && piece.dst.w > 0.0f && piece.dst.h > 0.0f)
+      NineSlice(src, piece.sprite, piece.dst, piece.border, Color::white());
+  }
   return true;
 }
 

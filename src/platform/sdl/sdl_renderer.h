@@ -228,7 +228,6 @@ class SdlRenderer {
   std::vector<CanvasItem> canvases_;
   std::vector<SDL_Vertex> vertices_;
   ParticlePass particles_;
-  BoardPanel panel_;
   MotionLook motion_;
   CameraShake shake_;
   mutable ComponentRoles roles_;  // a cache of what each type is
