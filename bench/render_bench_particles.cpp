@@ -7,11 +7,14 @@
 // the board settles, with allocations per frame once the pools have grown,
 // for the process's first combo and for a second one; new sizes of pictures
 // are painted in the spare time between frames, as in the window.
+#include <algorithm>
+#include <chrono>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "board/item_grid.h"
@@ -159,6 +162,8 @@ constexpr int kMaxFrames = 900;
 
 void BM_DiscDiscWholeFrames(benchmark::State& state) {
   engine::Log::SetMinLevel(engine::LogLevel::Error);
+  std::vector<double> frameMs;
+  frameMs.reserve(kMaxFrames);
   const bool again = state.range(0) == 1;
   for (auto _ : state) {
     state.PauseTiming();
@@ -189,11 +194,14 @@ void BM_DiscDiscWholeFrames(benchmark::State& state) {
     // From the tap to the board settled with its last particle gone: the
     // wave, the whole board breaking, flying to the goals and falling in.
     int frames = 0;
+    frameMs.clear();
     while (frames < kMaxFrames) {
       const std::uint64_t before = bench::AllocationCount();
       bench::TraceAllocations(true, frames == 0);
       state.ResumeTiming();
+      const auto start = std::chrono::steady_clock::now();
       app.RunFrames(1);  // stepped and drawn
+      frameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
       state.PauseTiming();
       bench::TraceAllocations(false);
       allocations += bench::AllocationCount() - before;
@@ -206,6 +214,15 @@ void BM_DiscDiscWholeFrames(benchmark::State& state) {
     state.counters["frames"] = frames;
     state.counters["allocs/frame"] = static_cast<double>(allocations) / frames;
     state.counters["spare paintings"] = static_cast<double>(sprites.sizedPaintings() - paintedBefore);
+    // A frame's cost as a player meets it (sizes changing, the backdrop
+    // drifting), which a frame drawn again and again does not show.
+    std::sort(frameMs.begin(), frameMs.end());
+    if (!frameMs.empty()) {
+      const auto at = [&](double share) { return frameMs[static_cast<std::size_t>(share * (frameMs.size() - 1))]; };
+      state.counters["frame p50 ms"] = at(0.5);
+      state.counters["frame p99 ms"] = at(0.99);
+      state.counters["frame max ms"] = frameMs.back();
+    }
     state.ResumeTiming();
   }
   state.SetLabel(again ? "a second combo and the finishing show" : "the first combo");
