@@ -124,8 +124,9 @@ void BM_DiscDiscPeakFrame(benchmark::State& state) {
     app.RunFrames(3, false);
   }
   // Pictures painted, buffers grown, and the sizes that hold painted exactly
-  // (the scene stands still here, so every size holds).
-  for (int k = 0; k <= platform::SpriteTextures::kExactAfterFrames; ++k) app.Draw();
+  // (the scene stands still here, so every size holds; the still pictures
+  // are drawn again with them, and then their items' sizes settle too).
+  for (int k = 0; k <= 2 * platform::SpriteTextures::kExactAfterFrames; ++k) app.Draw();
   // With MEADOW_ALLOC_TRACE set: where a drawn frame still allocates.
   bench::TraceAllocations(true);
   app.Draw();

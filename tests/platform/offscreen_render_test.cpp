@@ -232,6 +232,40 @@ TEST_F(OffscreenRenderTest, TheCachedWorldLooksAsDrawingItAllAndFollowsWhatChang
   }
 }
 
+TEST_F(OffscreenRenderTest, DriftingDecorationsKeepThePicturesAndLookAsDrawingItAll) {
+  // Level 5's board is wide: the decorations drift beside it and under its panel.
+  StartLevel(5);
+  // Drawn frames, so the pictures' sizes settle to their exact copies first.
+  for (int k = 0; k < 60; ++k) app->RunFrames(2);
+  SdlRenderer& renderer = app->renderer();
+  const auto redraws = [&] { return renderer.staticLayer().redrawCount() + renderer.stillWorld().redrawCount(); };
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    for (int k = 0; k < 4; ++k) app->RunFrames(1);  // stepped and drawn: the pictures settle
+    const int settled = redraws();
+    const std::uint64_t painted = app->sprites().sizedPaintings();
+    for (int k = 0; k < 20; ++k) app->RunFrames(1);
+    // A decoration growing into a size not painted yet has it painted, and
+    // a picture drawn before that is drawn again; nothing else redraws them.
+    EXPECT_LE(static_cast<std::uint64_t>(redraws() - settled), app->sprites().sizedPaintings() - painted)
+        << "the pictures hold while the decorations drift";
+    EXPECT_GT(renderer.looseItems().count(), 0u);
+    SDL_Surface* cached = app->Capture();
+    renderer.staticLayer().SetEnabled(false);
+    renderer.stillWorld().SetEnabled(false);
+    app->Draw();
+    Surface direct = Frame();
+    renderer.staticLayer().SetEnabled(true);
+    renderer.stillWorld().SetEnabled(true);
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x)
+        differing += Distance(Screenshot::Pixel(*cached, x, y), Screenshot::Pixel(*direct.s, x, y)) > 0.0f;
+    EXPECT_EQ(differing, 0);
+    SDL_FreeSurface(cached);
+  }
+}
+
 TEST_F(OffscreenRenderTest, AWideWindowGetsBarsWithWorldAndInterfaceBetweenThem) {
   StartLevel(1, 3, 1000);
   app->RunFrames(3);

@@ -70,6 +70,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCa
       stillWorld_(renderer, frameFormat),
       frameCopy_(renderer) {
   world_.reserve(1024);
+  bounds_.reserve(1024);
   canvases_.reserve(8);
   vertices_.reserve(256);
   SDL_RendererInfo info{};
@@ -154,37 +155,58 @@ void SdlRenderer::DrawWorld(const Color& back, const SDL_Rect& area) {
   static const int kLastBottom = SortingLayerIndex("Border");
   std::size_t bottom = 0;  // the world's items in the bottom layers
   while (bottom < world_.size() && world_[bottom].layer <= kLastBottom) ++bottom;
-  // Signatures of the bottom layers and of the world up to the first item
-  // that moves by itself; 0 when something in them moves.
+  // Signatures of the bottom layers (their loose items apart) and of the
+  // world up to the first item that moves by itself; 0 when something in
+  // them moves.
   LayerSignature sig;
   SignView(back, sig);
-  const bool bottomStill = bottom > 0 && SignWorld(0, bottom, sig) == bottom;
-  const std::uint64_t bottomSignature = bottomStill ? std::max<std::uint64_t>(sig.value(), 1) : 0;
+  const bool bottomStill = bottom > 0 && SignBottom(bottom, sig) == bottom;
+  std::uint64_t bottomSignature = bottomStill ? std::max<std::uint64_t>(sig.value(), 1) : 0;
   const std::size_t stillEnd = bottomStill ? SignWorld(bottom, world_.size(), sig) : 0;
   sig.Add(stillEnd);
-  const std::uint64_t worldSignature = stillEnd > bottom ? std::max<std::uint64_t>(sig.value(), 1) : 0;
+  std::uint64_t worldSignature = stillEnd > bottom ? std::max<std::uint64_t>(sig.value(), 1) : 0;
+  if (bottomStill && (loose_.count() > 0 || loose_.overflowed())) {
+    // The loose items' places are drawn again over the picture, so every
+    // item there must say where it paints.
+    const std::size_t known = loose_.overflowed() ? 0 : BoundItems(worldSignature != 0 ? stillEnd : bottom);
+    if (known < stillEnd) worldSignature = 0;
+    if (known < bottom) bottomSignature = 0;
+  }
 
   using Use = StaticLayerCache::Use;
   const Use whole = worldSignature != 0 ? stillWorld_.Decide(worldSignature, view_.width, view_.height) : Use::Direct;
   if (whole == Use::Copy) {
     stillWorld_.Copy();
     ++worldDraws_;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    RedrawLoose(stillEnd, back);
     if (stillEnd == world_.size()) return;
     // What moves by itself, and what comes after it, over the picture.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     panelDrawn_ = world_[stillEnd - 1].layer >= kTileLayer;  // the picture holds it
     DrawWorldItems(stillEnd, world_.size());
     if (!panelDrawn_) DrawBoardPanel();
     return;
   }
   // The bottom picture is drawn anew, if it must be, before anything else.
+  // Pictures leave the loose items out: their places are drawn again over
+  // the last one copied.
   panelDrawn_ = false;
+  // A size painted while a picture is drawn is in it: the signature it
+  // holds is taken again after.
+  const std::uint64_t revisions = sprites_->revisions();
+  const auto resign = [&](StaticLayerCache& picture, bool wholeWorld) {
+    if (sprites_->revisions() == revisions) return;
+    std::uint64_t under = 0;
+    const std::uint64_t all = SignStill(back, bottom, stillEnd, under);
+    picture.Rehold(wholeWorld ? all : under);
+  };
   Use under = bottomSignature != 0 ? staticLayer_.Decide(bottomSignature, view_.width, view_.height) : Use::Direct;
   if (under == Use::Redraw) {
     staticLayer_.BeginRedraw();
     FillBackground(back);
-    DrawWorldItems(0, bottom);
+    DrawWorldItems(0, bottom, true);
     staticLayer_.EndRedraw(area);
+    resign(staticLayer_, false);
   }
   if (whole == Use::Redraw) stillWorld_.BeginRedraw();
   std::size_t first = 0;
@@ -199,23 +221,100 @@ void SdlRenderer::DrawWorld(const Color& back, const SDL_Rect& area) {
     FillBackground(back);
   }
   if (whole == Use::Redraw) {
-    DrawWorldItems(first, stillEnd);
+    DrawWorldItems(first, stillEnd, true);
     // A whole world at rest keeps the panel in its picture.
     if (stillEnd == world_.size() && !panelDrawn_) DrawBoardPanel();
     stillWorld_.EndRedraw(area);
+    resign(stillWorld_, true);
     stillWorld_.Copy();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    RedrawLoose(stillEnd, back);
     first = stillEnd;
+  } else if (under != Use::Direct) {
+    RedrawLoose(bottom, back);
   }
   DrawWorldItems(first, world_.size());
   if (!panelDrawn_) DrawBoardPanel();
 }
 
-void SdlRenderer::DrawWorldItems(std::size_t begin, std::size_t end) {
+void SdlRenderer::DrawWorldItems(std::size_t begin, std::size_t end, bool leaveLoose) {
   for (std::size_t k = begin; k < end; ++k) {
     if (!panelDrawn_ && world_[k].layer >= kTileLayer) panelDrawn_ = DrawBoardPanel();
+    if (leaveLoose && loose_.Contains(k)) continue;
     DrawWorldItem(world_[k]);
   }
+}
+
+std::size_t SdlRenderer::BoundItems(std::size_t end) {
+  if (bounds_.size() < end) bounds_.resize(end);
+  for (std::size_t k = 0; k < end; ++k)
+    if (!ViewBounds(world_[k], bounds_[k])) return k;
+  return end;
+}
+
+void SdlRenderer::RedrawLoose(std::size_t end, const Color& back) {
+  const auto meets = [](const SDL_FRect& a, const SDL_Rect& b) {
+    return a.w > 0.0f && a.h > 0.0f && a.x < static_cast<float>(b.x + b.w) && static_cast<float>(b.x) < a.x + a.w &&
+           a.y < static_cast<float>(b.y + b.h) && static_cast<float>(b.y) < a.y + a.h;
+  };
+  // The picture holds the panel when it holds a tile: under the first one.
+  std::size_t firstTile = 0;
+  while (firstTile < end && world_[firstTile].layer < kTileLayer) ++firstTile;
+  SDL_FRect panel{};
+  const bool hasPanel = firstTile < end && PanelBounds(panel);
+  for (std::size_t n = 0; n < loose_.count() && loose_[n] < end; ++n) {
+    const SDL_FRect& b = bounds_[loose_[n]];
+    const int x0 = std::max(0, static_cast<int>(std::floor(b.x))), y0 = std::max(0, static_cast<int>(std::floor(b.y)));
+    const int x1 = std::min(view_.width, static_cast<int>(std::ceil(b.x + b.w)));
+    const int y1 = std::min(view_.height, static_cast<int>(std::ceil(b.y + b.h)));
+    if (x1 <= x0 || y1 <= y0) continue;
+    // Everything of the picture's layers there, in order: the same pixels
+    // as drawing the whole of them.
+    place_ = {x0, y0, x1 - x0, y1 - y0};
+    inPlace_ = true;  // interface clips stay within it
+    SetClip(nullptr);
+    FillBackground(back);
+    for (std::size_t k = 0; k < end; ++k) {
+      if (k == firstTile && hasPanel && meets(panel, place_)) DrawBoardPanel();
+      if (meets(bounds_[k], place_)) DrawWorldItem(world_[k]);
+    }
+    inPlace_ = false;
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+std::uint64_t SdlRenderer::SignStill(const Color& back, std::size_t bottom, std::size_t stillEnd,
+                                     std::uint64_t& bottomSignature) const {
+  LayerSignature sig;
+  SignView(back, sig);
+  for (std::size_t k = 0; k < bottom; ++k) {
+    if (loose_.Contains(k)) {
+      sig.Add(k);
+      continue;
+    }
+    LayerSignature one;
+    SignWorld(k, k + 1, one);
+    sig.Add(one.value());
+  }
+  bottomSignature = std::max<std::uint64_t>(sig.value(), 1);
+  SignWorld(bottom, stillEnd, sig);
+  sig.Add(stillEnd);
+  return std::max<std::uint64_t>(sig.value(), 1);
+}
+
+std::size_t SdlRenderer::SignBottom(std::size_t bottom, LayerSignature& sig) {
+  loose_.Begin();
+  std::size_t k = 0;
+  for (; k < bottom; ++k) {
+    LayerSignature one;
+    if (SignWorld(k, k + 1, one) != k + 1) break;  // moves by itself
+    if (loose_.Sign(k, world_[k].component, one.value()))
+      sig.Add(k);
+    else
+      sig.Add(one.value());
+  }
+  loose_.End();
+  return k;
 }
 
 void SdlRenderer::SignView(const Color& back, LayerSignature& sig) const {
@@ -245,6 +344,7 @@ bool SdlRenderer::SignInterface(const engine::GameObject& o, const engine::GameO
       g = image;
       sig.Add(image->sprite.c_str()), sig.Add(image->type), sig.Add(image->fillMethod), sig.Add(image->fillOrigin);
       sig.Add(image->fillClockwise), sig.Add(image->preserveAspect), sig.Add(image->fillAmount());
+      sig.Add(sprites_->RevisionOf(image->sprite));
       if (!image->sprite.empty())
         if (const engine::Sprite* runtime = engine::RuntimeSpriteRegistry::Get(image->sprite);
             runtime != nullptr && runtime->texture != nullptr)
@@ -302,7 +402,7 @@ std::size_t SdlRenderer::SignWorld(std::size_t begin, std::size_t end, LayerSign
     if (color.a <= 0.0f) continue;  // not drawn: where it is does not matter
     const engine::Transform& t = item.component->transform();
     sig.Add(t.position()), sig.Add(t.lossyScale()), sig.Add(t.rotationZ());
-    sig.Add(name->c_str());
+    sig.Add(name->c_str()), sig.Add(sprites_->RevisionOf(*name));
     // A picture made at run time changes under its name.
     if (const engine::Sprite* runtime = engine::RuntimeSpriteRegistry::Get(*name);
         runtime != nullptr && runtime->texture != nullptr)
@@ -380,11 +480,10 @@ Vec2 SdlRenderer::WorldToView(const Vec3& world) const {
   return ScreenToView(s.x, s.y) + shakeView_;
 }
 
-void SdlRenderer::DrawWorldSprite(const engine::GameObject& o, const char* sprite, Vec2 size, Color color, bool flipX,
-                                  bool flipY, const engine::SpriteRenderer* renderer) {
-  if (color.a <= 0.0f) return;  // hidden: not even looked up
+bool SdlRenderer::PlaceWorldSprite(const engine::GameObject& o, const char* sprite, Vec2 size, bool flipX, bool flipY,
+                                   const engine::SpriteRenderer* renderer, Placed& out) {
   const SpriteTextures::Source& base = sprites_->Get(sprite);
-  if (base.texture == nullptr) return;
+  if (base.texture == nullptr) return false;
   Vec2 pivot = base.pivot;
   if (const engine::SpriteInfo* info = engine::SpriteRegistry::Get(sprite)) {
     pivot = info->pivot;
@@ -396,7 +495,7 @@ void SdlRenderer::DrawWorldSprite(const engine::GameObject& o, const char* sprit
   MotionLook::Shape look;
   if (renderer != nullptr) look = motion_.ShapeOf(o, *renderer);
   const float w = size.x * std::fabs(scale.x) * look.sx, h = size.y * std::fabs(scale.y) * look.sy;
-  if (w <= 0.0f || h <= 0.0f) return;
+  if (w <= 0.0f || h <= 0.0f) return false;
   const float angle = t.rotationZ();
   const float rad = angle * engine::mathf::kDeg2Rad;
   // The pivot sits at the object's position; the quad's centre is off it.
@@ -405,19 +504,74 @@ void SdlRenderer::DrawWorldSprite(const engine::GameObject& o, const char* sprit
   int flip = SDL_FLIP_NONE;
   if ((scale.x < 0.0f) != flipX) flip |= SDL_FLIP_HORIZONTAL;
   if ((scale.y < 0.0f) != flipY) flip |= SDL_FLIP_VERTICAL;
-  const Vec2 pixels{w * pixelsPerUnit_, h * pixelsPerUnit_};
-  const SpriteTextures::Source& sized = sprites_->Sized(base, sprite, pixels);
-  const Vec2 at = WorldToView(centre);
+  out = {&base, WorldToView(centre), {w * pixelsPerUnit_, h * pixelsPerUnit_}, angle, static_cast<SDL_RendererFlip>(flip)};
+  return true;
+}
+
+void SdlRenderer::DrawWorldSprite(const engine::GameObject& o, const char* sprite, Vec2 size, Color color, bool flipX,
+                                  bool flipY, const engine::SpriteRenderer* renderer) {
+  if (color.a <= 0.0f) return;  // hidden: not even looked up
+  Placed p;
+  if (!PlaceWorldSprite(o, sprite, size, flipX, flipY, renderer, p)) return;
+  const SpriteTextures::Source& sized = sprites_->Sized(*p.base, sprite, p.pixels);
   if (renderer != nullptr) {
     // A ghost's pixels under the sprite's opaque body are painted over at once.
     SDL_Rect cover{};
-    const bool covers = angle == 0.0f && flip == SDL_FLIP_NONE &&
-                        OpaqueCover(sized, {at.x - pixels.x * 0.5f, at.y - pixels.y * 0.5f, pixels.x, pixels.y},
+    const bool covers = p.angle == 0.0f && p.flip == SDL_FLIP_NONE &&
+                        OpaqueCover(sized, {p.at.x - p.pixels.x * 0.5f, p.at.y - p.pixels.y * 0.5f, p.pixels.x, p.pixels.y},
                                     color, cover);
-    Trail(o, *renderer, sprite, pixels, -angle, color, covers ? &cover : nullptr);
+    Trail(o, *renderer, sprite, p.pixels, -p.angle, color, covers ? &cover : nullptr);
   }
-  Quad(sized, at, pixels, -angle, static_cast<SDL_RendererFlip>(flip), color);
+  Quad(sized, p.at, p.pixels, -p.angle, p.flip, color);
   ++worldDraws_;
+}
+
+bool SdlRenderer::ViewBounds(const WorldItem& item, SDL_FRect& out) {
+  const engine::GameObject& o = item.component->gameObject();
+  Placed p;
+  bool placed = false;
+  out = {};  // nothing drawn, unless placed below
+  if (item.kind == Kind::Sprite) {
+    const auto& s = static_cast<const engine::SpriteRenderer&>(*item.component);
+    if (s.color.a <= 0.0f) return true;
+    placed = PlaceWorldSprite(o, s.sprite.c_str(), s.size, s.flipX, s.flipY, &s, p);
+  } else if (item.kind == Kind::Skeleton) {
+    const auto& k = static_cast<const engine::SkeletonAnimation&>(*item.component);
+    if (k.color.a <= 0.0f) return true;
+    placed = PlaceWorldSprite(o, k.skeletonDataName().c_str(), {}, k.flipX, k.flipY, nullptr, p);
+  } else if (item.kind == Kind::Canvas) {
+    out = {0.0f, 0.0f, static_cast<float>(view_.width), static_cast<float>(view_.height)};  // anywhere
+    return true;
+  } else {
+    return false;  // texts and particles move by themselves
+  }
+  if (!placed) return true;
+  // The turned quad's box, a pixel wider each way for the copies' rounding.
+  const float rad = p.angle * engine::mathf::kDeg2Rad;
+  const float c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+  const float hx = 0.5f * (p.pixels.x * c + p.pixels.y * s) + 1.0f, hy = 0.5f * (p.pixels.x * s + p.pixels.y * c) + 1.0f;
+  out = {p.at.x - hx, p.at.y - hy, 2.0f * hx, 2.0f * hy};
+  return true;
+}
+
+bool SdlRenderer::PanelBounds(SDL_FRect& out) const {
+  engine::Rect box;
+  if (!BoardPanel::Bounds(itemGrid::Instance(), box)) return false;
+  bool any = false;
+  for (const BoardPanel::Piece& piece :
+       BoardPanel::Pieces(WorldToView({box.x, box.yMax(), 0.0f}), WorldToView({box.xMax(), box.y, 0.0f}), pixelsPerUnit_)) {
+    const SDL_FRect& d = piece.dst;
+    if (!any) {
+      out = d;
+      any = true;
+      continue;
+    }
+    const float x0 = std::min(out.x, d.x), y0 = std::min(out.y, d.y);
+    const float x1 = std::max(out.x + out.w, d.x + d.w), y1 = std::max(out.y + out.h, d.y + d.h);
+    out = {x0, y0, x1 - x0, y1 - y0};
+  }
+  out = {out.x - 1.0f, out.y - 1.0f, out.w + 2.0f, out.h + 2.0f};
+  return any;
 }
 
 void SdlRenderer::DrawWorldItem(const WorldItem& item) {
@@ -557,27 +711,31 @@ void SdlRenderer::DrawInterface(const engine::GameObject& o, const engine::GameO
 }
 
 void SdlRenderer::InterfaceSparks(const engine::ParticleSystem& p) {
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  SetClip(nullptr);
   // Positions are screen pixels under a canvas.
   const ParticlePass::ViewMap map{nullptr, originX_, topY_, 1.0f, {}, engine::CanvasGroup::AlphaAt(p.gameObject()),
                                   view_.width, view_.height};
   if (particles_.Draw(p, map) > 0) ++interfaceDraws_;
 }
 
+bool SdlRenderer::SetClip(const SDL_Rect* clip) {
+  if (!inPlace_) return SDL_RenderSetClipRect(renderer_, clip), true;
+  SDL_Rect both = place_;
+  if (clip != nullptr && !SDL_IntersectRect(clip, &place_, &both)) return false;
+  SDL_RenderSetClipRect(renderer_, &both);
+  return true;
+}
+
 bool SdlRenderer::ApplyClip(const engine::Graphic& g) {
   engine::Rect clip;
-  if (!g.GetClipRect(clip)) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return true;
-  }
+  if (!g.GetClipRect(clip)) return SetClip(nullptr);
   const Vec2 upperLeft = ScreenToView(clip.x, clip.yMax()), lowerRight = ScreenToView(clip.xMax(), clip.y);
   const int x0 = static_cast<int>(std::floor(upperLeft.x)), x1 = static_cast<int>(std::ceil(lowerRight.x));
   const int top = static_cast<int>(std::floor(upperLeft.y));
   const int bottom = static_cast<int>(std::ceil(lowerRight.y));
   if (x1 <= x0 || bottom <= top) return false;
   const SDL_Rect r{x0, top, x1 - x0, bottom - top};
-  SDL_RenderSetClipRect(renderer_, &r);
-  return true;
+  return SetClip(&r);
 }
 
 void SdlRenderer::DrawImage(const engine::Image& image) {

@@ -47,6 +47,7 @@
 #include "platform/sdl/component_roles.h"
 #include "platform/sdl/frame_copy.h"
 #include "platform/sdl/game_viewport.h"
+#include "platform/sdl/loose_items.h"
 #include "platform/sdl/motion_look.h"
 #include "platform/sdl/particle_pass.h"
 #include "platform/sdl/sprite_textures.h"
@@ -123,6 +124,7 @@ class SdlRenderer {
   // The bottom layers' picture, and the whole world's.
   StaticLayerCache& staticLayer() { return staticLayer_; }
   StaticLayerCache& stillWorld() { return stillWorld_; }
+  const LooseItems& looseItems() const { return loose_; }
   // After SDL_RENDER_TARGETS_RESET: the cached pictures are drawn anew.
   void ForgetStillPictures() {
     staticLayer_.Forget();
@@ -156,7 +158,24 @@ class SdlRenderer {
   void DrawWorldItem(const WorldItem& item);
   // The sorted world, through the still pictures where they hold.
   void DrawWorld(const engine::Color& back, const SDL_Rect& area);
-  void DrawWorldItems(std::size_t begin, std::size_t end);  // the board's panel under the first tile
+  // The board's panel under the first tile; leaveLoose: into a picture, so
+  // without the bottom layers' loose items (RedrawLoose draws them after it).
+  void DrawWorldItems(std::size_t begin, std::size_t end, bool leaveLoose = false);
+  // bounds_ for the items [0, end): where the first that cannot say is.
+  std::size_t BoundItems(std::size_t end);
+  // After a picture of the items [0, end): each loose item's place drawn
+  // again, clipped to it, with all of those items there in order.
+  void RedrawLoose(std::size_t end, const engine::Color& back);
+  // Signs the bottom layers item by item, the loose ones apart (LooseItems);
+  // where the first that moves by itself is, bottom when none does.
+  std::size_t SignBottom(std::size_t bottom, LayerSignature& sig);
+  // The same signatures again (the loose items as SignBottom found them):
+  // of the world's still items up to stillEnd, and of the bottom layers.
+  std::uint64_t SignStill(const engine::Color& back, std::size_t bottom, std::size_t stillEnd,
+                          std::uint64_t& bottomSignature) const;
+  // The view pixels item may paint; false when it cannot say.
+  bool ViewBounds(const WorldItem& item, SDL_FRect& out);
+  bool PanelBounds(SDL_FRect& out) const;
   // Fold what drawing reads into sig. SignWorld stops at the first item
   // that moves by itself (texts and particles; they are drawn every frame)
   // and says where: end when none does.
@@ -164,6 +183,17 @@ class SdlRenderer {
   std::size_t SignWorld(std::size_t begin, std::size_t end, LayerSignature& sig) const;
   bool SignInterface(const engine::GameObject& o, const engine::GameObject* layered, LayerSignature& sig) const;
   void FillBackground(const engine::Color& back);
+  // Where a world sprite's quad goes: its picture as first painted, its
+  // centre and size in view pixels, its turn (degrees, counter-clockwise)
+  // and flip. False when it draws nothing.
+  struct Placed {
+    const SpriteTextures::Source* base = nullptr;
+    engine::Vec2 at, pixels;
+    float angle = 0.0f;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+  };
+  bool PlaceWorldSprite(const engine::GameObject& o, const char* sprite, engine::Vec2 size, bool flipX, bool flipY,
+                        const engine::SpriteRenderer* renderer, Placed& out);
   void DrawWorldSprite(const engine::GameObject& o, const char* sprite, engine::Vec2 size, engine::Color color,
                        bool flipX, bool flipY, const engine::SpriteRenderer* renderer = nullptr);
   bool DrawBoardPanel();  // true: done for this frame
@@ -185,6 +215,9 @@ class SdlRenderer {
   void DrawImage(const engine::Image& image);
   void DrawText(const engine::Text& text);
   bool ApplyClip(const engine::Graphic& g);
+  // The renderer's clip rect, or none; within place_ while a place is
+  // drawn again (RedrawLoose). False when nothing is left to draw.
+  bool SetClip(const SDL_Rect* clip);
   void InterfaceSparks(const engine::ParticleSystem& p);
 
   // --- primitives (view pixels: the game area, y down) ---
@@ -237,6 +270,10 @@ class SdlRenderer {
   double beamClock_ = 0.0;
   StaticLayerCache staticLayer_;  // the background, Default, Tile and Border layers
   StaticLayerCache stillWorld_;   // the whole world while none of it moves
+  LooseItems loose_;              // the bottom layers' items that move while the rest holds
+  std::vector<SDL_FRect> bounds_;  // where the world's items paint (BoundItems)
+  SDL_Rect place_{};               // the place RedrawLoose draws again
+  bool inPlace_ = false;
   FrameCopy frameCopy_;           // CopySplit's copies, where it can write the frame itself
 };
 

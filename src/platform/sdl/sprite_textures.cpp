@@ -170,6 +170,11 @@ SDL_Texture* SpriteTextures::RuntimeTexture(const std::shared_ptr<const engine::
   return r.texture;
 }
 
+std::uint32_t SpriteTextures::RevisionOf(std::string_view name) const {
+  const auto it = sprites_.find(name);
+  return it != sprites_.end() ? it->second.revision : 0;
+}
+
 const SpriteTextures::Source& SpriteTextures::Get(std::string_view name) {
   if (name.empty()) return none_;
   if (const engine::Sprite* sprite = engine::RuntimeSpriteRegistry::Get(name);
@@ -235,6 +240,7 @@ const SpriteTextures::Source* SpriteTextures::PaintStep(Drawing& drawing, const 
   const float height = std::exp2(static_cast<float>(step) / kStepsPerOctave);
   auto image = SpriteArt::Draw(name, height / static_cast<float>(source.rect.h));
   ++sizedPaintings_;
+  Revise(drawing);
   Source s = source;
   s.picture = nullptr;
   if (image) {
@@ -289,6 +295,7 @@ const SpriteTextures::Source* SpriteTextures::ExactCopy(Drawing& drawing, const 
       if (e->source.texture != nullptr) {
         SDL_DestroyTexture(e->source.texture);
         drawing.turnedOver = frame_;
+        Revise(drawing);
       }
       *e = Exact{};
     }
@@ -335,6 +342,7 @@ const SpriteTextures::Source* SpriteTextures::PaintExact(Drawing& drawing, const
     image = SpriteArt::DrawAt(name, e.width, e.height);
   }
   ++sizedPaintings_;
+  Revise(drawing);
   if (!image || image->width != e.width || image->height != e.height) {
     e.frames = -1000000;  // not paintable at that size: stop asking
     return nullptr;

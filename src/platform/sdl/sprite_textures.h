@@ -111,6 +111,11 @@ class SpriteTextures {
   std::size_t wantedCount() const { return wanted_.size(); }
   // Pictures painted by Sized or for it (steps and exact sizes), for tests and benchmarks.
   std::uint64_t sizedPaintings() const { return sizedPaintings_; }
+  // Counts changes of how a drawing's copies look (a size of it painted,
+  // or an exact copy given way): RevisionOf(name) for one drawing (0 for
+  // none), revisions() for all. Pictures made of copies hold while these do.
+  std::uint32_t RevisionOf(std::string_view name) const;
+  std::uint64_t revisions() const { return revisions_; }
   // See Source::core: of a picture of width x height RGBA pixels.
   static SDL_Rect OpaqueCore(const std::vector<std::uint8_t>& rgba, int width, int height);
   // Off: Sized hands back every source as painted first (tests compare the two).
@@ -147,6 +152,7 @@ class SpriteTextures {
     std::array<Exact, kExactSizes> exact{};
     std::size_t exactCount = 0;
     std::uint64_t turnedOver = 0;  // frame a painted exact copy last gave way (0: never)
+    std::uint32_t revision = 0;    // its copies' look changed: a size painted or given way
   };
   // A size Sized wanted in a frame that paints nothing.
   struct Wanted {
@@ -181,6 +187,11 @@ class SpriteTextures {
   std::uint64_t frame_ = 0;
   SpareTimeQueue<Wanted, 64> wanted_;
   std::uint64_t sizedPaintings_ = 0;
+  std::uint64_t revisions_ = 0;
+  void Revise(Drawing& drawing) {
+    ++drawing.revision;
+    ++revisions_;
+  }
   bool paintInSpareTime_ = false;
   Source runtimeSource_;  // the answer for a runtime sprite, rewritten per call
   Source none_;

@@ -19,6 +19,8 @@
 //           layer is moving or fading): draw it straight to the frame, so a
 //           moving layer costs nothing extra.
 // Without target textures (or switched off) the answer is always Direct.
+// The renderer signs how each item's drawing is painted too (its sizes'
+// revision), and signs again after a redraw that painted one (Rehold).
 #pragma once
 
 #include <cstdint>
@@ -87,6 +89,12 @@ class StaticLayerCache {
   void EndRedraw(const SDL_Rect& area);
   // Copies the picture over the whole viewport.
   void Copy();
+  // The picture just drawn holds signature (taken again after drawing it):
+  // copied while frames keep it.
+  void Rehold(std::uint64_t signature) {
+    held_ = signature;
+    last_ = signature;
+  }
 
   // Times the picture was drawn (tests, diagnostics).
   int redrawCount() const { return redraws_; }
