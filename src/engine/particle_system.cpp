@@ -51,7 +51,13 @@ void ParticleSystem::Clear(bool withChildren) {
   });
 }
 
-Vec2 ParticleSystem::PositionOf(const Particle& p) const {
+Vec2 ParticleSystem::Origin() const {
+  if (worldSpace) return {};
+  const Vec3 at = transform().position();
+  return {at.x, at.y};
+}
+
+Vec2 ParticleSystem::PositionOf(const Particle& p, Vec2 origin) const {
   const float t = AgeOf(p);
   // v' = a - drag v with a = (0, -gravity): v = a/k + (v0 - a/k) e^-kt.
   const Vec2 a{0.0f, -gravity};
@@ -63,8 +69,7 @@ Vec2 ParticleSystem::PositionOf(const Particle& p) const {
     moved = p.velocity * t + a * (0.5f * t * t);
   }
   if (worldSpace) return p.start + moved * spaceScale_;
-  const Vec3 at = transform().position();
-  return Vec2{at.x, at.y} + (p.start + moved) * spaceScale_;
+  return origin + (p.start + moved) * spaceScale_;
 }
 
 float ParticleSystem::SizeOf(const Particle& p) const {

@@ -82,7 +82,11 @@ class ParticleSystem : public Component {
   bool IsLive(const Particle& p) const { return clock_ - p.born < p.lifetime; }
   float AgeOf(const Particle& p) const { return static_cast<float>(clock_ - p.born); }
   // A particle's place in the system's parent space (see Space above).
-  Vec2 PositionOf(const Particle& p) const;
+  Vec2 PositionOf(const Particle& p) const { return PositionOf(p, Origin()); }
+  // The same, with the system's place (Origin()) read once for all its
+  // particles: a walk up the transforms each otherwise.
+  Vec2 PositionOf(const Particle& p, Vec2 origin) const;
+  Vec2 Origin() const;
   float RotationOf(const Particle& p) const { return p.rotation + p.spin * AgeOf(p); }
   float SizeOf(const Particle& p) const;
   Color ColorOf(const Particle& p) const;

@@ -393,10 +393,14 @@ void ParticleBlit::Paint(const Painting& painting, float x, float y, float halfW
     // grow), for every c at once: looked up four times a row.
     int* const firsts = firstOf.data();
     const int lastColumn = std::min(image.width, static_cast<int>(firstOf.size()) - 1);
-    for (int c = 0, k = 0; c <= lastColumn; ++c) {
-      while (k < w && columns[k] < c) ++k;
-      firsts[c] = k;
+    int unset = 0;  // painting columns below it have their first
+    for (int k = 0; k < w && unset <= lastColumn; ++k) {
+      const int upTo = std::min(columns[k], lastColumn);
+      if (upTo < unset) continue;
+      std::fill(firsts + unset, firsts + upTo + 1, k);
+      unset = upTo + 1;
     }
+    std::fill(firsts + unset, firsts + lastColumn + 1, w);
     const auto from = [&](int c) { return firsts[std::clamp(c, 0, lastColumn)]; };
     for (int row = 0; row < h; ++row) {
       const int v = std::clamp(static_cast<int>((static_cast<float>(y0 + row) + 0.5f - top) * dv), 0, image.height - 1);

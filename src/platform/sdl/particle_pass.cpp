@@ -51,9 +51,10 @@ int ParticlePass::Draw(const engine::ParticleSystem& p, const ViewMap& map) {
   // The camera's rects read once for the system, not per particle.
   const engine::Camera::ScreenMap toScreen = map.camera != nullptr ? map.camera->screenMap() : engine::Camera::ScreenMap{};
   int quads = 0;
+  const engine::Vec2 origin = p.Origin();
   for (const engine::ParticleSystem::Particle& q : p.particles()) {
     if (!p.IsLive(q)) continue;
-    const engine::Vec2 at = p.PositionOf(q);
+    const engine::Vec2 at = p.PositionOf(q, origin);
     engine::Vec2 view;
     if (map.camera != nullptr) {
       const engine::Vec2 s = toScreen(at);
