@@ -50,22 +50,56 @@ StaticLayerCache::Use StaticLayerCache::Decide(std::uint64_t signature, int widt
   return Use::Redraw;
 }
 
+bool StaticLayerCache::FrameView(SDL_Rect& view) const {
+  if (frame_ == nullptr || SDL_GetRenderTarget(renderer_) != nullptr) return false;
+  SDL_RenderGetViewport(renderer_, &view);
+  float scaleX = 1.0f, scaleY = 1.0f;
+  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+  return scaleX == 1.0f && scaleY == 1.0f && view.w == width_ && view.h == height_ && view.x >= 0 && view.y >= 0 &&
+         view.x + view.w <= frame_->w && view.y + view.h <= frame_->h;
+}
+
 void StaticLayerCache::BeginRedraw() {
+  ++redraws_;
+  // Into a frame of ours the layer is drawn as it is, and kept from there:
+  // the picture is then the frame's own pixels, and no read back is needed.
+  SDL_Rect view{};
+  inFrame_ = FrameView(view);
+  if (inFrame_) return;
   SDL_SetRenderTarget(renderer_, picture_);
   SDL_RenderSetViewport(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  ++redraws_;
 }
 
 void StaticLayerCache::EndRedraw(const SDL_Rect& area) {
-  if (frame_ != nullptr) {
+  const auto ensurePixels = [&] {
     if (pixels_ == nullptr || pixels_->w != width_ || pixels_->h != height_) {
       if (pixels_ != nullptr) SDL_FreeSurface(pixels_);
       pixels_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, format_);
     }
-    pixelsValid_ = pixels_ != nullptr &&
+    return pixels_ != nullptr;
+  };
+  if (inFrame_) {
+    inFrame_ = false;
+    SDL_Rect view{};
+    pixelsValid_ = FrameView(view) && SDL_RenderFlush(renderer_) == 0 && ensurePixels();
+    textureStale_ = true;
+    if (!pixelsValid_) {
+      valid_ = false;  // nothing kept: drawn again when it holds
+      return;
+    }
+    const auto* from = static_cast<const std::uint8_t*>(frame_->pixels) + static_cast<std::ptrdiff_t>(view.y) * frame_->pitch + view.x * 4;
+    auto* to = static_cast<std::uint8_t*>(pixels_->pixels);
+    for (int y = 0; y < height_; ++y)
+      std::memcpy(to + static_cast<std::ptrdiff_t>(y) * pixels_->pitch, from + static_cast<std::ptrdiff_t>(y) * frame_->pitch,
+                  static_cast<std::size_t>(width_) * 4);
+    return;
+  }
+  if (frame_ != nullptr) {
+    pixelsValid_ = ensurePixels() &&
                    SDL_RenderReadPixels(renderer_, nullptr, format_, pixels_->pixels, pixels_->pitch) == 0;
   }
+  textureStale_ = false;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetViewport(renderer_, &area);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -74,12 +108,7 @@ void StaticLayerCache::EndRedraw(const SDL_Rect& area) {
 void StaticLayerCache::Copy() {
   if (picture_ == nullptr) return;
   SDL_Rect view{};
-  SDL_RenderGetViewport(renderer_, &view);
-  float scaleX = 1.0f, scaleY = 1.0f;
-  SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
-  if (pixelsValid_ && SDL_GetRenderTarget(renderer_) == nullptr && scaleX == 1.0f && scaleY == 1.0f &&
-      view.w == width_ && view.h == height_ && view.x >= 0 && view.y >= 0 && view.x + view.w <= frame_->w &&
-      view.y + view.h <= frame_->h) {
+  if (pixelsValid_ && FrameView(view)) {
     SDL_RenderFlush(renderer_);  // what was drawn before lands first
     const auto* from = static_cast<const std::uint8_t*>(pixels_->pixels);
     auto* to = static_cast<std::uint8_t*>(frame_->pixels) + static_cast<std::ptrdiff_t>(view.y) * frame_->pitch + view.x * 4;
@@ -87,6 +116,11 @@ void StaticLayerCache::Copy() {
       std::memcpy(to + static_cast<std::ptrdiff_t>(y) * frame_->pitch, from + static_cast<std::ptrdiff_t>(y) * pixels_->pitch,
                   static_cast<std::size_t>(width_) * 4);
     return;
+  }
+  if (textureStale_) {
+    // Kept from the frame only: the texture learns it now.
+    if (!pixelsValid_ || SDL_UpdateTexture(picture_, nullptr, pixels_->pixels, pixels_->pitch) != 0) return;
+    textureStale_ = false;
   }
   SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
 }

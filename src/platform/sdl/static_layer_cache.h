@@ -84,7 +84,9 @@ class StaticLayerCache {
   Use Decide(std::uint64_t signature, int width, int height);
   // Around the layer's drawing after Redraw: the drawing goes to the picture,
   // whose pixels match the frame's game area. EndRedraw puts the frame back
-  // as the target with area as its viewport.
+  // as the target with area as its viewport. Into a frame surface of ours
+  // the layer is drawn into the frame itself and its pixels kept from there
+  // (the picture is then exactly what drawing it there makes).
   void BeginRedraw();
   void EndRedraw(const SDL_Rect& area);
   // Copies the picture over the whole viewport.
@@ -115,6 +117,11 @@ class StaticLayerCache {
   SDL_Surface* frame_ = nullptr;
   SDL_Surface* pixels_ = nullptr;  // the picture read back, when frame_
   bool pixelsValid_ = false;
+  bool inFrame_ = false;       // this redraw goes into the frame itself
+  bool textureStale_ = false;  // the picture was kept from the frame: picture_ has not got it
+  // The renderer draws into frame_ now, unscaled, with a viewport of the
+  // picture's size inside it (given back in view).
+  bool FrameView(SDL_Rect& view) const;
 };
 
 }  // namespace platform
