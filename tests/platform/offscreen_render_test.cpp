@@ -178,7 +178,7 @@ TEST_F(OffscreenRenderTest, TheCachedWorldLooksAsDrawingItAllAndFollowsWhatChang
   const auto differing = [](const SDL_Surface* a, const SDL_Surface* b) {
     int n = 0;
     for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) n += Distance(Screenshot::Pixel(*a, x, y), Screenshot::Pixel(*b, x, y)) > 0.02f;
+      for (int x = 0; x < kWidth; ++x) n += Distance(Screenshot::Pixel(*a, x, y), Screenshot::Pixel(*b, x, y)) > 0.0f;
     return n;
   };
   const auto redraws = [&] { return renderer.staticLayer().redrawCount() + renderer.stillWorld().redrawCount(); };
