@@ -78,6 +78,22 @@ class OffscreenRenderTest : public ::testing::Test {
     ~Surface() { SDL_FreeSurface(s); }
   };
   Surface Frame() { return {app->Capture()}; }
+  // The same frame drawn again with every item drawn, no still picture copied.
+  Surface FrameWithoutPictures() {
+    SdlRenderer& renderer = app->renderer();
+    renderer.staticLayer().SetEnabled(false);
+    renderer.stillWorld().SetEnabled(false);
+    app->Draw();
+    renderer.staticLayer().SetEnabled(true);
+    renderer.stillWorld().SetEnabled(true);
+    return Frame();
+  }
+  static int Differing(const SDL_Surface* a, const SDL_Surface* b) {
+    int n = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) n += Distance(Screenshot::Pixel(*a, x, y), Screenshot::Pixel(*b, x, y)) > 0.0f;
+    return n;
+  }
 
   // Where a world point lands in the frame (the game area fills it here).
   SDL_Point PixelOf(const engine::Vec3& world) {
@@ -175,12 +191,6 @@ TEST_F(OffscreenRenderTest, TheCachedWorldLooksAsDrawingItAllAndFollowsWhatChang
   StartLevel(5);
   app->RunFrames(120);
   SdlRenderer& renderer = app->renderer();
-  const auto differing = [](const SDL_Surface* a, const SDL_Surface* b) {
-    int n = 0;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x) n += Distance(Screenshot::Pixel(*a, x, y), Screenshot::Pixel(*b, x, y)) > 0.0f;
-    return n;
-  };
   const auto redraws = [&] { return renderer.staticLayer().redrawCount() + renderer.stillWorld().redrawCount(); };
   const auto cachedAndDirect = [&](const char* what) {
     SCOPED_TRACE(what);
@@ -190,13 +200,7 @@ TEST_F(OffscreenRenderTest, TheCachedWorldLooksAsDrawingItAllAndFollowsWhatChang
     app->Draw();
     EXPECT_EQ(redraws(), drawn) << "a still board copies its pictures";
     SDL_Surface* cached = app->Capture();
-    renderer.staticLayer().SetEnabled(false);
-    renderer.stillWorld().SetEnabled(false);
-    app->Draw();
-    Surface direct = Frame();
-    renderer.staticLayer().SetEnabled(true);
-    renderer.stillWorld().SetEnabled(true);
-    EXPECT_EQ(differing(cached, direct.s), 0);
+    EXPECT_EQ(Differing(cached, FrameWithoutPictures().s), 0);
     return cached;
   };
   int before = renderer.staticLayer().redrawCount();
@@ -226,7 +230,7 @@ TEST_F(OffscreenRenderTest, TheCachedWorldLooksAsDrawingItAllAndFollowsWhatChang
     before = redraws();
     SDL_Surface* changed = cachedAndDirect(what);
     EXPECT_GT(redraws(), before) << what;
-    EXPECT_GT(differing(last.s, changed), 100) << what << " shows";
+    EXPECT_GT(Differing(last.s, changed), 100) << what << " shows";
     SDL_FreeSurface(last.s);
     last.s = changed;
   }
@@ -250,19 +254,8 @@ TEST_F(OffscreenRenderTest, DriftingDecorationsKeepThePicturesAndLookAsDrawingIt
     EXPECT_LE(static_cast<std::uint64_t>(redraws() - settled), app->sprites().sizedPaintings() - painted)
         << "the pictures hold while the decorations drift";
     EXPECT_GT(renderer.looseItems().count(), 0u);
-    SDL_Surface* cached = app->Capture();
-    renderer.staticLayer().SetEnabled(false);
-    renderer.stillWorld().SetEnabled(false);
-    app->Draw();
-    Surface direct = Frame();
-    renderer.staticLayer().SetEnabled(true);
-    renderer.stillWorld().SetEnabled(true);
-    int differing = 0;
-    for (int y = 0; y < kHeight; ++y)
-      for (int x = 0; x < kWidth; ++x)
-        differing += Distance(Screenshot::Pixel(*cached, x, y), Screenshot::Pixel(*direct.s, x, y)) > 0.0f;
-    EXPECT_EQ(differing, 0);
-    SDL_FreeSurface(cached);
+    const Surface cached = Frame();
+    EXPECT_EQ(Differing(cached.s, FrameWithoutPictures().s), 0);
   }
 }
 
