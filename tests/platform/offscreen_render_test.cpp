@@ -26,8 +26,10 @@
 #include "engine/rect_mask_2d.h"
 #include "engine/rect_transform.h"
 #include "engine/scene.h"
+#include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
 #include "engine/text.h"
+#include "engine/texture_2d.h"
 #include "items/effect_manager.h"
 #include "items/item.h"
 #include "level_screens/game_play_bottom_menu.h"
@@ -256,6 +258,47 @@ TEST_F(OffscreenRenderTest, DriftingDecorationsKeepThePicturesAndLookAsDrawingIt
     EXPECT_GT(renderer.looseItems().count(), 0u);
     const Surface cached = Frame();
     EXPECT_EQ(Differing(cached.s, FrameWithoutPictures().s), 0);
+  }
+}
+
+TEST_F(OffscreenRenderTest, AStretchedPixelIsAFillWithTheStretchedCopysPixels) {
+  // A popup's backdrop: one pixel made at run time, stretched over the view.
+  StartLevel(5);
+  app->RunFrames(30);
+  engine::Scene& scene = app->session().scene();
+  engine::GameObject& root = scene.CreateObject("TestBackdrop");
+  root.AddComponent<engine::Canvas>().sortingOrder = 1000;
+  root.AddComponent<engine::RectTransform>().Stretch();
+  engine::GameObject& o = scene.CreateObject("Backdrop", &root);
+  o.AddComponent<engine::RectTransform>().Stretch();
+  auto& image = o.AddComponent<engine::Image>();
+  struct Case {
+    engine::Color pixel, tint;
+  };
+  const Case cases[] = {
+      {{0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.33f}},   // the backdrop fading in
+      {{0.05f, 0.1f, 0.2f, 0.7f}, {1.0f, 1.0f, 1.0f, 1.0f}},   // translucent in itself
+      {{0.05f, 0.1f, 0.2f, 0.7f}, {1.0f, 1.0f, 1.0f, 0.5f}},   // and faded
+      {{1.0f, 0.9f, 0.6f, 1.0f}, {0.5f, 0.8f, 1.0f, 0.5f}},    // tinted
+      {{0.3f, 0.6f, 0.9f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}},    // opaque: a plain fill
+  };
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    SCOPED_TRACE(k);
+    auto texture = std::make_shared<engine::Texture2D>(1, 1, engine::TextureFormat::RGBA32, false);
+    texture->SetPixel(0, 0, cases[k].pixel);
+    texture->Apply();
+    image.sprite = engine::Sprite::Create("TestBackdrop/" + std::to_string(k), std::move(texture), {0, 0, 1, 1}, {0, 0});
+    image.color = cases[k].tint;
+    const int fills = app->renderer().solidFillCount();
+    app->Draw();
+    const Surface filled = Frame();
+    // An untinted translucent pixel blends otherwise: stretched as it was.
+    EXPECT_EQ(app->renderer().solidFillCount() > fills, k != 1);
+    app->renderer().SetSolidFills(false);
+    app->Draw();
+    const Surface stretched = Frame();
+    app->renderer().SetSolidFills(true);
+    EXPECT_EQ(Differing(filled.s, stretched.s), 0);
   }
 }
 

@@ -895,6 +895,21 @@ bool SdlRenderer::OpaqueCover(const SpriteTextures::Source& src, const SDL_FRect
 }
 
 void SdlRenderer::CopySplit(const SpriteTextures::Source& src, const SDL_FRect& dst, const Color& color) {
+  const bool tinted = Byte(color.r) != 255 || Byte(color.g) != 255 || Byte(color.b) != 255 || Byte(color.a) != 255;
+  if (src.solid && solidFills_ && (tinted || src.solidColor.a == 255)) {
+    // A stretched pixel is a fill: the software renderer's scaled, faded
+    // copy of it over a whole screen costs most of a frame. (Its sums are a
+    // tinted copy's; an untinted translucent one blends otherwise.)
+    const auto times = [](Uint8 v, float t) { return static_cast<Uint8>(v * Byte(t) / 255); };
+    const SDL_Color& c = src.solidColor;
+    const Uint8 a = times(c.a, color.a);
+    SDL_SetRenderDrawColor(renderer_, times(c.r, color.r), times(c.g, color.g), times(c.b, color.b), a);
+    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderFillRectF(renderer_, &dst);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    ++solidFillCount_;
+    return;
+  }
   SDL_Rect at{}, core{};
   const bool plain = Unscaled(src, dst, color, at, core);
   const bool split = core.w > 0 && core.h > 0;

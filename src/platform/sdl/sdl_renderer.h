@@ -105,6 +105,9 @@ class SdlRenderer {
   }
   // Off: particles are drawn as quads on any renderer (tests compare the two).
   void SetParticleCopies(bool on) { particles_.SetCopies(on); }
+  // Off: a one-pixel picture is stretched as any other (tests compare the two).
+  void SetSolidFills(bool on) { solidFills_ = on; }
+  int solidFillCount() const { return solidFillCount_; }  // so far (tests)
   // The surface a software renderer was made for (SDL_CreateSoftwareRenderer),
   // or null: particles are blended straight into it rather than copied
   // through a texture, the cached pictures are written into it row by row,
@@ -267,6 +270,8 @@ class SdlRenderer {
   engine::Vec2 shakeView_;
   bool shakeAllowed_ = false;  // the window allows it; pictures ask for it
   bool panelDrawn_ = false;    // this frame's board panel is down (or in the copied picture)
+  bool solidFills_ = true;     // a one-pixel picture's copy is a fill
+  int solidFillCount_ = 0;
   double beamClock_ = 0.0;
   StaticLayerCache staticLayer_;  // the background, Default, Tile and Border layers
   StaticLayerCache stillWorld_;   // the whole world while none of it moves

@@ -188,6 +188,12 @@ const SpriteTextures::Source& SpriteTextures::Get(std::string_view name) {
     const float ppu = sprite->pixelsPerUnit > 0.0f ? sprite->pixelsPerUnit : 100.0f;
     runtimeSource_.size = {sprite->rect.width / ppu, sprite->rect.height / ppu};
     runtimeSource_.pivot = sprite->pivot;
+    if (runtimeSource_.rect.w == 1 && runtimeSource_.rect.h == 1) {
+      const engine::Color c = sprite->texture->GetPixel(static_cast<int>(sprite->rect.x), static_cast<int>(sprite->rect.y));
+      const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+      runtimeSource_.solid = true;
+      runtimeSource_.solidColor = {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+    }
     return runtimeSource_;
   }
   if (const auto it = sprites_.find(name); it != sprites_.end()) return it->second.source;

@@ -49,6 +49,10 @@ class SpriteTextures {
     // when there is none worth it: an unscaled copy there needs no blending.
     SDL_Rect core{};
     const Source* shape = nullptr;   // the colour's symbol (MenuArt::ShapeFor), if any
+    // One pixel of one colour (a popup's backdrop made at run time): its
+    // copy is a filled rectangle of that colour, not a stretched picture.
+    bool solid = false;
+    SDL_Color solidColor{};
     // The texture's pixels, kept for copies written straight into the
     // frame (FrameCopy): only on the software renderer, and only for the
     // pictures copied unscaled (exact sizes and sliced layouts; drawings as
