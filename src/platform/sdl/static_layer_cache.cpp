@@ -61,6 +61,7 @@ bool StaticLayerCache::FrameView(SDL_Rect& view) const {
 
 void StaticLayerCache::BeginRedraw() {
   ++redraws_;
+  frameHolds_ = false;
   // Into a frame of ours the layer is drawn as it is, and kept from there:
   // the picture is then the frame's own pixels, and no read back is needed.
   SDL_Rect view{};
@@ -93,6 +94,7 @@ void StaticLayerCache::EndRedraw(const SDL_Rect& area) {
     for (int y = 0; y < height_; ++y)
       std::memcpy(to + static_cast<std::ptrdiff_t>(y) * pixels_->pitch, from + static_cast<std::ptrdiff_t>(y) * frame_->pitch,
                   static_cast<std::size_t>(width_) * 4);
+    frameHolds_ = true;
     return;
   }
   if (frame_ != nullptr) {
@@ -108,7 +110,12 @@ void StaticLayerCache::EndRedraw(const SDL_Rect& area) {
 void StaticLayerCache::Copy() {
   if (picture_ == nullptr) return;
   SDL_Rect view{};
-  if (pixelsValid_ && FrameView(view)) {
+  const bool intoFrame = FrameView(view);
+  if (frameHolds_) {
+    frameHolds_ = false;
+    if (intoFrame) return;  // just drawn there: the frame has it already
+  }
+  if (pixelsValid_ && intoFrame) {
     SDL_RenderFlush(renderer_);  // what was drawn before lands first
     const auto* from = static_cast<const std::uint8_t*>(pixels_->pixels);
     auto* to = static_cast<std::uint8_t*>(frame_->pixels) + static_cast<std::ptrdiff_t>(view.y) * frame_->pitch + view.x * 4;

@@ -89,7 +89,8 @@ class StaticLayerCache {
   // (the picture is then exactly what drawing it there makes).
   void BeginRedraw();
   void EndRedraw(const SDL_Rect& area);
-  // Copies the picture over the whole viewport.
+  // Copies the picture over the whole viewport (nothing to do right after
+  // a redraw into the frame itself, which the caller copies at once).
   void Copy();
   // The picture just drawn holds signature (taken again after drawing it):
   // copied while frames keep it.
@@ -119,6 +120,7 @@ class StaticLayerCache {
   bool pixelsValid_ = false;
   bool inFrame_ = false;       // this redraw goes into the frame itself
   bool textureStale_ = false;  // the picture was kept from the frame: picture_ has not got it
+  bool frameHolds_ = false;    // drawn into the frame just now: the next Copy has nothing to do
   // The renderer draws into frame_ now, unscaled, with a viewport of the
   // picture's size inside it (given back in view).
   bool FrameView(SDL_Rect& view) const;
