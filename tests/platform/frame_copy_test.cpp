@@ -17,6 +17,7 @@
 #include "platform/sdl/frame_copy.h"
 #include "platform/sdl/sprite_textures.h"
 #include "platform/sdl/text_cache.h"
+#include "platform/software_frame.h"
 
 namespace platform {
 namespace {
@@ -39,22 +40,18 @@ void PrintTo(const CopyCase& c, std::ostream* out) { *out << c.name; }
 class FrameCopyTest : public ::testing::TestWithParam<CopyCase> {
  protected:
   void SetUp() override {
-    frame_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(frame_, nullptr);
-    renderer_ = SDL_CreateSoftwareRenderer(frame_);
-    ASSERT_NE(renderer_, nullptr);
-    text_ = std::make_unique<TextCache>(renderer_);
-    sprites_ = std::make_unique<SpriteTextures>(renderer_, *text_);
+    soft_ = std::make_unique<test::SoftwareFrame>(kWidth, kHeight, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(soft_->ok());
+    frame_ = soft_->surface;
+    renderer_ = soft_->renderer;
+    sprites_ = soft_->sprites.get();
     copy_ = std::make_unique<FrameCopy>(renderer_);
     copy_->SetFrameSurface(frame_);
   }
   void TearDown() override {
     copy_.reset();
-    sprites_.reset();
-    text_.reset();
     if (own_.texture != nullptr) SDL_DestroyTexture(own_.texture);
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(frame_);
+    soft_.reset();
   }
 
   // The source the renderer copies for that kind, its pixels kept: sizes
@@ -135,10 +132,10 @@ class FrameCopyTest : public ::testing::TestWithParam<CopyCase> {
     return pixels;
   }
 
+  std::unique_ptr<test::SoftwareFrame> soft_;
   SDL_Surface* frame_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<TextCache> text_;
-  std::unique_ptr<SpriteTextures> sprites_;
+  SpriteTextures* sprites_ = nullptr;
   std::unique_ptr<FrameCopy> copy_;
   SpriteTextures::Source own_;
   std::unique_ptr<FrameCopy::Picture> kept_;

@@ -21,6 +21,7 @@
 #include "platform/sdl/particle_pass.h"
 #include "platform/sdl/sprite_textures.h"
 #include "platform/sdl/text_cache.h"
+#include "platform/software_frame.h"
 
 namespace platform {
 namespace {
@@ -53,23 +54,18 @@ class ParticleFrame : public ::testing::Test {
   void SetUp() override { MakeTarget(SDL_PIXELFORMAT_ARGB8888); }
   void TearDown() override {
     pass_.reset();
-    sprites_.reset();
-    text_.reset();
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
-    SDL_FreeSurface(target_);
+    soft_.reset();
     target_ = nullptr;
+    renderer_ = nullptr;
   }
   // A software renderer drawing into a surface of that format.
   void MakeTarget(Uint32 format) {
     TearDown();
-    target_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format);
-    ASSERT_NE(target_, nullptr);
-    renderer_ = SDL_CreateSoftwareRenderer(target_);
-    ASSERT_NE(renderer_, nullptr);
-    text_ = std::make_unique<TextCache>(renderer_);
-    sprites_ = std::make_unique<SpriteTextures>(renderer_, *text_);
-    pass_ = std::make_unique<ParticlePass>(renderer_, *sprites_);
+    soft_ = std::make_unique<test::SoftwareFrame>(kWidth, kHeight, format);
+    ASSERT_TRUE(soft_->ok());
+    target_ = soft_->surface;
+    renderer_ = soft_->renderer;
+    pass_ = std::make_unique<ParticlePass>(renderer_, *soft_->sprites);
   }
 
   // The case's particles, just emitted.
@@ -104,10 +100,9 @@ class ParticleFrame : public ::testing::Test {
   }
 
   engine::Scene scene_;
+  std::unique_ptr<test::SoftwareFrame> soft_;
   SDL_Surface* target_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<TextCache> text_;
-  std::unique_ptr<SpriteTextures> sprites_;
   std::unique_ptr<ParticlePass> pass_;
 };
 
