@@ -36,7 +36,7 @@ class SoundController : public ManualSingleton<SoundController> {
   static constexpr const char* kMusicKey = "IsMusicOn";
   static constexpr const char* kSoundKey = "IsSoundOn";
   static constexpr float kVolumeScale = 0.5f;
-  static constexpr int kStartEffectPlayers = 24;  // a finishing show plays some 16 at once
+  static constexpr int kStartEffectPlayers = 48;  // a finishing show plays some 16 at once, goal arrivals more
   static inline engine::Event<> OnBgmVolumeChanged;
 
 #define MEADOW_SOUND_ROW_INDEX(name, seconds) k_##name,

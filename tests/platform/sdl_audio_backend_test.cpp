@@ -2,6 +2,9 @@
 // stale ids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/audio_clip.h"
 #include "platform/sdl/sdl_audio_backend.h"
 #include "platform/sdl/sdl_context.h"
@@ -45,12 +48,20 @@ TEST(SdlAudioBackend, PlaysStopsAndForgetsVoices) {
   const engine::AudioClip unknown{"not_a_sound", 1.0f};
   EXPECT_EQ(backend->Play(unknown, 1.0f, false), engine::kNoVoice);
   EXPECT_FALSE(backend->IsPlaying(engine::kNoVoice));
-  // More voices at once than channels: the channels grow.
-  const int before = backend->channelCount();
-  for (int k = 0; k < before + 2; ++k) backend->Play(*engine::AudioClipRegistry::Get("menu"), 0.1f, true);
-  EXPECT_GT(backend->channelCount(), before);
+  // More voices at once than channels: the one too many is refused, the
+  // others play on, and the channels do not grow.
+  ASSERT_EQ(backend->channelCount(), SdlAudioBackend::kChannels);
   backend->StopAll();
   EXPECT_FALSE(backend->IsPlaying(next));
+  std::vector<engine::VoiceId> voices;
+  for (int k = 0; k < SdlAudioBackend::kChannels; ++k)
+    voices.push_back(backend->Play(*engine::AudioClipRegistry::Get("menu"), 0.1f, true));
+  EXPECT_EQ(std::count(voices.begin(), voices.end(), engine::kNoVoice), 0);
+  EXPECT_EQ(backend->Play(*engine::AudioClipRegistry::Get("menu"), 0.1f, true), engine::kNoVoice);
+  EXPECT_TRUE(backend->IsPlaying(voices.front()));
+  EXPECT_EQ(backend->channelCount(), SdlAudioBackend::kChannels);
+  backend->StopAll();
+  EXPECT_FALSE(backend->IsPlaying(voices.front()));
 }
 
 }  // namespace

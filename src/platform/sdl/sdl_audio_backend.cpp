@@ -14,8 +14,8 @@
 namespace platform {
 namespace {
 
-constexpr int kChannelBits = 6;  // kMaxChannels fits
-static_assert((1 << kChannelBits) >= SdlAudioBackend::kMaxChannels);
+constexpr int kChannelBits = 6;  // kChannels fits
+static_assert((1 << kChannelBits) >= SdlAudioBackend::kChannels);
 
 // Mono float samples into the device's own format.
 std::vector<std::uint8_t> Convert(const std::vector<float>& samples, int rate, Uint16 format, int channels) {
@@ -60,7 +60,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Create(std::string* error) {
   }
   std::sort(backend->sounds_.begin(), backend->sounds_.end(),
             [](const Sound& a, const Sound& b) { return a.name < b.name; });
-  backend->channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kStartChannels)));
+  backend->channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)));
   // Pure computation on the worker: no mixer call until TakeMusic, on this thread.
   SdlAudioBackend* self = backend.get();
   self->musicMaker_ = std::thread([self, tunes = std::move(tunes), rate, format, channels] {
@@ -111,12 +111,7 @@ engine::VoiceId SdlAudioBackend::Play(const engine::AudioClip& clip, float volum
   if (musicMaker_.joinable() && SoundSynth::IsMusic(clip.name)) TakeMusic();
   const Sound* sound = Find(clip.name);
   if (sound == nullptr) return engine::kNoVoice;
-  int channel = Mix_PlayChannel(-1, sound->chunk, loop ? -1 : 0);
-  if (channel < 0 && static_cast<int>(channels_.size()) < kMaxChannels) {
-    const int more = std::min(kMaxChannels, static_cast<int>(channels_.size()) * 2);
-    channels_.resize(static_cast<std::size_t>(Mix_AllocateChannels(more)));
-    channel = Mix_PlayChannel(-1, sound->chunk, loop ? -1 : 0);
-  }
+  const int channel = Mix_PlayChannel(-1, sound->chunk, loop ? -1 : 0);
   if (channel < 0 || channel >= static_cast<int>(channels_.size())) return engine::kNoVoice;
   Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   if (++serial_ >= (1u << (32 - kChannelBits))) serial_ = 1;

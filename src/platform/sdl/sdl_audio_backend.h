@@ -7,8 +7,9 @@
 //
 // Voices are mixer channels. A voice id names one channel and one play on it:
 // once that play ends (or the channel plays something else) the id is stale
-// and every call ignores it. When all channels are busy the channel count
-// doubles, up to kMaxChannels; past that a play is refused (kNoVoice).
+// and every call ignores it. All kChannels channels are made with the
+// backend, so play never grows them; with all busy a play is refused
+// (kNoVoice).
 // The mixer must be open for the backend's whole life (SdlContext).
 #pragma once
 
@@ -26,8 +27,7 @@ namespace platform {
 
 class SdlAudioBackend final : public engine::AudioBackend {
  public:
-  static constexpr int kStartChannels = 16;
-  static constexpr int kMaxChannels = 64;
+  static constexpr int kChannels = 64;
 
   // Null, with the reason, when the mixer is not open.
   static std::unique_ptr<SdlAudioBackend> Create(std::string* error = nullptr);
