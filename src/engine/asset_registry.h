@@ -53,6 +53,12 @@ class AssetRegistry {
 
   static void Clear() { Assets().clear(); }
 
+  // f(const T&) for every asset, in no set order.
+  template <class F>
+  static void ForEach(F&& f) {
+    for (const auto& [name, asset] : Assets()) f(*asset);
+  }
+
  private:
   using Map = NameMap<std::shared_ptr<const T>>;
 

@@ -121,6 +121,16 @@ void SpriteTextures::LoadAll() {
     if (sprites_.find(name) == sprites_.end()) Paint(name);
   unpainted_.clear();
   warmListMade_ = true;
+  UploadRuntime();
+}
+
+void SpriteTextures::UploadRuntime() {
+  engine::RuntimeSpriteRegistry::ForEach([&](const engine::Sprite& sprite) {
+    if (sprite.texture == nullptr) return;
+    const auto it = runtime_.find(sprite.texture.get());
+    if (it == runtime_.end() || it->second.texture == nullptr || it->second.revision != sprite.texture->revision())
+      RuntimeTexture(sprite.texture);
+  });
 }
 
 bool SpriteTextures::WarmUp(double budgetSeconds) {
@@ -129,6 +139,9 @@ bool SpriteTextures::WarmUp(double budgetSeconds) {
     std::reverse(unpainted_.begin(), unpainted_.end());
     warmListMade_ = true;
   }
+  // Run-time sprites made since (a popup's backdrop, at the interface's
+  // start) are uploaded before their first frame needs them: few and small.
+  UploadRuntime();
   if (wanted_.size() == 0 && unpainted_.empty()) return false;
   const Uint64 start = SDL_GetPerformanceCounter();
   const double perSecond = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -65,11 +65,13 @@ class SpriteTextures {
   SpriteTextures(const SpriteTextures&) = delete;
   SpriteTextures& operator=(const SpriteTextures&) = delete;
 
-  // Paints every drawing now (tests and tools that want them all at once).
+  // Paints every drawing now (tests and tools that want them all at once),
+  // and uploads the run-time sprites there are.
   void LoadAll();
-  // Paints the sizes Sized wanted (see SetPaintInSpareTime), then drawings
-  // not asked for yet, until about budgetSeconds have gone; true while some
-  // are left. Cheap when there is nothing to do.
+  // Uploads run-time sprites not uploaded yet, paints the sizes Sized wanted
+  // (see SetPaintInSpareTime), then drawings not asked for yet, until about
+  // budgetSeconds have gone; true while some are left. Cheap when there is
+  // nothing to do.
   bool WarmUp(double budgetSeconds);
   // See above; null texture only for an empty name.
   const Source& Get(std::string_view name);
@@ -128,6 +130,7 @@ class SpriteTextures {
   std::size_t placeholderCount() const { return placeholders_; }
 
  private:
+  void UploadRuntime();
   struct Runtime {
     std::shared_ptr<const engine::Texture2D> keep;  // so the pointer key stays this texture's
     SDL_Texture* texture = nullptr;
