@@ -196,8 +196,14 @@ TEST_F(OffscreenRenderTest, TheCachedWorldLooksAsDrawingItAllAndFollowsWhatChang
   const auto redraws = [&] { return renderer.staticLayer().redrawCount() + renderer.stillWorld().redrawCount(); };
   const auto cachedAndDirect = [&](const char* what) {
     SCOPED_TRACE(what);
-    app->Draw();
-    app->Draw();  // held for two frames: drawn into the pictures, then copied
+    // Held for two frames: drawn into the pictures, then copied (a size
+    // painted meanwhile, one a picture held, starts the two over).
+    for (int k = 0; k < 10; ++k) {
+      const std::uint64_t painted = app->sprites().sizedPaintings();
+      app->Draw();
+      app->Draw();
+      if (app->sprites().sizedPaintings() == painted) break;
+    }
     const int drawn = redraws();
     app->Draw();
     EXPECT_EQ(redraws(), drawn) << "a still board copies its pictures";

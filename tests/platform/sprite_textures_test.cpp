@@ -1,7 +1,8 @@
 // The sprite cache's painted sizes: the window's frames paint none (a size
 // waits for the spare time, drawn meanwhile from a larger painting), a
 // drawing whose exact sizes keep turning over stops being painted exactly,
-// and a nine-slice layout that holds is laid out once, corners kept.
+// a still picture holds its sizes, and a nine-slice layout that holds is
+// laid out once, corners kept.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -94,6 +95,29 @@ TEST_F(SpriteTexturesTest, ExactSizesThatKeepTurningOverStopBeingPainted) {
 
   hold(60, SpriteTextures::kSettleFrames + kHold);
   EXPECT_EQ(Copy(60, 60).rect.w, 60) << "still again for long enough: exact once more";
+}
+
+// A still picture copied in place of its items holds the sizes it was
+// drawn with: sizes drawn every frame beside it do not push them out (each
+// would be painted again, and the picture redrawn with it, over and over).
+TEST_F(SpriteTexturesTest, AStillPicturesSizesHoldWhileItIsCopied) {
+  constexpr int kHold = SpriteTextures::kExactAfterFrames + 2;
+  SpriteTextures::Holds holds;
+  sprites_->Record(&holds);
+  for (int k = 0; k < kHold; ++k) Copy(40, 40);  // the picture, drawn until its size settles
+  sprites_->Record(nullptr);
+  ASSERT_EQ(Copy(40, 40).rect.w, 40);
+  EXPECT_EQ(holds.size(), 1u) << "a size asked again and again is held once";
+
+  const SpriteTextures::Source& base = sprites_->Get("box_blue");
+  for (int k = 0; k < 3 * kHold; ++k) {
+    sprites_->BeginFrame();
+    sprites_->Hold(holds);  // the picture copied
+    for (float size = 41; size <= 44; ++size) sprites_->Sized(base, "box_blue", {size, size});
+  }
+  const auto painted = sprites_->sizedPaintings();
+  EXPECT_EQ(Copy(40, 40).rect.w, 40) << "the picture's size kept its exact copy";
+  EXPECT_EQ(sprites_->sizedPaintings(), painted);
 }
 
 // A 6 x 6 picture with corners of 2: each of its nine parts one colour (its

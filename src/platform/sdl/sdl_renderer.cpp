@@ -71,6 +71,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SpriteTextures& sprites, TextCa
       frameCopy_(renderer) {
   world_.reserve(1024);
   bounds_.reserve(1024);
+  bottomHolds_.reserve(1024);
+  worldHolds_.reserve(1024);
   canvases_.reserve(8);
   vertices_.reserve(256);
   SDL_RendererInfo info{};
@@ -177,6 +179,7 @@ void SdlRenderer::DrawWorld(const Color& back, const SDL_Rect& area) {
   const Use whole = worldSignature != 0 ? stillWorld_.Decide(worldSignature, view_.width, view_.height) : Use::Direct;
   if (whole == Use::Copy) {
     stillWorld_.Copy();
+    sprites_->Hold(worldHolds_);
     ++worldDraws_;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     RedrawLoose(stillEnd, back);
@@ -204,7 +207,10 @@ void SdlRenderer::DrawWorld(const Color& back, const SDL_Rect& area) {
   if (under == Use::Redraw) {
     staticLayer_.BeginRedraw();
     FillBackground(back);
+    bottomHolds_.clear();
+    sprites_->Record(&bottomHolds_);
     DrawWorldItems(0, bottom, true);
+    sprites_->Record(nullptr);
     staticLayer_.EndRedraw(area);
     resign(staticLayer_, false);
   }
@@ -213,6 +219,7 @@ void SdlRenderer::DrawWorld(const Color& back, const SDL_Rect& area) {
   panelDrawn_ = false;
   if (under != Use::Direct) {
     staticLayer_.Copy();
+    if (under == Use::Copy) sprites_->Hold(bottomHolds_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     ++worldDraws_;
     first = bottom;
@@ -221,9 +228,16 @@ void SdlRenderer::DrawWorld(const Color& back, const SDL_Rect& area) {
     FillBackground(back);
   }
   if (whole == Use::Redraw) {
+    // The whole picture holds the bottom one's sizes too, when drawn over it.
+    if (under != Use::Direct)
+      worldHolds_.assign(bottomHolds_.begin(), bottomHolds_.end());
+    else
+      worldHolds_.clear();
+    sprites_->Record(&worldHolds_);
     DrawWorldItems(first, stillEnd, true);
     // A whole world at rest keeps the panel in its picture.
     if (stillEnd == world_.size() && !panelDrawn_) DrawBoardPanel();
+    sprites_->Record(nullptr);
     stillWorld_.EndRedraw(area);
     resign(stillWorld_, true);
     stillWorld_.Copy();

@@ -275,6 +275,7 @@ class SdlRenderer {
   double beamClock_ = 0.0;
   StaticLayerCache staticLayer_;  // the background, Default, Tile and Border layers
   StaticLayerCache stillWorld_;   // the whole world while none of it moves
+  SpriteTextures::Holds bottomHolds_, worldHolds_;  // the sizes each picture was drawn with
   LooseItems loose_;              // the bottom layers' items that move while the rest holds
   std::vector<SDL_FRect> bounds_;  // where the world's items paint (BoundItems)
   SDL_Rect place_{};               // the place RedrawLoose draws again

@@ -323,10 +323,9 @@ const SpriteTextures::Source* SpriteTextures::ExactCopy(Drawing& drawing, const 
     e->sliced = sliced != nullptr;
     e->corners = corners;
   }
-  if (e->lastFrame != frame_) {
-    e->frames = e->lastFrame + 1 == frame_ ? e->frames + 1 : 1;
-    e->lastFrame = frame_;
-  }
+  Ask(*e);
+  if (recording_ != nullptr && (recording_->empty() || recording_->back().exact != e))
+    recording_->push_back({e, width, height, e->sliced});
   if (e->source.texture != nullptr) return &e->source;
   if (e->frames < kExactAfterFrames) return nullptr;
   // Sizes that keep turning over are a drawing in motion: the steps do.
@@ -337,6 +336,17 @@ const SpriteTextures::Source* SpriteTextures::ExactCopy(Drawing& drawing, const 
     return nullptr;
   }
   return PaintExact(drawing, name, *e);
+}
+
+void SpriteTextures::Ask(Exact& e) {
+  if (e.lastFrame == frame_) return;
+  e.frames = e.lastFrame + 1 == frame_ ? e.frames + 1 : 1;
+  e.lastFrame = frame_;
+}
+
+void SpriteTextures::Hold(const Holds& holds) {
+  for (const Held& h : holds)
+    if (h.exact->width == h.width && h.exact->height == h.height && h.exact->sliced == h.sliced) Ask(*h.exact);
 }
 
 const SpriteTextures::Source* SpriteTextures::PaintExact(Drawing& drawing, const std::string& name, Exact& e) {

@@ -36,6 +36,8 @@ namespace platform {
 class TextCache;
 
 class SpriteTextures {
+  struct Exact;
+
  public:
   struct Source {
     SDL_Texture* texture = nullptr;
@@ -105,6 +107,20 @@ class SpriteTextures {
   const Source* Sliced(const Source& source, std::string_view name, int width, int height, Corners corners);
   // Starts a frame's copies (for the exact sizes above).
   void BeginFrame() { ++frame_; }
+  // The exact sizes a still picture was drawn with. While the picture is
+  // copied in place of its items, Hold counts them as asked for, so sizes
+  // drawn every frame do not push them out: a picture's sizes would
+  // otherwise give way, be painted again and redraw the picture, over and
+  // over, on a board at rest. Record(&holds) adds the sizes Sized and
+  // Sliced are asked for to holds, until Record(nullptr).
+  struct Held {
+    Exact* exact;
+    int width, height;
+    bool sliced;
+  };
+  using Holds = std::vector<Held>;
+  void Record(Holds* holds) { recording_ = holds; }
+  void Hold(const Holds& holds);
   static constexpr int kExactAfterFrames = 10;
   static constexpr int kSettleFrames = 600;
   // On: frames never paint a size (painting allocates). Sized hands back the
@@ -131,6 +147,7 @@ class SpriteTextures {
 
  private:
   void UploadRuntime();
+  void Ask(Exact& exact);  // asked for in this frame
   struct Runtime {
     std::shared_ptr<const engine::Texture2D> keep;  // so the pointer key stays this texture's
     SDL_Texture* texture = nullptr;
@@ -192,6 +209,7 @@ class SpriteTextures {
   engine::NameMap<Drawing> sprites_;
   std::map<const engine::Texture2D*, Runtime> runtime_;
   std::uint64_t frame_ = 0;
+  Holds* recording_ = nullptr;
   SpareTimeQueue<Wanted, 64> wanted_;
   std::uint64_t sizedPaintings_ = 0;
   std::uint64_t revisions_ = 0;

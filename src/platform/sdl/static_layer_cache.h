@@ -21,6 +21,8 @@
 // Without target textures (or switched off) the answer is always Direct.
 // The renderer signs how each item's drawing is painted too (its sizes'
 // revision), and signs again after a redraw that painted one (Rehold).
+// While a picture is copied, the sizes it was drawn with count as drawn
+// (SpriteTextures::Hold), so sizes drawn beside it do not push them out.
 #pragma once
 
 #include <cstdint>
