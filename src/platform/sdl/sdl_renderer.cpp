@@ -568,12 +568,19 @@ bool SdlRenderer::ViewBounds(const WorldItem& item, SDL_FRect& out) {
   return true;
 }
 
-bool SdlRenderer::PanelBounds(SDL_FRect& out) const {
+bool SdlRenderer::PanelPieces(std::array<BoardPanel::Piece, 2>& out) const {
   engine::Rect box;
   if (!BoardPanel::Bounds(itemGrid::Instance(), box)) return false;
+  out = BoardPanel::Pieces(WorldToView({box.x, box.yMax(), 0.0f}), WorldToView({box.xMax(), box.y, 0.0f}),
+                           pixelsPerUnit_);
+  return true;
+}
+
+bool SdlRenderer::PanelBounds(SDL_FRect& out) const {
+  std::array<BoardPanel::Piece, 2> pieces;
+  if (!PanelPieces(pieces)) return false;
   bool any = false;
-  for (const BoardPanel::Piece& piece :
-       BoardPanel::Pieces(WorldToView({box.x, box.yMax(), 0.0f}), WorldToView({box.xMax(), box.y, 0.0f}), pixelsPerUnit_)) {
+  for (const BoardPanel::Piece& piece : pieces) {
     const SDL_FRect& d = piece.dst;
     if (!any) {
       out = d;
@@ -631,10 +638,9 @@ void SdlRenderer::DrawWorldItem(const WorldItem& item) {
 }
 
 bool SdlRenderer::DrawBoardPanel() {
-  engine::Rect box;
-  if (!BoardPanel::Bounds(itemGrid::Instance(), box)) return true;
-  for (const BoardPanel::Piece& piece :
-       BoardPanel::Pieces(WorldToView({box.x, box.yMax(), 0.0f}), WorldToView({box.xMax(), box.y, 0.0f}), pixelsPerUnit_)) {
+  std::array<BoardPanel::Piece, 2> pieces;
+  if (!PanelPieces(pieces)) return true;
+  for (const BoardPanel::Piece& piece : pieces) {
     const SpriteTextures::Source& src = sprites_->Get(piece.sprite);
     if (src.texture != nullptr && piece.dst.w > 0.0f && piece.dst.h > 0.0f)
       NineSlice(src, piece.sprite, piece.dst, piece.border, Color::white());

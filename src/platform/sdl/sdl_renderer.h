@@ -179,6 +179,8 @@ class SdlRenderer {
   // The view pixels item may paint; false when it cannot say.
   bool ViewBounds(const WorldItem& item, SDL_FRect& out);
   bool PanelBounds(SDL_FRect& out) const;
+  // Where the board panel's pieces go this frame; false without a board.
+  bool PanelPieces(std::array<BoardPanel::Piece, 2>& out) const;
   // Fold what drawing reads into sig. SignWorld stops at the first item
   // that moves by itself (texts and particles; they are drawn every frame)
   // and says where: end when none does.
